@@ -1,0 +1,114 @@
+#include "frames/HtmFrame.h"
+
+#include "platform/Application.h"
+#include "platform/DocFile.h"
+#include "platform/Memo.h"
+#include "ui_HtmFrame.h"
+#include "util/MiscUnit.h"
+
+#include <QResizeEvent>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace Orvane {
+
+namespace {
+std::string CurrentDirectory()
+{
+    char* Dir = ::getcwd(nullptr, 0);
+    if (!Dir) return ".";
+    std::string Result(Dir);
+    std::free(Dir);
+    return Result;
+}
+} // namespace
+
+THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame)
+{
+    ui->setupUi(this);
+    FFilter = "Htm files (*.htm;*.html)|*.htm;*.html|All files (*.*)|*.*";
+    Bind(ui->HtmMemo, &TMemo::Change, this, &THtmFrame::HtmMemoChange);
+    CloseFile();
+}
+
+THtmFrame::~THtmFrame() = default;
+
+void THtmFrame::resizeEvent(QResizeEvent* E)
+{
+    // The page control's left, top and right borders lie just outside the
+    // frame, at every size.
+    ui->PageControl->setGeometry(-1, -1, E->size().width() + 3, E->size().height() + 1);
+    TFileFrame::resizeEvent(E);
+}
+
+void THtmFrame::SetModified(bool Value)
+{
+    FModified = Value;
+    Q_EMIT OnModifiedChange(this);
+}
+
+void THtmFrame::HtmMemoChange(TMemo*) { SetModified(true); }
+
+void THtmFrame::ClearText()
+{
+    ui->HtmMemo->Clear();
+    ui->PageControl->SetActivePage(ui->TextSheet);
+}
+
+void THtmFrame::ShowEditor()
+{
+    ui->HtmMemo->setVisible(true);
+    ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->HtmSheet), true);
+}
+
+void THtmFrame::HideEditor()
+{
+    ui->PageControl->SetActivePage(ui->TextSheet);
+    ui->HtmMemo->setVisible(false);
+    ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->HtmSheet), false);
+}
+
+void THtmFrame::LoadFile(const std::string& FileName)
+{
+    const std::string Name = FileName; // may be FFileName itself
+    // Read whole before anything changes: a failed load leaves the editor,
+    // the name and the pages as they were.
+    auto Loader = ui->HtmMemo->BeginLoad();
+    ReadDocumentFile(Name, MemoCapacity, *Loader);
+    ClearText();
+    ui->HtmMemo->CommitLoad(*Loader);
+    FFileName = Name;
+    SetModified(false);
+    ShowEditor();
+}
+
+void THtmFrame::SaveFile(const std::string& FileName)
+{
+    WriteDocumentFile(FileName, ui->HtmMemo->CharacterPointer(), ui->HtmMemo->TextLength());
+    FFileName = FileName;
+    SetModified(false);
+}
+
+void THtmFrame::ReloadFile()
+{
+    if (!FFileName.empty()) LoadFile(FFileName);
+    SetModified(false);
+}
+
+void THtmFrame::CloseFile()
+{
+    ClearText();
+    FFileName.clear();
+    SetModified(false);
+    HideEditor();
+}
+
+void THtmFrame::NewFile()
+{
+    ClearText();
+    FFileName = WithTrailingDelimiter(CurrentDirectory(), PlatformBackslash) + "noname.htm";
+    SetModified(false);
+    ShowEditor();
+}
+
+} // namespace Orvane

@@ -1,0 +1,375 @@
+#include "platform/DocFile.h"
+
+#include "platform/Errors.h"
+#include "platform/SysSeam.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <new>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Orvane {
+
+// ---------------------------------------------------------------- line breaks
+
+size_t TLineBreakNormaliser::Feed(const char* In, size_t Count, char* Out) noexcept
+{
+    char* O = Out;
+    const char* End = In + Count;
+    const char* P = In;
+    if (FPendingCR && P < End) {
+        // The CR that ended the last piece has been written; complete it.
+        *O++ = '\n';
+        if (*P == '\n') ++P;
+        FPendingCR = false;
+    }
+    while (P < End) {
+        // Copy the run up to the next line break in one go.
+        const char* Q = P;
+        while (Q < End && *Q != '\r' && *Q != '\n') ++Q;
+        std::memcpy(O, P, size_t(Q - P));
+        O += Q - P;
+        if (Q == End) break;
+        *O++ = '\r';
+        if (*Q == '\n') {
+            *O++ = '\n';
+            P = Q + 1;
+        } else if (Q + 1 == End) {
+            FPendingCR = true;
+            P = End;
+        } else {
+            *O++ = '\n';
+            P = Q[1] == '\n' ? Q + 2 : Q + 1;
+        }
+    }
+    return size_t(O - Out);
+}
+
+size_t TLineBreakNormaliser::Finish(char* Out) noexcept
+{
+    if (!FPendingCR) return 0;
+    FPendingCR = false;
+    *Out = '\n';
+    return 1;
+}
+
+std::string NormaliseLineBreaks(std::string_view Text)
+{
+    std::string Out(Text.size() * 2 + 1, '\0');
+    TLineBreakNormaliser N;
+    size_t Len = N.Feed(Text.data(), Text.size(), Out.data());
+    Len += N.Finish(Out.data() + Len);
+    Out.resize(Len);
+    return Out;
+}
+
+// ---------------------------------------------------------------- reading
+
+namespace {
+
+constexpr size_t ReadChunk = size_t(1) << 20;
+
+class TFd {
+public:
+    explicit TFd(int Fd = -1) : FFd(Fd) {}
+    ~TFd() { Reset(); }
+    TFd(const TFd&) = delete;
+    TFd& operator=(const TFd&) = delete;
+    TFd& operator=(TFd&& Other) noexcept
+    {
+        Reset();
+        FFd = Other.FFd;
+        Other.FFd = -1;
+        return *this;
+    }
+    int Get() const { return FFd; }
+    void Reset()
+    {
+        if (FFd >= 0) Sys::Close(FFd);
+        FFd = -1;
+    }
+    // Closes and tells whether the close reported an error.
+    bool CloseChecked()
+    {
+        int Fd = FFd;
+        FFd = -1;
+        return Sys::Close(Fd) == 0;
+    }
+
+private:
+    int FFd;
+};
+
+std::unique_ptr<char[]> Allocate(size_t Bytes)
+{
+    std::unique_ptr<char[]> P(new (std::nothrow) char[Bytes]);
+    if (!P) throw EOutOfMemory("Out of memory");
+    return P;
+}
+
+ssize_t ReadSome(int Fd, char* Buf, size_t Count)
+{
+    for (;;) {
+        ssize_t N = Sys::Read(Fd, Buf, Count);
+        if (N >= 0 || errno != EINTR) return N;
+    }
+}
+
+} // namespace
+
+void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink)
+{
+    // Non-blocking, so that a FIFO or a device cannot hang the open.
+    TFd Fd(Sys::Open(Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (Fd.Get() < 0) throw EFOpenError("Cannot open file " + Name);
+    struct stat St;
+    if (Sys::FStat(Fd.Get(), &St) != 0 || !S_ISREG(St.st_mode))
+        throw EFOpenError("Cannot open file " + Name);
+    if (uint64_t(St.st_size) > Capacity) throw EOutOfResources("Text exceeds memo capacity");
+
+    std::unique_ptr<char[]> In = Allocate(ReadChunk);
+    std::unique_ptr<char[]> Out = Allocate(ReadChunk * 2 + 1);
+    try {
+        Sink.Reserve(size_t(St.st_size));
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory("Out of memory");
+    }
+
+    TLineBreakNormaliser Normaliser;
+    size_t Total = 0;
+    auto Put = [&](size_t Len) {
+        // Checked as the text arrives: the size reported may be 0 (files in
+        // /proc) or grow while the file is read.
+        if (Len > Capacity - Total) throw EOutOfResources("Text exceeds memo capacity");
+        Total += Len;
+        try {
+            Sink.Append(Out.get(), Len);
+        } catch (const std::bad_alloc&) {
+            throw EOutOfMemory("Out of memory");
+        }
+    };
+    for (;;) {
+        ssize_t N = ReadSome(Fd.Get(), In.get(), ReadChunk);
+        if (N < 0) throw EReadError("Stream read error");
+        if (N == 0) break;
+        Put(Normaliser.Feed(In.get(), size_t(N), Out.get()));
+    }
+    if (size_t Len = Normaliser.Finish(Out.get())) Put(Len);
+}
+
+// ---------------------------------------------------------------- writing
+
+namespace {
+
+[[noreturn]] void CannotCreate(const std::string& Name)
+{
+    throw EFCreateError("Cannot create file " + Name);
+}
+
+[[noreturn]] void WriteFailed() { throw EWriteError("Stream write error"); }
+
+std::string DirName(const std::string& Path)
+{
+    size_t Slash = Path.find_last_of('/');
+    if (Slash == std::string::npos) return ".";
+    if (Slash == 0) return "/";
+    return Path.substr(0, Slash);
+}
+
+std::string BaseName(const std::string& Path)
+{
+    size_t Slash = Path.find_last_of('/');
+    return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
+}
+
+// The file that a save must change: the end of any chain of symbolic links,
+// so that the link itself stays a link. A name that does not exist (also at
+// the end of a dangling link) is returned as it is: the save creates it.
+std::string ResolveLinks(const std::string& Name)
+{
+    std::string Path = Name;
+    for (int Hop = 0; Hop < 40; ++Hop) {
+        struct stat St;
+        if (Sys::LStat(Path.c_str(), &St) != 0) {
+            if (errno == ENOENT) return Path;
+            CannotCreate(Name);
+        }
+        if (!S_ISLNK(St.st_mode)) return Path;
+        std::string Target(size_t(St.st_size > 0 ? St.st_size : 255) + 1, '\0');
+        ssize_t Len = Sys::ReadLink(Path.c_str(), Target.data(), Target.size());
+        if (Len <= 0 || size_t(Len) >= Target.size()) CannotCreate(Name);
+        Target.resize(size_t(Len));
+        Path = Target[0] == '/' ? Target : DirName(Path) + "/" + Target;
+    }
+    CannotCreate(Name); // a cycle, or a chain too long to be meant
+}
+
+bool WriteAll(int Fd, const char* Data, size_t Count, off_t Offset, bool Positioned)
+{
+    while (Count > 0) {
+        ssize_t N = Positioned ? Sys::PWrite(Fd, Data, Count, Offset) : Sys::Write(Fd, Data, Count);
+        if (N < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (N == 0) return false;
+        Data += N;
+        Count -= size_t(N);
+        Offset += N;
+    }
+    return true;
+}
+
+bool SyncFd(int Fd)
+{
+    for (;;) {
+        if (Sys::FSync(Fd) == 0) return true;
+        if (errno != EINTR) return false;
+    }
+}
+
+void SyncFolder(const std::string& Dir)
+{
+    // The new name is in place already; a folder that cannot be synced (some
+    // file systems refuse) does not make the save fail.
+    TFd D(Sys::Open(Dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (D.Get() >= 0) SyncFd(D.Get());
+}
+
+mode_t NewFileMode()
+{
+    mode_t Mask = ::umask(0);
+    ::umask(Mask);
+    return 0666 & ~Mask;
+}
+
+std::string TempName(const std::string& Dir, const std::string& Base)
+{
+    static std::mt19937 Rng{std::random_device{}()};
+    static const char Digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string Name = Dir + "/." + Base + ".orvane-";
+    for (int I = 0; I < 6; ++I) Name += Digits[Rng() % (sizeof Digits - 1)];
+    return Name;
+}
+
+enum class TOutcome { Done, RewriteInPlace };
+
+// The normal case: a temporary file beside the target, renamed over it.
+TOutcome WriteByRename(const std::string& Name, const std::string& Target, const struct stat* Old,
+                       const char* Data, size_t Count)
+{
+    const std::string Dir = DirName(Target);
+    std::string Temp;
+    TFd Fd;
+    for (int Try = 0; Try < 16 && Fd.Get() < 0; ++Try) {
+        Temp = TempName(Dir, BaseName(Target));
+        Fd = TFd(Sys::Open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+        if (Fd.Get() < 0 && errno != EEXIST) break;
+    }
+    if (Fd.Get() < 0) {
+        // A folder that takes no new file may still hold a writable file.
+        if (Old) return TOutcome::RewriteInPlace;
+        CannotCreate(Name);
+    }
+    auto Discard = [&] {
+        Fd.Reset();
+        Sys::Unlink(Temp.c_str());
+    };
+
+    if (Old) {
+        if ((Old->st_uid != ::geteuid() || Old->st_gid != ::getegid()) &&
+            Sys::FChown(Fd.Get(), Old->st_uid, Old->st_gid) != 0) {
+            // A new file would change hands: keep the old one and rewrite it.
+            Discard();
+            return TOutcome::RewriteInPlace;
+        }
+        if (Sys::FChmod(Fd.Get(), Old->st_mode & 07777) != 0) {
+            Discard();
+            return TOutcome::RewriteInPlace;
+        }
+    } else if (Sys::FChmod(Fd.Get(), NewFileMode()) != 0) {
+        Discard();
+        CannotCreate(Name);
+    }
+
+    if (!WriteAll(Fd.Get(), Data, Count, 0, false) || !SyncFd(Fd.Get())) {
+        Discard();
+        WriteFailed();
+    }
+    if (!Fd.CloseChecked()) {
+        Sys::Unlink(Temp.c_str());
+        WriteFailed();
+    }
+    if (Sys::Rename(Temp.c_str(), Target.c_str()) != 0) {
+        Sys::Unlink(Temp.c_str());
+        if (Old) return TOutcome::RewriteInPlace;
+        CannotCreate(Name);
+    }
+    SyncFolder(Dir);
+    return TOutcome::Done;
+}
+
+// The file keeps its inode, links, owner and mode; its old content is held
+// (read back whole first) and written back if the new one cannot be.
+void RewriteInPlace(const std::string& Name, const std::string& Target, const char* Data, size_t Count)
+{
+    TFd Fd(Sys::Open(Target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (Fd.Get() < 0) CannotCreate(Name);
+    struct stat St;
+    if (Sys::FStat(Fd.Get(), &St) != 0 || !S_ISREG(St.st_mode)) CannotCreate(Name);
+
+    std::string OldText;
+    try {
+        OldText.reserve(size_t(St.st_size));
+        char Buf[65536];
+        for (;;) {
+            ssize_t N = ReadSome(Fd.Get(), Buf, sizeof Buf);
+            if (N < 0) CannotCreate(Name); // no verified copy, so no rewrite
+            if (N == 0) break;
+            OldText.append(Buf, size_t(N));
+        }
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory("Out of memory");
+    }
+
+    if (WriteAll(Fd.Get(), Data, Count, 0, true) && Sys::FTruncate(Fd.Get(), off_t(Count)) == 0 &&
+        SyncFd(Fd.Get()) && Fd.CloseChecked())
+        return;
+
+    if (Fd.Get() < 0) {
+        // The close failed: the data may not have reached the disk. Put the
+        // old text back through a fresh descriptor.
+        Fd = TFd(Sys::Open(Target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    }
+    if (Fd.Get() >= 0 && WriteAll(Fd.Get(), OldText.data(), OldText.size(), 0, true)) {
+        Sys::FTruncate(Fd.Get(), off_t(OldText.size()));
+        SyncFd(Fd.Get());
+    }
+    WriteFailed();
+}
+
+} // namespace
+
+void WriteDocumentFile(const std::string& Name, const char* Data, size_t Count)
+{
+    if (Name.empty()) CannotCreate(Name);
+    const std::string Target = ResolveLinks(Name);
+    struct stat St;
+    bool Exists = Sys::Stat(Target.c_str(), &St) == 0;
+    if (!Exists && errno != ENOENT) CannotCreate(Name);
+    if (Exists && !S_ISREG(St.st_mode)) CannotCreate(Name); // a folder, a FIFO, a device
+
+    // A rename would cut the other names of a hard-linked file loose.
+    if (Exists && St.st_nlink > 1) {
+        RewriteInPlace(Name, Target, Data, Count);
+        return;
+    }
+    if (WriteByRename(Name, Target, Exists ? &St : nullptr, Data, Count) == TOutcome::RewriteInPlace)
+        RewriteInPlace(Name, Target, Data, Count);
+}
+
+} // namespace Orvane

@@ -1,0 +1,49 @@
+// Document files: the editor's text, byte for byte, with CR LF line breaks.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Orvane {
+
+// Turns every lone LF and every lone CR into CR LF and keeps CR LF, in one
+// pass over text that may arrive in pieces (a CR LF may be split between
+// two of them). LF CR is two line breaks.
+class TLineBreakNormaliser {
+public:
+    // Out must have room for 2 * Count bytes; returns the bytes written.
+    size_t Feed(const char* In, size_t Count, char* Out) noexcept;
+    // Ends the text; Out must have room for 1 byte. Returns the bytes written.
+    size_t Finish(char* Out) noexcept;
+
+private:
+    bool FPendingCR = false;
+};
+
+std::string NormaliseLineBreaks(std::string_view Text);
+
+// Where a read puts the document's text, piece by piece.
+class TTextSink {
+public:
+    virtual ~TTextSink() = default;
+    // Called once, before the first piece, with the size the file reports.
+    virtual void Reserve(size_t Bytes) = 0;
+    virtual void Append(const char* Data, size_t Count) = 0;
+};
+
+// Reads the regular file Name whole, normalising its line breaks, into Sink.
+// Raises EFOpenError for anything that cannot be opened or is not a regular
+// file, EOutOfResources when the text would pass Capacity (checked before
+// reading when the size is known), EOutOfMemory, EReadError.
+void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink);
+
+// Writes Data to Name so that a failure never destroys the file that was
+// there: a temporary file in the same folder renamed over it, or, where a
+// rename would change what the user sees, a rewrite in place that is undone
+// on failure. A symbolic link stays a link and its target gets the text.
+// Raises EFCreateError when the file cannot be created, EWriteError when the
+// text cannot be written whole.
+void WriteDocumentFile(const std::string& Name, const char* Data, size_t Count);
+
+} // namespace Orvane

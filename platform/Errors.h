@@ -1,0 +1,39 @@
+// The program's errors. Every failure is raised as one of these and reaches
+// the error box through the platform's guard; nothing in between catches.
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace Orvane {
+
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string Message) : FMessage(std::move(Message)) {}
+    const char* what() const noexcept override { return FMessage.c_str(); }
+    const std::string& Message() const noexcept { return FMessage; }
+    // The error's kind as the start-up failure box names it.
+    virtual const char* KindName() const noexcept { return "Exception"; }
+
+private:
+    std::string FMessage;
+};
+
+#define ORVANE_ERROR_KIND(Name)                                      \
+    class Name : public Exception {                                  \
+    public:                                                          \
+        using Exception::Exception;                                  \
+        const char* KindName() const noexcept override { return #Name; } \
+    };
+
+ORVANE_ERROR_KIND(EFOpenError)     // "Cannot open file %s"
+ORVANE_ERROR_KIND(EFCreateError)   // "Cannot create file %s"
+ORVANE_ERROR_KIND(EWriteError)     // "Stream write error"
+ORVANE_ERROR_KIND(EReadError)      // "Stream read error"
+ORVANE_ERROR_KIND(EOutOfResources) // "Text exceeds memo capacity"
+ORVANE_ERROR_KIND(EOutOfMemory)    // "Out of memory"
+ORVANE_ERROR_KIND(EOleError)       // the browser control's failures
+
+#undef ORVANE_ERROR_KIND
+
+} // namespace Orvane

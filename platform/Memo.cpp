@@ -1,0 +1,206 @@
+#include "platform/Memo.h"
+
+#include "platform/Errors.h"
+
+#include <QContextMenuEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <cstddef>
+
+namespace Orvane {
+
+namespace {
+
+// Scintilla's interface for filling a document away from any view; the
+// editor hands one out for SCI_CREATELOADER.
+class ISciLoader {
+public:
+    virtual int Release() = 0;
+    virtual int AddData(const char* Data, std::ptrdiff_t Length) = 0;
+    virtual void* ConvertToDocument() = 0;
+
+protected:
+    ~ISciLoader() = default;
+};
+
+// Nothing is styled, so the document keeps no style byte per character.
+constexpr long DocumentOptions = QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
+
+} // namespace
+
+TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
+{
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+
+    QFont Font(QStringLiteral("Courier New"));
+    Font.setPointSize(10);
+    Font.setStyleHint(QFont::TypeWriter);
+    const QByteArray Family = Font.family().toUtf8();
+    SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, Family.constData());
+    SendScintilla(SCI_STYLESETSIZE, STYLE_DEFAULT, 10);
+    SendScintilla(SCI_STYLECLEARALL);
+
+    for (int Margin = 0; Margin < 5; ++Margin) SendScintilla(SCI_SETMARGINWIDTHN, Margin, 0L);
+    SendScintilla(SCI_SETWRAPMODE, SC_WRAP_NONE);
+    SendScintilla(SCI_SETHSCROLLBAR, 1L);
+    SendScintilla(SCI_SETVSCROLLBAR, 1L);
+    SendScintilla(SCI_SETSCROLLWIDTH, 1L);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
+    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
+
+    InstallDocument(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0L, DocumentOptions)));
+
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int Position, int Type, const char*, int, int, int, int, int, int, int) {
+                TextModified(Position, Type);
+            });
+}
+
+void TMemo::InstallDocument(void* Document)
+{
+    SendScintilla(SCI_SETDOCPOINTER, 0L, Document);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0L, Document); // the editor holds it now
+    // Code page, line-end mode and undo belong to the document.
+    SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
+    SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETSAVEPOINT);
+    SendScintilla(SCI_SETSCROLLWIDTH, 1L);
+    SendScintilla(SCI_GOTOPOS, 0L);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0L);
+    SendScintilla(SCI_SETXOFFSET, 0L);
+}
+
+size_t TMemo::TextLength() const { return size_t(SendScintilla(SCI_GETLENGTH)); }
+
+std::string TMemo::Text() const
+{
+    return std::string(CharacterPointer(), TextLength());
+}
+
+const char* TMemo::CharacterPointer() const
+{
+    return reinterpret_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+}
+
+void TMemo::Clear()
+{
+    // A fresh document drops the text and its undo at once, without the
+    // notifications that deleting the text would send.
+    InstallDocument(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0L, DocumentOptions)));
+}
+
+// ---------------------------------------------------------------- loading
+
+TMemo::TLoader::~TLoader()
+{
+    if (FLoader) static_cast<ISciLoader*>(FLoader)->Release();
+}
+
+void TMemo::TLoader::Reserve(size_t Bytes)
+{
+    // A little room over the size on disk for the CRs that the line breaks
+    // may gain, so that the buffer is not moved while it fills.
+    size_t Room = Bytes + Bytes / 32 + 16;
+    if (Room > MemoCapacity) Room = MemoCapacity;
+    FLoader = reinterpret_cast<void*>(FMemo->SendScintilla(SCI_CREATELOADER, Room, DocumentOptions));
+    if (!FLoader) throw EOutOfMemory("Out of memory");
+}
+
+void TMemo::TLoader::Append(const char* Data, size_t Count)
+{
+    int Status = static_cast<ISciLoader*>(FLoader)->AddData(Data, std::ptrdiff_t(Count));
+    if (Status == SC_STATUS_BADALLOC) throw EOutOfMemory("Out of memory");
+    if (Status != SC_STATUS_OK) throw EOutOfResources("Text exceeds memo capacity");
+    FSize += Count;
+}
+
+std::unique_ptr<TMemo::TLoader> TMemo::BeginLoad() { return std::unique_ptr<TLoader>(new TLoader(this)); }
+
+void TMemo::CommitLoad(TLoader& Loader)
+{
+    if (!Loader.FLoader) Loader.Reserve(0);
+    void* Document = static_cast<ISciLoader*>(Loader.FLoader)->ConvertToDocument();
+    Loader.FLoader = nullptr;
+    setUpdatesEnabled(false);
+    InstallDocument(Document);
+    setUpdatesEnabled(true);
+    if (Loader.FSize > 0) Q_EMIT Change(this);
+}
+
+// ---------------------------------------------------------------- edits
+
+void TMemo::TextModified(int, int Type)
+{
+    if (!(Type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) return;
+    // One user action (typing over a selection, a drop, an undo of a group)
+    // may change the text several times; the frame hears of it once.
+    if (FEventDepth > 0) {
+        FChangePending = true;
+        return;
+    }
+    Q_EMIT Change(this);
+}
+
+bool TMemo::event(QEvent* E)
+{
+    ++FEventDepth;
+    bool Result = QsciScintillaBase::event(E);
+    if (--FEventDepth == 0 && FChangePending) {
+        FChangePending = false;
+        Q_EMIT Change(this);
+    }
+    return Result;
+}
+
+void TMemo::keyPressEvent(QKeyEvent* E)
+{
+    const bool Tab = E->key() == Qt::Key_Tab || E->key() == Qt::Key_Backtab;
+    if (Tab && E->modifiers() & Qt::ControlModifier) {
+        E->ignore(); // the page control turns the page
+        return;
+    }
+    if (Tab && !(E->modifiers() & Qt::AltModifier)) {
+        // Scintilla keeps Tab for itself; the focus moves as in any dialog.
+        const bool Next = E->key() == Qt::Key_Tab && !(E->modifiers() & Qt::ShiftModifier);
+        QWidget::focusNextPrevChild(Next);
+        return;
+    }
+    QsciScintillaBase::keyPressEvent(E);
+}
+
+void TMemo::contextMenuEvent(QContextMenuEvent* E)
+{
+    QMenu Menu(this);
+    const bool HasSelection = SendScintilla(SCI_GETSELECTIONEMPTY) == 0;
+    auto Add = [&](const QString& Caption, bool Enabled, int Message) {
+        QAction* A = Menu.addAction(Caption, this, [this, Message] { SendScintilla(Message); });
+        A->setEnabled(Enabled);
+    };
+    Add(tr("&Undo"), SendScintilla(SCI_CANUNDO) != 0, SCI_UNDO);
+    Menu.addSeparator();
+    Add(tr("Cu&t"), HasSelection, SCI_CUT);
+    Add(tr("&Copy"), HasSelection, SCI_COPY);
+    Add(tr("&Paste"), SendScintilla(SCI_CANPASTE) != 0, SCI_PASTE);
+    Add(tr("&Delete"), HasSelection, SCI_CLEAR);
+    Menu.addSeparator();
+    Add(tr("Select &All"), TextLength() > 0, SCI_SELECTALL);
+    Menu.exec(E->globalPos());
+}
+
+void TMemo::focusInEvent(QFocusEvent* E)
+{
+    SendScintilla(SCI_HIDESELECTION, 0L);
+    QsciScintillaBase::focusInEvent(E);
+}
+
+void TMemo::focusOutEvent(QFocusEvent* E)
+{
+    QsciScintillaBase::focusOutEvent(E);
+    SendScintilla(SCI_HIDESELECTION, 1L);
+}
+
+} // namespace Orvane

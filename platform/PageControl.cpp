@@ -1,0 +1,99 @@
+#include "platform/PageControl.h"
+
+#include "platform/Application.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+
+namespace Orvane {
+
+// The tab strip marks the input events through which the user turns pages,
+// so that the page control can tell them from the program's settings.
+class TPageTabs : public QTabBar {
+public:
+    TPageTabs(TPageControl* Owner) : QTabBar(Owner), FOwner(Owner) {}
+
+protected:
+    bool event(QEvent* E) override
+    {
+        switch (E->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel: {
+            QScopedValueRollback<bool> Turn(FOwner->FUserTurn, true);
+            return QTabBar::event(E);
+        }
+        default:
+            return QTabBar::event(E);
+        }
+    }
+
+private:
+    TPageControl* FOwner;
+};
+
+TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent)
+{
+    auto* Tabs = new TPageTabs(this);
+    // Connected before the page control's own handler, so that the old page
+    // is still shown when the changing event runs.
+    connect(Tabs, &QTabBar::currentChanged, this, [this](int) {
+        if (FUserTurn && !FChangingRan) Changing(true);
+    });
+    setTabBar(Tabs);
+    setTabPosition(QTabWidget::South);
+}
+
+bool TPageControl::Changing(bool TurnsOnError)
+{
+    if (!OnChanging) return true;
+    bool Allow = true;
+    bool Ran = Guard([&] { OnChanging(this, Allow); });
+    return Allow && (Ran || TurnsOnError);
+}
+
+void TPageControl::SetActivePage(QWidget* Page)
+{
+    QScopedValueRollback<bool> Turn(FUserTurn, false);
+    setCurrentWidget(Page);
+}
+
+int TPageControl::NeighbourPage(bool Forward) const
+{
+    const int N = count();
+    const int Current = currentIndex();
+    if (N < 2 || Current < 0) return -1;
+    for (int Step = 1; Step < N; ++Step) {
+        int I = ((Current + (Forward ? Step : -Step)) % N + N) % N;
+        if (isTabVisible(I) && isTabEnabled(I)) return I;
+    }
+    return -1;
+}
+
+void TPageControl::keyPressEvent(QKeyEvent* E)
+{
+    const bool Ctrl = E->modifiers() & Qt::ControlModifier;
+    const bool Shift = E->modifiers() & Qt::ShiftModifier;
+    bool Forward;
+    if (Ctrl && E->key() == Qt::Key_Tab)
+        Forward = !Shift;
+    else if (Ctrl && E->key() == Qt::Key_Backtab)
+        Forward = false;
+    else if (Ctrl && (E->key() == Qt::Key_PageDown || E->key() == Qt::Key_PageUp))
+        Forward = E->key() == Qt::Key_PageDown;
+    else {
+        QTabWidget::keyPressEvent(E);
+        return;
+    }
+    E->accept();
+    const int Target = NeighbourPage(Forward);
+    if (Target < 0) return;
+    if (!Changing(false)) return;
+    QScopedValueRollback<bool> Ran(FChangingRan, true);
+    QScopedValueRollback<bool> Turn(FUserTurn, true);
+    setCurrentIndex(Target);
+}
+
+} // namespace Orvane

@@ -1,0 +1,131 @@
+#include "platform/SysSeam.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Orvane::Sys {
+
+namespace {
+THook& Hook()
+{
+    static THook H;
+    return H;
+}
+
+// 0: go on; otherwise the value the hook asked for.
+int Ask(const char* Call)
+{
+    THook& H = Hook();
+    return H ? H(Call) : 0;
+}
+
+template <typename R>
+R Fail(int Err)
+{
+    errno = Err;
+    return R(-1);
+}
+} // namespace
+
+void SetHook(THook H) { Hook() = std::move(H); }
+
+int Open(const char* Path, int Flags, mode_t Mode)
+{
+    if (int E = Ask("open")) return Fail<int>(E);
+    return ::open(Path, Flags, Mode);
+}
+
+ssize_t Read(int Fd, void* Buf, size_t Count)
+{
+    if (int E = Ask("read")) return Fail<ssize_t>(E);
+    return ::read(Fd, Buf, Count);
+}
+
+ssize_t Write(int Fd, const void* Buf, size_t Count)
+{
+    int E = Ask("write");
+    if (E == ShortWrite) return ::write(Fd, Buf, Count > 1 ? Count / 2 : Count);
+    if (E) return Fail<ssize_t>(E);
+    return ::write(Fd, Buf, Count);
+}
+
+ssize_t PWrite(int Fd, const void* Buf, size_t Count, off_t Offset)
+{
+    int E = Ask("write");
+    if (E == ShortWrite) return ::pwrite(Fd, Buf, Count > 1 ? Count / 2 : Count, Offset);
+    if (E) return Fail<ssize_t>(E);
+    return ::pwrite(Fd, Buf, Count, Offset);
+}
+
+int FStat(int Fd, struct stat* St)
+{
+    if (int E = Ask("fstat")) return Fail<int>(E);
+    return ::fstat(Fd, St);
+}
+
+int Stat(const char* Path, struct stat* St)
+{
+    if (int E = Ask("stat")) return Fail<int>(E);
+    return ::stat(Path, St);
+}
+
+int LStat(const char* Path, struct stat* St)
+{
+    if (int E = Ask("lstat")) return Fail<int>(E);
+    return ::lstat(Path, St);
+}
+
+ssize_t ReadLink(const char* Path, char* Buf, size_t Size)
+{
+    if (int E = Ask("readlink")) return Fail<ssize_t>(E);
+    return ::readlink(Path, Buf, Size);
+}
+
+int FSync(int Fd)
+{
+    if (int E = Ask("fsync")) return Fail<int>(E);
+    return ::fsync(Fd);
+}
+
+int FChmod(int Fd, mode_t Mode)
+{
+    if (int E = Ask("fchmod")) return Fail<int>(E);
+    return ::fchmod(Fd, Mode);
+}
+
+int FChown(int Fd, uid_t Uid, gid_t Gid)
+{
+    if (int E = Ask("fchown")) return Fail<int>(E);
+    return ::fchown(Fd, Uid, Gid);
+}
+
+int FTruncate(int Fd, off_t Length)
+{
+    if (int E = Ask("ftruncate")) return Fail<int>(E);
+    return ::ftruncate(Fd, Length);
+}
+
+int Rename(const char* From, const char* To)
+{
+    if (int E = Ask("rename")) return Fail<int>(E);
+    return ::rename(From, To);
+}
+
+int Unlink(const char* Path)
+{
+    if (int E = Ask("unlink")) return Fail<int>(E);
+    return ::unlink(Path);
+}
+
+int Close(int Fd)
+{
+    if (int E = Ask("close")) {
+        ::close(Fd); // the descriptor is gone either way, as after a real EIO
+        return Fail<int>(E);
+    }
+    return ::close(Fd);
+}
+
+} // namespace Orvane::Sys

@@ -1,0 +1,38 @@
+// The system calls under the document file code, behind one hook so that
+// tests can fail any of them by its index. In the program the hook is empty
+// and each wrapper is the plain call.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace Orvane::Sys {
+
+// Returned by a hook to make a write short instead of failing it.
+constexpr int ShortWrite = -1;
+
+// Called before every wrapped call with the call's name. Return 0 to let it
+// run, an errno value to fail it with that error, or ShortWrite (for "write"
+// only) to write at most half of what was asked.
+using THook = std::function<int(const char* Call)>;
+void SetHook(THook Hook);
+
+int Open(const char* Path, int Flags, mode_t Mode = 0);
+ssize_t Read(int Fd, void* Buf, size_t Count);
+ssize_t Write(int Fd, const void* Buf, size_t Count);
+ssize_t PWrite(int Fd, const void* Buf, size_t Count, off_t Offset);
+int FStat(int Fd, struct stat* St);
+int Stat(const char* Path, struct stat* St);
+int LStat(const char* Path, struct stat* St);
+ssize_t ReadLink(const char* Path, char* Buf, size_t Size);
+int FSync(int Fd);
+int FChmod(int Fd, mode_t Mode);
+int FChown(int Fd, uid_t Uid, gid_t Gid);
+int FTruncate(int Fd, off_t Length);
+int Rename(const char* From, const char* To);
+int Unlink(const char* Path);
+int Close(int Fd);
+
+} // namespace Orvane::Sys

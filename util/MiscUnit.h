@@ -1,0 +1,25 @@
+// Small helpers shared by the program's windows and frames.
+#pragma once
+
+#include <string>
+
+namespace Orvane {
+
+// The path delimiter of the system the program runs on.
+#ifdef _WIN32
+constexpr bool PlatformBackslash = true;
+#else
+constexpr bool PlatformBackslash = false;
+#endif
+
+// Ensures (Include) or removes (not Include) one trailing path delimiter of
+// S, in place. A string ending in '\' or '/' keeps it when Include is set,
+// whichever it is; otherwise Backslash chooses which one is appended. Only
+// one delimiter is removed even if several end the string. An empty string
+// stays empty.
+void SetTrailingDelimiter(std::string& S, bool Include, bool Backslash);
+
+// A copy of S ending in a delimiter.
+std::string WithTrailingDelimiter(std::string S, bool Backslash);
+
+} // namespace Orvane
