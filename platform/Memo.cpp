@@ -11,10 +11,10 @@
 
 namespace Orvane {
 
-namespace {
-
 // Scintilla's interface for filling a document away from any view; the
-// editor hands one out for SCI_CREATELOADER.
+// editor hands one out for SCI_CREATELOADER. Not in an unnamed namespace:
+// the compiler would see that nothing here implements it and turn the
+// calls into pure-virtual traps.
 class ISciLoader {
 public:
     virtual int Release() = 0;
@@ -24,6 +24,8 @@ public:
 protected:
     ~ISciLoader() = default;
 };
+
+namespace {
 
 // Nothing is styled, so the document keeps no style byte per character.
 constexpr long DocumentOptions = QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;

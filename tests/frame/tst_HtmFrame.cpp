@@ -1,0 +1,466 @@
+// The HTML frame on the real editor: files in and out, notifications,
+// states, and every failure with a real fault where one can be made.
+#include "frames/HtmFrame.h"
+#include "platform/Errors.h"
+#include "platform/Memo.h"
+#include "platform/SysSeam.h"
+#include "support/TestSupport.h"
+#include "ui_HtmFrame.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <cerrno>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace Orvane;
+using namespace TestSupport;
+
+namespace {
+
+// Runs Fn and returns the kind and message of what it raised ("" if none).
+template <typename F>
+std::pair<std::string, std::string> Raised(F&& Fn)
+{
+    try {
+        Fn();
+    } catch (const Exception& E) {
+        return {E.KindName(), E.Message()};
+    }
+    return {};
+}
+
+struct TFrameState {
+    std::string Text, FileName;
+    bool Modified, EditorShown, PreviewTab;
+    bool operator==(const TFrameState& O) const
+    {
+        return Text == O.Text && FileName == O.FileName && Modified == O.Modified &&
+               EditorShown == O.EditorShown && PreviewTab == O.PreviewTab;
+    }
+};
+
+} // namespace
+
+class TestHtmFrame : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<THtmFrame> Frame;
+    TMemo* Memo() { return Frame->Form()->HtmMemo; }
+    bool PreviewTabShown()
+    {
+        auto* P = Frame->Form()->PageControl;
+        return P->isTabVisible(P->indexOf(Frame->Form()->HtmSheet));
+    }
+    TFrameState State()
+    {
+        return {Memo()->Text(), Frame->FileName(), Frame->Modified(), !Memo()->isHidden(), PreviewTabShown()};
+    }
+    // Every OnModifiedChange, as the Modified value seen at the time.
+    QList<bool> Heard;
+
+private Q_SLOTS:
+    void init()
+    {
+        Frame.reset(new THtmFrame);
+        Frame->resize(500, 400);
+        Frame->show();
+        Heard.clear();
+        connect(Frame.get(), &TFileFrame::OnModifiedChange, this,
+                [this](TFileFrame* Sender) { Heard << Sender->Modified(); });
+    }
+    void cleanup()
+    {
+        Sys::SetHook({});
+        Frame.reset();
+    }
+
+    void createdWithNoDocument()
+    {
+        THtmFrame F;
+        QCOMPARE(F.FileName(), std::string());
+        QVERIFY(!F.Modified());
+        QVERIFY(F.Form()->HtmMemo->isHidden());
+        QVERIFY(!F.Form()->PageControl->isTabVisible(1));
+        QCOMPARE(F.Form()->PageControl->currentWidget(), F.Form()->TextSheet);
+        QCOMPARE(F.Filter(), std::string("Htm files (*.htm;*.html)|*.htm;*.html|All files (*.*)|*.*"));
+        QCOMPARE(F.Form()->PageControl->tabPosition(), QTabWidget::South);
+        QCOMPARE(F.Form()->PageControl->tabText(0), QString("Text"));
+        QCOMPARE(F.Form()->PageControl->tabText(1), QString("Preview"));
+        QCOMPARE(F.Form()->PageControl->statusTip(), QString("Save file to view preview"));
+        QCOMPARE(F.Form()->HtmMemo->statusTip(), QString("Text editor"));
+        QCOMPARE(F.Form()->Shape1->maximumHeight(), 5);
+    }
+
+    // What is saved after a load is the file's bytes with their line breaks
+    // made CR LF, whatever the bytes are.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("File");
+        QTest::addColumn<QByteArray>("Saved");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("no break at end") << QByteArray("a") << QByteArray("a");
+        QTest::newRow("LF") << QByteArray("a\nb\n") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("CR") << QByteArray("a\rb\r") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("CR LF kept") << QByteArray("a\r\nb") << QByteArray("a\r\nb");
+        QTest::newRow("LF CR is two") << QByteArray("a\n\rb") << QByteArray("a\r\n\r\nb");
+        QTest::newRow("mixed") << QByteArray("\r\r\n\n\n\r") << QByteArray("\r\n\r\n\r\n\r\n\r\n");
+        QTest::newRow("NUL kept") << QByteArray("a\0b\nc\0", 6) << QByteArray("a\0b\r\nc\0", 7);
+        QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe\x80\xc3(\xe2\x82") << QByteArray("\xff\xfe\x80\xc3(\xe2\x82");
+        QTest::newRow("U+00A0") << QByteArray("a\xc2\xa0 b") << QByteArray("a\xc2\xa0 b");
+        QTest::newRow("UTF-16 with BOM") << QByteArray("\xff\xfe<\0h\0\n\0", 8)
+                                         << QByteArray("\xff\xfe<\0h\0\r\n\0", 9);
+        QByteArray All, AllSaved;
+        for (int I = 0; I < 256; ++I) All += char(I);
+        AllSaved = All;
+        AllSaved.replace("\n\x0b\x0c\r", "\r\n\x0b\x0c\r\n");
+        QTest::newRow("all 256 bytes") << All << AllSaved;
+    }
+    void roundTrip()
+    {
+        QFETCH(QByteArray, File);
+        QFETCH(QByteArray, Saved);
+        TDir D;
+        WriteBytes(D.Path("in.htm"), File.toStdString());
+        Frame->LoadFile(D.Path("in.htm"));
+        QCOMPARE(QByteArray::fromStdString(Memo()->Text()), Saved);
+        Frame->SaveFile(D.Path("out.htm"));
+        QCOMPARE(QByteArray::fromStdString(ReadBytes(D.Path("out.htm"))), Saved);
+    }
+
+    void loadPlacesCaretAtStartWithNothingToUndo()
+    {
+        TDir D;
+        std::string Long;
+        for (int I = 0; I < 500; ++I) Long += std::string(300, 'x') + "\n";
+        WriteBytes(D.Path("a.htm"), Long);
+        WriteBytes(D.Path("b.htm"), "second");
+        Frame->LoadFile(D.Path("a.htm"));
+        Memo()->SendScintilla(TMemo::SCI_DOCUMENTEND);
+        Memo()->SendScintilla(TMemo::SCI_SETXOFFSET, 400);
+        QTest::keyClicks(Memo(), "typed");
+        Frame->LoadFile(D.Path("b.htm"));
+        QCOMPARE(Memo()->SendScintilla(TMemo::SCI_GETCURRENTPOS), 0L);
+        QCOMPARE(Memo()->SendScintilla(TMemo::SCI_GETFIRSTVISIBLELINE), 0L);
+        QCOMPARE(Memo()->SendScintilla(TMemo::SCI_GETXOFFSET), 0L);
+        QCOMPARE(Memo()->SendScintilla(TMemo::SCI_CANUNDO), 0L);
+        QCOMPARE(Memo()->SendScintilla(TMemo::SCI_GETEOLMODE), long(TMemo::SC_EOL_CRLF));
+        QCOMPARE(Memo()->Text(), std::string("second"));
+    }
+
+    void notifications()
+    {
+        TDir D;
+        WriteBytes(D.Path("full.htm"), "<p>\n");
+        WriteBytes(D.Path("empty.htm"), "");
+
+        Frame->LoadFile(D.Path("full.htm"));
+        QCOMPARE(Heard, (QList<bool>{true, false}));
+        Heard.clear();
+        Frame->LoadFile(D.Path("empty.htm"));
+        QCOMPARE(Heard, (QList<bool>{false}));
+
+        Heard.clear();
+        Memo()->setFocus();
+        QTest::keyClicks(Memo(), "ab");
+        QCOMPARE(Heard, (QList<bool>{true, true}));
+        QCOMPARE(Memo()->Text(), std::string("ab"));
+
+        // Typing over a selection is one edit.
+        Heard.clear();
+        Memo()->SendScintilla(TMemo::SCI_SELECTALL);
+        QTest::keyClick(Memo(), 'z');
+        QCOMPARE(Heard, (QList<bool>{true}));
+
+        Heard.clear();
+        QTest::keyClick(Memo(), Qt::Key_Z, Qt::ControlModifier); // undo
+        QCOMPARE(Heard, (QList<bool>{true}));
+
+        Heard.clear();
+        Frame->SaveFile(D.Path("saved.htm"));
+        QCOMPARE(Heard, (QList<bool>{false}));
+        Heard.clear();
+        Frame->ReloadFile();
+        QCOMPARE(Heard, (QList<bool>{true, false, false}));
+        Heard.clear();
+        Frame->NewFile(); // empties the editor without an edit
+        QCOMPARE(Heard, (QList<bool>{false}));
+        Heard.clear();
+        Frame->CloseFile();
+        QCOMPARE(Heard, (QList<bool>{false}));
+        Heard.clear();
+        Frame->ReloadFile();
+        QCOMPARE(Heard, (QList<bool>{false}));
+    }
+
+    void statesFollowTheDocument()
+    {
+        TDir D;
+        WriteBytes(D.Path("a.htm"), "x");
+        auto* P = Frame->Form()->PageControl;
+        Frame->LoadFile(D.Path("a.htm"));
+        QVERIFY(!Memo()->isHidden());
+        QVERIFY(PreviewTabShown());
+        QCOMPARE(P->indexOf(Frame->Form()->HtmSheet), 1);
+        QCOMPARE(P->currentWidget(), Frame->Form()->TextSheet);
+        Frame->CloseFile();
+        QCOMPARE(Frame->FileName(), std::string());
+        QVERIFY(Memo()->isHidden());
+        QVERIFY(!PreviewTabShown());
+        QCOMPARE(Memo()->TextLength(), size_t(0));
+
+        // New: the current folder's noname.htm, nothing looked up on disk.
+        const QString Old = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(D.Path()));
+        Frame->NewFile();
+        QCOMPARE(Frame->FileName(), D.Path("noname.htm"));
+        QDir::setCurrent("/");
+        Frame->NewFile();
+        QCOMPARE(Frame->FileName(), std::string("/noname.htm"));
+        QDir::setCurrent(Old);
+        QVERIFY(!Frame->Modified());
+        QVERIFY(!Memo()->isHidden());
+        QVERIFY(PreviewTabShown());
+        QVERIFY(!Exists(D.Path("noname.htm")));
+    }
+
+    // A relative name stays relative.
+    void namesAreKeptAsPassed()
+    {
+        TDir D;
+        const QString Old = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(D.Path()));
+        WriteBytes("rel.htm", "r");
+        Frame->LoadFile("rel.htm");
+        QCOMPARE(Frame->FileName(), std::string("rel.htm"));
+        Frame->SaveFile("./other.htm");
+        QCOMPARE(Frame->FileName(), std::string("./other.htm"));
+        QDir::setCurrent(Old);
+        QCOMPARE(ReadBytes(D.Path("other.htm")), std::string("r"));
+    }
+
+    // A load that fails changes nothing: not the editor, not the name, not
+    // the modified flag, not what is shown.
+    void failedLoadChangesNothing_data()
+    {
+        QTest::addColumn<QString>("What");
+        QTest::addColumn<QString>("Kind");
+        QTest::addColumn<QString>("Message");
+        QTest::newRow("missing") << "missing" << "EFOpenError" << "Cannot open file %s";
+        QTest::newRow("directory") << "directory" << "EFOpenError" << "Cannot open file %s";
+        QTest::newRow("fifo") << "fifo" << "EFOpenError" << "Cannot open file %s";
+        QTest::newRow("socket") << "socket" << "EFOpenError" << "Cannot open file %s";
+        QTest::newRow("device") << "/dev/zero" << "EFOpenError" << "Cannot open file %s";
+        QTest::newRow("past capacity") << "sparse" << "EOutOfResources" << "Text exceeds memo capacity";
+        QTest::newRow("read error") << "readerror" << "EReadError" << "Stream read error";
+    }
+    void failedLoadChangesNothing()
+    {
+        QFETCH(QString, What);
+        QFETCH(QString, Kind);
+        QFETCH(QString, Message);
+        TDir D;
+        WriteBytes(D.Path("old.htm"), "old text");
+        Frame->LoadFile(D.Path("old.htm"));
+        QTest::keyClicks(Memo(), "typed ");
+        const TFrameState Before = State();
+        QVERIFY(Before.Modified);
+
+        std::string Name = D.Path(What.toStdString());
+        int SocketFd = -1;
+        if (What == "directory") QVERIFY(QDir().mkdir(QString::fromStdString(Name)));
+        if (What == "fifo") QCOMPARE(::mkfifo(Name.c_str(), 0600), 0);
+        if (What == "socket") {
+            SocketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un A{};
+            A.sun_family = AF_UNIX;
+            std::snprintf(A.sun_path, sizeof A.sun_path, "%s", Name.c_str());
+            QCOMPARE(::bind(SocketFd, reinterpret_cast<sockaddr*>(&A), sizeof A), 0);
+        }
+        if (What == "sparse") QCOMPARE(::truncate((WriteBytes(Name, ""), Name.c_str()), off_t(MemoCapacity) + 1), 0);
+        if (What == "/dev/zero") Name = "/dev/zero";
+        if (What == "readerror") {
+            WriteBytes(Name, "text");
+            Sys::SetHook([](const char* Call) { return std::string(Call) == "read" ? EIO : 0; });
+        }
+
+        auto [GotKind, GotMessage] = Raised([&] { Frame->LoadFile(Name); });
+        Sys::SetHook({});
+        if (SocketFd >= 0) ::close(SocketFd);
+        QCOMPARE(QString::fromStdString(GotKind), Kind);
+        QCOMPARE(QString::fromStdString(GotMessage), QString(Message).replace("%s", QString::fromStdString(Name)));
+        QVERIFY(State() == Before);
+    }
+
+    // A save that fails leaves the old file exactly as it was, and no
+    // temporary file beside it.
+    void failedSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("What");
+        QTest::addColumn<QString>("Kind");
+        QTest::newRow("disk full at first write") << "write:1:ENOSPC" << "EWriteError";
+        QTest::newRow("short writes then full") << "write:short" << "EWriteError";
+        QTest::newRow("fsync fails") << "fsync:1:EIO" << "EWriteError";
+        QTest::newRow("temporary file refused") << "open:1:EACCES+rewrite:ENOSPC" << "EWriteError";
+        QTest::newRow("rename refused, rewrite fails") << "rename:1:EXDEV+rewrite:ENOSPC" << "EWriteError";
+        QTest::newRow("missing folder") << "nofolder" << "EFCreateError";
+        QTest::newRow("a directory") << "directory" << "EFCreateError";
+        QTest::newRow("a FIFO") << "fifo" << "EFCreateError";
+    }
+    void failedSaveKeepsTheOldFile()
+    {
+        QFETCH(QString, What);
+        QFETCH(QString, Kind);
+        TDir D;
+        const std::string Old = "old\r\ncontent";
+        std::string Name = D.Path("doc.htm");
+        WriteBytes(Name, Old);
+        ::chmod(Name.c_str(), 0640);
+        Frame->LoadFile(Name);
+        QTest::keyClicks(Memo(), "n");
+        // Enough text for several writes.
+        Memo()->SendScintilla(TMemo::SCI_APPENDTEXT, 3 << 20, std::string(3 << 20, 'n').c_str());
+        const TFrameState Before = State();
+
+        int Writes = 0;
+        bool InPlace = false;
+        if (What == "nofolder") Name = D.Path("nofolder/doc.htm");
+        else if (What == "directory") QVERIFY(QDir().mkdir(QString::fromStdString(Name = D.Path("dir"))));
+        else if (What == "fifo") QCOMPARE(::mkfifo((Name = D.Path("fifo")).c_str(), 0600), 0);
+        else if (What == "write:short")
+            Sys::SetHook([&](const char* C) { return std::string(C) == "write" ? (++Writes < 4 ? Sys::ShortWrite : ENOSPC) : 0; });
+        else {
+            const QStringList Parts = What.split('+');
+            const QStringList F = Parts[0].split(':');
+            const std::string Call = F[0].toStdString();
+            const int Err = F[2] == "ENOSPC" ? ENOSPC : F[2] == "EIO" ? EIO : F[2] == "EACCES" ? EACCES : EXDEV;
+            const bool FailRewrite = Parts.size() > 1;
+            Sys::SetHook([=, &InPlace](const char* C) {
+                if (Call == C && !InPlace) {
+                    InPlace = FailRewrite;
+                    return Err;
+                }
+                // The rewrite in place: its first write fails for want of room.
+                if (InPlace && std::string(C) == "write") {
+                    InPlace = false;
+                    return ENOSPC;
+                }
+                return 0;
+            });
+        }
+        auto [GotKind, GotMessage] = Raised([&] { Frame->SaveFile(Name); });
+        Sys::SetHook({});
+        QCOMPARE(QString::fromStdString(GotKind), Kind);
+        QCOMPARE(GotMessage, Kind == "EWriteError" ? std::string("Stream write error") : "Cannot create file " + Name);
+        QCOMPARE(ReadBytes(D.Path("doc.htm")), Old);
+        struct stat St;
+        QCOMPARE(::stat(D.Path("doc.htm").c_str(), &St), 0);
+        QCOMPARE(St.st_mode & 07777, mode_t(0640));
+        QVERIFY(State() == Before);
+        QStringList Left = D.Entries();
+        Left.removeAll("doc.htm");
+        Left.removeAll("dir");
+        Left.removeAll("fifo");
+        QCOMPARE(Left, QStringList());
+    }
+
+    // A real full disk, where a small file system can be mounted.
+    void fullDisk()
+    {
+        TDir D;
+        const std::string Mount = D.Path("small");
+        QDir().mkdir(QString::fromStdString(Mount));
+        if (::mount("tmpfs", Mount.c_str(), "tmpfs", 0, "size=16k") != 0)
+            QSKIP("cannot mount a small file system here");
+        const std::string Name = Mount + "/doc.htm";
+        WriteBytes(Name, "old");
+        Frame->LoadFile(Name);
+        QTest::keyClicks(Memo(), "x");
+        Memo()->SendScintilla(TMemo::SCI_APPENDTEXT, 100000, std::string(100000, 'y').c_str());
+        auto [Kind, Message] = Raised([&] { Frame->SaveFile(Name); });
+        const std::string After = ReadBytes(Name);
+        const QStringList Entries = QDir(QString::fromStdString(Mount)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        ::umount(Mount.c_str());
+        QCOMPARE(Kind, std::string("EWriteError"));
+        QCOMPARE(After, std::string("old"));
+        QCOMPARE(Entries, QStringList{"doc.htm"});
+        QVERIFY(Frame->Modified());
+    }
+
+    void savingKeepsLinksAndMode()
+    {
+        TDir D;
+        const std::string Real = D.Path("real.htm"), Link = D.Path("link.htm"), Hard = D.Path("hard.htm");
+        WriteBytes(Real, "old");
+        ::chmod(Real.c_str(), 0604);
+        QCOMPARE(::symlink("real.htm", Link.c_str()), 0);
+        QCOMPARE(::link(Real.c_str(), Hard.c_str()), 0);
+
+        Frame->LoadFile(Link);
+        QTest::keyClicks(Memo(), "new ");
+        Frame->SaveFile(Link);
+        struct stat St;
+        QCOMPARE(::lstat(Link.c_str(), &St), 0);
+        QVERIFY(S_ISLNK(St.st_mode));
+        QCOMPARE(ReadBytes(Real), std::string("new old"));
+        QCOMPARE(ReadBytes(Hard), std::string("new old"));
+        QCOMPARE(::stat(Real.c_str(), &St), 0);
+        QCOMPARE(St.st_mode & 07777, mode_t(0604));
+        QCOMPARE(St.st_nlink, nlink_t(2));
+        QCOMPARE(Frame->FileName(), Link);
+
+        // A dangling link gets its target made; a cycle is refused.
+        const std::string Dangling = D.Path("dangling.htm"), Cycle = D.Path("cycle.htm");
+        QCOMPARE(::symlink("made.htm", Dangling.c_str()), 0);
+        Frame->SaveFile(Dangling);
+        QCOMPARE(ReadBytes(D.Path("made.htm")), std::string("new old"));
+        QCOMPARE(::symlink("cycle.htm", Cycle.c_str()), 0);
+        QCOMPARE(Raised([&] { Frame->SaveFile(Cycle); }).first, std::string("EFCreateError"));
+        QCOMPARE(Frame->FileName(), Dangling);
+    }
+
+    void newFileGetsTheUsualMode()
+    {
+        TDir D;
+        mode_t Old = ::umask(022);
+        Frame->NewFile();
+        Frame->SaveFile(D.Path("fresh.htm"));
+        ::umask(Old);
+        struct stat St;
+        QCOMPARE(::stat(D.Path("fresh.htm").c_str(), &St), 0);
+        QCOMPARE(St.st_mode & 07777, mode_t(0644));
+        QCOMPARE(St.st_size, off_t(0));
+    }
+
+    void tabMovesTheFocus()
+    {
+        QWidget Window;
+        auto* Before = new QLineEdit(&Window);
+        auto* F = new THtmFrame(&Window);
+        auto* After = new QLineEdit(&Window);
+        auto* L = new QVBoxLayout(&Window);
+        L->addWidget(Before);
+        L->addWidget(F);
+        L->addWidget(After);
+        Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+        F->NewFile();
+        F->Form()->HtmMemo->setFocus();
+        QTest::keyClick(F->Form()->HtmMemo, Qt::Key_Tab);
+        QCOMPARE(F->Form()->HtmMemo->TextLength(), size_t(0));
+        QVERIFY(!F->Form()->HtmMemo->hasFocus());
+        F->Form()->HtmMemo->setFocus();
+        QTest::keyClick(F->Form()->HtmMemo, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(F->Form()->HtmMemo->TextLength(), size_t(0));
+        QVERIFY(!F->Form()->HtmMemo->hasFocus());
+    }
+};
+
+QTEST_MAIN(TestHtmFrame)
+#include "tst_HtmFrame.moc"

@@ -1,0 +1,106 @@
+// Small helpers shared by the tests.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+
+namespace TestSupport {
+
+inline void WriteBytes(const std::string& Path, const std::string& Bytes)
+{
+    std::ofstream F(Path, std::ios::binary | std::ios::trunc);
+    F.write(Bytes.data(), std::streamsize(Bytes.size()));
+}
+
+inline std::string ReadBytes(const std::string& Path)
+{
+    std::ifstream F(Path, std::ios::binary);
+    std::ostringstream S;
+    S << F.rdbuf();
+    return S.str();
+}
+
+inline bool Exists(const std::string& Path)
+{
+    struct stat St;
+    return ::lstat(Path.c_str(), &St) == 0;
+}
+
+// A folder of its own for one test, removed afterwards.
+struct TDir {
+    QTemporaryDir Dir;
+    std::string Path(const std::string& Name = {}) const
+    {
+        std::string P = Dir.path().toStdString();
+        return Name.empty() ? P : P + "/" + Name;
+    }
+    // The names in the folder, to see that no temporary file is left.
+    QStringList Entries() const
+    {
+        return QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                          QDir::Name);
+    }
+};
+
+// Answers the next modal box once it is up: Answer gets the box and closes
+// it. Returns a flag that tells whether a box came.
+inline std::shared_ptr<bool> WhenModal(std::function<void(QWidget*)> Answer, int TimeoutMs = 10000)
+{
+    auto Seen = std::make_shared<bool>(false);
+    auto Timer = new QTimer;
+    auto Elapsed = std::make_shared<int>(0);
+    Timer->setInterval(10);
+    QObject::connect(Timer, &QTimer::timeout, [=] {
+        *Elapsed += 10;
+        if (QWidget* W = QApplication::activeModalWidget()) {
+            *Seen = true;
+            Timer->stop();
+            Timer->deleteLater();
+            Answer(W);
+        } else if (*Elapsed > TimeoutMs) {
+            Timer->stop();
+            Timer->deleteLater();
+        }
+    });
+    Timer->start();
+    return Seen;
+}
+
+// Closes the next message box with its button of the given role and hands
+// back its title and text.
+struct TBoxSeen {
+    bool Seen = false;
+    QString Title, Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+};
+inline std::shared_ptr<TBoxSeen> AnswerBox(QMessageBox::StandardButton Button = QMessageBox::Ok)
+{
+    auto Seen = std::make_shared<TBoxSeen>();
+    WhenModal([=](QWidget* W) {
+        Seen->Seen = true;
+        if (auto* Box = qobject_cast<QMessageBox*>(W)) {
+            Seen->Title = Box->windowTitle();
+            Seen->Text = Box->text();
+            Seen->Icon = Box->icon();
+            if (QAbstractButton* B = Box->button(Button)) B->click();
+            else Box->done(0);
+        } else if (auto* D = qobject_cast<QDialog*>(W)) {
+            D->reject();
+        }
+    });
+    return Seen;
+}
+
+} // namespace TestSupport
