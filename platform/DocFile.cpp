@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/SysSeam.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -144,8 +145,13 @@ void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink)
         throw EFOpenError("Cannot open file " + Name);
     if (uint64_t(St.st_size) > Capacity) throw EOutOfResources("Text exceeds memo capacity");
 
-    std::unique_ptr<char[]> In = Allocate(ReadChunk);
-    std::unique_ptr<char[]> Out = Allocate(ReadChunk * 2 + 1);
+    // Buffers sized to the file: a small document does not cost megabytes.
+    // One byte more than the size reported, so that the end of a file that
+    // has not grown shows in the first read; a size of 0 (files in /proc)
+    // still gets room to read what the file holds.
+    const size_t Chunk = std::min(ReadChunk, std::max(size_t(St.st_size) + 1, size_t(65536)));
+    std::unique_ptr<char[]> In = Allocate(Chunk);
+    std::unique_ptr<char[]> Out = Allocate(Chunk * 2 + 1);
     try {
         Sink.Reserve(size_t(St.st_size));
     } catch (const std::bad_alloc&) {
@@ -166,7 +172,7 @@ void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink)
         }
     };
     for (;;) {
-        ssize_t N = ReadSome(Fd.Get(), In.get(), ReadChunk);
+        ssize_t N = ReadSome(Fd.Get(), In.get(), Chunk);
         if (N < 0) throw EReadError("Stream read error");
         if (N == 0) break;
         Put(Normaliser.Feed(In.get(), size_t(N), Out.get()));
