@@ -416,6 +416,9 @@ void WriteDocumentFile(const std::string& Name, const char* Data, size_t Count)
     bool Exists = Sys::Stat(Target.c_str(), &St) == 0;
     if (!Exists && errno != ENOENT) CannotCreate(Name);
     if (Exists && !S_ISREG(St.st_mode)) CannotCreate(Name); // a folder, a FIFO, a device
+    // A file that its owner made read-only is not replaced behind that, even
+    // where the folder would take a new file (root may write it anyway).
+    if (Exists && Sys::Access(Target.c_str(), W_OK) != 0) CannotCreate(Name);
     RemoveStaleTemps(DirName(Target), BaseName(Target));
 
     // A rename would cut the other names of a hard-linked file loose.

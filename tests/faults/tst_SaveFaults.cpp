@@ -36,6 +36,7 @@ std::vector<int> ErrorsFor(const std::string& Call)
     if (Call == "ftruncate") return {EIO, EPERM};
     if (Call == "fchmod" || Call == "fchown") return {EPERM, EIO};
     if (Call == "readfolder") return {EACCES, EIO};
+    if (Call == "access") return {EACCES, EROFS, EIO};
     return {EIO, EACCES}; // stat, lstat, fstat, readlink, unlink
 }
 
