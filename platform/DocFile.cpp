@@ -227,10 +227,16 @@ std::string ResolveLinks(const std::string& Name)
     CannotCreate(Name); // a cycle, or a chain too long to be meant
 }
 
+// Written in pieces of a megabyte, as the text is read: a write of a whole
+// big document in one call may come back short anyway (the kernel writes at
+// most 2 GB at a time), and each piece's failure is seen where it happened.
+constexpr size_t WriteChunk = size_t(1) << 20;
+
 bool WriteAll(int Fd, const char* Data, size_t Count, off_t Offset, bool Positioned)
 {
     while (Count > 0) {
-        ssize_t N = Positioned ? Sys::PWrite(Fd, Data, Count, Offset) : Sys::Write(Fd, Data, Count);
+        const size_t Piece = std::min(Count, WriteChunk);
+        ssize_t N = Positioned ? Sys::PWrite(Fd, Data, Piece, Offset) : Sys::Write(Fd, Data, Piece);
         if (N < 0) {
             if (errno == EINTR) continue;
             return false;

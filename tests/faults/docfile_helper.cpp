@@ -2,11 +2,14 @@
 // run it as another user: prints what happened and the text read.
 //   docfile_helper load NAME
 //   docfile_helper save NAME TEXT
+//   docfile_helper savefrom NAME FILE   (the text is FILE's bytes)
 #include "platform/DocFile.h"
 #include "platform/Errors.h"
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -19,8 +22,8 @@ struct TStringSink : Orvane::TTextSink {
 
 int main(int Argc, char** Argv)
 {
-    if (Argc < 3 || (std::strcmp(Argv[1], "save") == 0 && Argc < 4)) {
-        std::fprintf(stderr, "usage: %s load NAME | save NAME TEXT\n", Argv[0]);
+    if (Argc < 3 || (std::strcmp(Argv[1], "load") != 0 && Argc < 4)) {
+        std::fprintf(stderr, "usage: %s load NAME | save NAME TEXT | savefrom NAME FILE\n", Argv[0]);
         return 2;
     }
     try {
@@ -28,6 +31,13 @@ int main(int Argc, char** Argv)
             TStringSink Sink;
             Orvane::ReadDocumentFile(Argv[2], 1 << 30, Sink);
             std::printf("loaded %s", Sink.Text.c_str());
+        } else if (std::strcmp(Argv[1], "savefrom") == 0) {
+            std::ifstream F(Argv[3], std::ios::binary);
+            std::ostringstream Text;
+            Text << F.rdbuf();
+            const std::string T = Text.str();
+            Orvane::WriteDocumentFile(Argv[2], T.data(), T.size());
+            std::printf("saved");
         } else {
             Orvane::WriteDocumentFile(Argv[2], Argv[3], std::strlen(Argv[3]));
             std::printf("saved");
