@@ -33,12 +33,22 @@ TAboutForm::~TAboutForm() = default;
 
 void TAboutForm::keyPressEvent(QKeyEvent* E)
 {
-    // The box has no cancel button, so Esc closes nothing.
-    if (E->key() == Qt::Key_Escape) {
+    switch (E->key()) {
+    case Qt::Key_Escape:
+        // No cancel button: Esc closes nothing.
         E->accept();
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // No default button either: Enter presses the button that has the
+        // focus, and nothing else (a dialog's own rule would make OK the
+        // default once it had been focused).
+        if (auto* Button = qobject_cast<QPushButton*>(focusWidget())) Button->click();
+        E->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(E);
     }
-    QDialog::keyPressEvent(E);
 }
 
 void TAboutForm::Button1Click() { accept(); }
