@@ -249,6 +249,14 @@ bool WriteAll(int Fd, const char* Data, size_t Count, off_t Offset, bool Positio
     return true;
 }
 
+bool TruncateFd(int Fd, off_t Length)
+{
+    for (;;) {
+        if (Sys::FTruncate(Fd, Length) == 0) return true;
+        if (errno != EINTR) return false;
+    }
+}
+
 bool SyncFd(int Fd)
 {
     for (;;) {
@@ -396,7 +404,7 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
         throw EOutOfMemory("Out of memory");
     }
 
-    if (WriteAll(Fd.Get(), Data, Count, 0, true) && Sys::FTruncate(Fd.Get(), off_t(Count)) == 0 &&
+    if (WriteAll(Fd.Get(), Data, Count, 0, true) && TruncateFd(Fd.Get(), off_t(Count)) &&
         SyncFd(Fd.Get()) && Fd.CloseChecked())
         return;
 
@@ -406,7 +414,7 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
         Fd = TFd(OpenFile(Target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     }
     if (Fd.Get() >= 0 && WriteAll(Fd.Get(), OldText.data(), OldText.size(), 0, true)) {
-        Sys::FTruncate(Fd.Get(), off_t(OldText.size()));
+        TruncateFd(Fd.Get(), off_t(OldText.size()));
         SyncFd(Fd.Get());
     }
     WriteFailed();
