@@ -324,6 +324,45 @@ bool TempRefusedForRights(int Err) { return Err == EACCES || Err == EPERM || Err
 // folder, rights, a name in use as a mount point.
 bool RenameRefused(int Err) { return Err == EXDEV || Err == EPERM || Err == EACCES || Err == EBUSY; }
 
+// Extended attributes (an access control list, a security label, a user's
+// tags) belong to the file as much as its mode does. Gives them all to the
+// new file; false where one cannot be read or set, and then the old file is
+// rewritten in place instead, keeping them.
+bool CopyAttributes(const std::string& From, int ToFd)
+{
+    std::string Names;
+    bool Listed = false;
+    for (int Try = 0; Try < 8 && !Listed; ++Try) {
+        ssize_t Size = Sys::ListXattr(From.c_str(), nullptr, 0);
+        if (Size < 0) return errno == ENOTSUP; // a file system without them
+        if (Size == 0) return true;
+        Names.assign(size_t(Size), '\0');
+        ssize_t Len = Sys::ListXattr(From.c_str(), Names.data(), Names.size());
+        if (Len < 0 && errno != ERANGE) return false; // ERANGE: one was added meanwhile
+        if (Len >= 0) {
+            Names.resize(size_t(Len));
+            Listed = true;
+        }
+    }
+    if (!Listed) return false;
+    for (size_t At = 0; At < Names.size();) {
+        const char* Name = Names.c_str() + At;
+        At += std::strlen(Name) + 1;
+        std::string Value;
+        ssize_t Len = -1;
+        for (int Try = 0; Try < 8 && Len < 0; ++Try) {
+            ssize_t Size = Sys::GetXattr(From.c_str(), Name, nullptr, 0);
+            if (Size < 0) return false;
+            Value.assign(size_t(Size), '\0');
+            Len = Size == 0 ? 0 : Sys::GetXattr(From.c_str(), Name, Value.data(), Value.size());
+            if (Len < 0 && errno != ERANGE) return false;
+        }
+        if (Len < 0) return false;
+        if (Sys::FSetXattr(ToFd, Name, Value.data(), size_t(Len)) != 0) return false;
+    }
+    return true;
+}
+
 enum class TOutcome { Done, RewriteInPlace };
 
 // The normal case: a temporary file beside the target, renamed over it.
@@ -354,7 +393,7 @@ TOutcome WriteByRename(const std::string& Name, const std::string& Target, const
             Discard();
             return TOutcome::RewriteInPlace;
         }
-        if (Sys::FChmod(Fd.Get(), Old->st_mode & 07777) != 0) {
+        if (Sys::FChmod(Fd.Get(), Old->st_mode & 07777) != 0 || !CopyAttributes(Target, Fd.Get())) {
             Discard();
             return TOutcome::RewriteInPlace;
         }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace Orvane::Sys {
@@ -134,6 +135,24 @@ int Close(int Fd)
         return Fail<int>(E);
     }
     return ::close(Fd);
+}
+
+ssize_t ListXattr(const char* Path, char* List, size_t Size)
+{
+    if (int E = Ask("listxattr")) return Fail<ssize_t>(E);
+    return ::listxattr(Path, List, Size);
+}
+
+ssize_t GetXattr(const char* Path, const char* Name, void* Value, size_t Size)
+{
+    if (int E = Ask("getxattr")) return Fail<ssize_t>(E);
+    return ::getxattr(Path, Name, Value, Size);
+}
+
+int FSetXattr(int Fd, const char* Name, const void* Value, size_t Size)
+{
+    if (int E = Ask("fsetxattr")) return Fail<int>(E);
+    return ::fsetxattr(Fd, Name, Value, Size, 0);
 }
 
 int ReadFolder(const char* Path, std::vector<std::string>& Names)

@@ -38,6 +38,11 @@ int FTruncate(int Fd, off_t Length);
 int Rename(const char* From, const char* To);
 int Unlink(const char* Path);
 int Close(int Fd);
+// Extended attributes: listed and read by path (links followed), set on a
+// descriptor. A Size of 0 asks for the size needed.
+ssize_t ListXattr(const char* Path, char* List, size_t Size);
+ssize_t GetXattr(const char* Path, const char* Name, void* Value, size_t Size);
+int FSetXattr(int Fd, const char* Name, const void* Value, size_t Size);
 // The names in the folder Path, without "." and "..".
 int ReadFolder(const char* Path, std::vector<std::string>& Names);
 

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace Orvane;
@@ -37,6 +38,11 @@ std::vector<int> ErrorsFor(const std::string& Call)
     if (Call == "fchmod" || Call == "fchown") return {EPERM, EIO};
     if (Call == "readfolder") return {EACCES, EIO};
     if (Call == "access") return {EACCES, EROFS, EIO};
+    // ENOTSUP from listxattr says the file system keeps no attributes: there
+    // are none to lose, and the save rightly goes on without.
+    if (Call == "listxattr") return {EIO, ERANGE, EACCES};
+    if (Call == "getxattr") return {EIO, ENOTSUP, ERANGE};
+    if (Call == "fsetxattr") return {EPERM, ENOTSUP, ENOSPC};
     return {EIO, EACCES}; // stat, lstat, fstat, readlink, unlink
 }
 
@@ -82,6 +88,39 @@ struct TInjector {
     }
 };
 
+// An access control list that lets one more user read the file, as the
+// kernel stores it, and a user's own tag.
+std::string AclLettingNobodyRead()
+{
+    std::string A;
+    auto Put32 = [&](uint32_t V) { A.append(reinterpret_cast<const char*>(&V), 4); };
+    auto Entry = [&](uint16_t Tag, uint16_t Perm, uint32_t Id) {
+        A.append(reinterpret_cast<const char*>(&Tag), 2);
+        A.append(reinterpret_cast<const char*>(&Perm), 2);
+        Put32(Id);
+    };
+    Put32(2);
+    Entry(0x01, 6, ~0u);  // owner: rw
+    Entry(0x02, 4, 65534); // nobody: r
+    Entry(0x04, 4, ~0u);  // group: r
+    Entry(0x10, 4, ~0u);  // mask: r
+    Entry(0x20, 0, ~0u);  // others: none
+    return A;
+}
+
+std::map<std::string, std::string> Attributes(const std::string& Path)
+{
+    std::map<std::string, std::string> Got;
+    char Names[4096];
+    ssize_t Len = ::listxattr(Path.c_str(), Names, sizeof Names);
+    for (ssize_t At = 0; At < Len; At += ssize_t(std::strlen(Names + At)) + 1) {
+        char Value[4096];
+        ssize_t V = ::getxattr(Path.c_str(), Names + At, Value, sizeof Value);
+        Got[Names + At] = std::string(Value, size_t(V > 0 ? V : 0));
+    }
+    return Got;
+}
+
 } // namespace
 
 class TestSaveFaults : public QObject {
@@ -105,6 +144,7 @@ private Q_SLOTS:
         QTest::newRow("replace a file") << "replace" << false;
         QTest::newRow("create a file") << "create" << false;
         QTest::newRow("through a symbolic link") << "symlink" << false;
+        QTest::newRow("with an access list and a tag") << "xattr" << false;
         QTest::newRow("replace with short writes") << "short" << false;
         QTest::newRow("in place: hard link") << "hardlink" << false;
         QTest::newRow("in place: hard link, short writes") << "hardlink-short" << false;
@@ -142,6 +182,7 @@ private Q_SLOTS:
             std::unique_ptr<TDir> D;
             std::string Name, Doc, Old, New;
             bool HadOld = true;
+            std::map<std::string, std::string> Attributes;
         };
         auto Prepare = [&]() {
             TCase C;
@@ -161,6 +202,14 @@ private Q_SLOTS:
                 ::chmod(C.Doc.c_str(), 0640);
                 if (Kind.startsWith("hardlink")) ::link(C.Doc.c_str(), C.D->Path("hard.htm").c_str());
                 if (Kind == "noowner") ::chown(C.Doc.c_str(), 65534, 65534);
+                if (Kind == "xattr") {
+                    const std::string Acl = AclLettingNobodyRead();
+                    [&] {
+                        QCOMPARE(::setxattr(C.Doc.c_str(), "user.orvane.tag", "kept", 4, 0), 0);
+                        QCOMPARE(::setxattr(C.Doc.c_str(), "system.posix_acl_access", Acl.data(), Acl.size(), 0), 0);
+                    }();
+                    C.Attributes = Attributes(C.Doc);
+                }
                 Frame->LoadFile(C.Name);
             }
             QTest::keyClicks(Memo(), "new ");
@@ -195,6 +244,7 @@ private Q_SLOTS:
             Calls = Inject.Calls;
             QCOMPARE(ReadBytes(C.Doc), C.New);
             QCOMPARE(Leftovers(C), QStringList());
+            QVERIFY(Attributes(C.Doc) == C.Attributes);
         }
         QVERIFY(Calls.size() > 3);
 
@@ -241,6 +291,7 @@ private Q_SLOTS:
                     ::stat(C.Doc.c_str(), &St);
                     Check((St.st_mode & 07777) == (C.HadOld ? mode_t(0640) : (0666 & ~Mask)), Where + ": mode changed");
                     if (Kind == "noowner") Check(St.st_uid == 65534, Where + ": owner changed");
+                    if (Kind == "xattr") Check(Attributes(C.Doc) == C.Attributes, Where + ": attributes lost");
                     if (Kind.startsWith("hardlink")) {
                         Check(St.st_nlink == 2 && ReadBytes(C.D->Path("hard.htm")) == Disk, Where + ": hard link cut");
                     }
