@@ -162,6 +162,9 @@ private Q_SLOTS:
         QCOMPARE(Js("document.title").toString(), QString("stored"));
         QCOMPARE(Js("document.body.textContent.trim()").toString(), QString("first"));
         QCOMPARE(Browser()->View()->statusTip(), QString("Preview"));
+        const auto Inner = Browser()->View()->findChildren<QWidget*>();
+        QVERIFY(!Inner.isEmpty());
+        for (QWidget* W : Inner) QCOMPARE(W->statusTip(), QString("Preview"));
 
         ShowText();
         Frame->SaveFile(Path);
@@ -367,8 +370,11 @@ private Q_SLOTS:
         Js("window.scrollTo(0, 1234)");
         QTRY_COMPARE(Browser()->View()->page()->scrollPosition().y(), 1234.0);
 
+        // Also after the file changed.
         ShowText();
+        WriteBytes(Path, Page("taller", Body + "<p>more</p>"));
         ShowPreview();
+        QCOMPARE(Js("document.title").toString(), QString("taller"));
         QCOMPARE(Js("window.scrollY").toInt(), 1234);
 
         // Another file starts at its top.
