@@ -13,7 +13,10 @@
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -387,12 +390,42 @@ private Q_SLOTS:
     void linksFollowedStayInTheView()
     {
         const std::string Path = Dir->Path("doc.htm");
-        WriteBytes(Path, Page("doc", "<a id=\"l\" href=\"next.htm\">next</a>"));
+        WriteBytes(Path, Page("doc", "<a id=\"w\" href=\"next.htm\" target=\"_blank\">window</a><br>"
+                                     "<a id=\"d\" href=\"data.bin\" download>download</a><br>"
+                                     "<a id=\"l\" href=\"next.htm\">next</a>"));
         WriteBytes(Dir->Path("next.htm"), Page("next"));
+        WriteBytes(Dir->Path("data.bin"), std::string("\x01\x02", 2));
         Frame->LoadFile(Path);
         ShowPreview();
+        QWebEnginePage* P = Browser()->View()->page();
+        int Windows = 0;
+        connect(P, &QWebEnginePage::newWindowRequested, this, [&](QWebEngineNewWindowRequest&) { ++Windows; });
+        QList<QPointer<QWebEngineDownloadRequest>> Requests;
+        connect(P->profile(), &QWebEngineProfile::downloadRequested, this,
+                [&](QWebEngineDownloadRequest* R) { Requests << R; });
+        // Real clicks: a script's click opens no window at all.
+        auto ClickLink = [&](const char* Id) {
+            const QVariantList R = Js(QString("(() => { const r = document.getElementById('%1')"
+                                              ".getBoundingClientRect(); return [r.x + 2, r.y + 2]; })()")
+                                          .arg(Id))
+                                       .toList();
+            QCOMPARE(R.size(), 2);
+            QWidget* Target = Browser()->View()->focusProxy();
+            QTest::mouseClick(Target, Qt::LeftButton, {}, QPoint(R[0].toInt(), R[1].toInt()));
+        };
+        const int TopLevels = QApplication::topLevelWidgets().size();
+        ClickLink("w");
+        QTRY_COMPARE_WITH_TIMEOUT(Windows, 1, 10000);
+        ClickLink("d");
+        QTRY_COMPARE_WITH_TIMEOUT(Requests.size(), 1, 10000);
+        // Nobody took it: the engine cancelled and dropped it.
+        QTRY_VERIFY(Requests[0].isNull());
+        QVERIFY(!QFileInfo::exists(P->profile()->downloadPath() + "/data.bin"));
+        QCOMPARE(QApplication::topLevelWidgets().size(), TopLevels);
+        QCOMPARE(Js("document.title").toString(), QString("doc"));
+
         const int Before = Loaded->count();
-        Js("document.getElementById('l').click()");
+        ClickLink("l");
         QTRY_COMPARE_WITH_TIMEOUT(Loaded->count(), Before + 1, 10000);
         QCOMPARE(Js("document.title").toString(), QString("next"));
         ShowText();
