@@ -209,8 +209,8 @@ private Q_SLOTS:
             else QCOMPARE(Focus(), Tabs());
             if (Round == 2) break;
 
-            // From inside the browser the key goes to the engine first, and
-            // comes back to the page control untaken.
+            // With the focus in the browser, Ctrl+Tab goes to the engine
+            // first and comes back to the page control untaken.
             Turn(Way);
             QTRY_COMPARE(Active(), F()->TextSheet);
             QCOMPARE(Stopped->count(), 1);
@@ -231,14 +231,14 @@ private Q_SLOTS:
 
         // Only "Text" visible: no key and no click reaches the hidden page.
         Frame->CloseFile();
-        F()->HtmMemo->setFocus(); // hidden: the focus goes elsewhere
         Tabs()->setFocus();
         QTest::keyClick(Tabs(), Qt::Key_Tab, Qt::ControlModifier);
         QTest::keyClick(Tabs(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::keyClick(Tabs(), Qt::Key_Right);
         QTest::keyClick(Tabs(), Qt::Key_Left);
-        QWheelEvent Wheel(QPointF(Tabs()->tabRect(TextTab).center()), QPointF(Tabs()->mapToGlobal(Tabs()->tabRect(TextTab).center())),
-                          QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        const QPoint At = Tabs()->tabRect(TextTab).center();
+        QWheelEvent Wheel(At, Tabs()->mapToGlobal(At), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(Tabs(), &Wheel);
         ClickTab(TextTab);
         QCOMPARE(Active(), F()->TextSheet);
