@@ -227,10 +227,16 @@ std::string ResolveLinks(const std::string& Name)
     CannotCreate(Name); // a cycle, or a chain too long to be meant
 }
 
+// Written in pieces of a megabyte, as the text is read: a write of a whole
+// big document in one call may come back short anyway (the kernel writes at
+// most 2 GB at a time), and each piece's failure is seen where it happened.
+constexpr size_t WriteChunk = size_t(1) << 20;
+
 bool WriteAll(int Fd, const char* Data, size_t Count, off_t Offset, bool Positioned)
 {
     while (Count > 0) {
-        ssize_t N = Positioned ? Sys::PWrite(Fd, Data, Count, Offset) : Sys::Write(Fd, Data, Count);
+        const size_t Piece = std::min(Count, WriteChunk);
+        ssize_t N = Positioned ? Sys::PWrite(Fd, Data, Piece, Offset) : Sys::Write(Fd, Data, Piece);
         if (N < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -241,6 +247,14 @@ bool WriteAll(int Fd, const char* Data, size_t Count, off_t Offset, bool Positio
         Offset += N;
     }
     return true;
+}
+
+bool TruncateFd(int Fd, off_t Length)
+{
+    for (;;) {
+        if (Sys::FTruncate(Fd, Length) == 0) return true;
+        if (errno != EINTR) return false;
+    }
 }
 
 bool SyncFd(int Fd)
@@ -390,7 +404,7 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
         throw EOutOfMemory("Out of memory");
     }
 
-    if (WriteAll(Fd.Get(), Data, Count, 0, true) && Sys::FTruncate(Fd.Get(), off_t(Count)) == 0 &&
+    if (WriteAll(Fd.Get(), Data, Count, 0, true) && TruncateFd(Fd.Get(), off_t(Count)) &&
         SyncFd(Fd.Get()) && Fd.CloseChecked())
         return;
 
@@ -400,7 +414,7 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
         Fd = TFd(OpenFile(Target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     }
     if (Fd.Get() >= 0 && WriteAll(Fd.Get(), OldText.data(), OldText.size(), 0, true)) {
-        Sys::FTruncate(Fd.Get(), off_t(OldText.size()));
+        TruncateFd(Fd.Get(), off_t(OldText.size()));
         SyncFd(Fd.Get());
     }
     WriteFailed();
@@ -416,6 +430,9 @@ void WriteDocumentFile(const std::string& Name, const char* Data, size_t Count)
     bool Exists = Sys::Stat(Target.c_str(), &St) == 0;
     if (!Exists && errno != ENOENT) CannotCreate(Name);
     if (Exists && !S_ISREG(St.st_mode)) CannotCreate(Name); // a folder, a FIFO, a device
+    // A file that its owner made read-only is not replaced behind that, even
+    // where the folder would take a new file (root may write it anyway).
+    if (Exists && Sys::Access(Target.c_str(), W_OK) != 0) CannotCreate(Name);
     RemoveStaleTemps(DirName(Target), BaseName(Target));
 
     // A rename would cut the other names of a hard-linked file loose.

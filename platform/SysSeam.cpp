@@ -79,6 +79,12 @@ int LStat(const char* Path, struct stat* St)
     return ::lstat(Path, St);
 }
 
+int Access(const char* Path, int Mode)
+{
+    if (int E = Ask("access")) return Fail<int>(E);
+    return ::faccessat(AT_FDCWD, Path, Mode, AT_EACCESS);
+}
+
 ssize_t ReadLink(const char* Path, char* Buf, size_t Size)
 {
     if (int E = Ask("readlink")) return Fail<ssize_t>(E);

@@ -33,9 +33,10 @@ std::vector<int> ErrorsFor(const std::string& Call)
     if (Call == "close") return {EIO, EINTR};
     if (Call == "rename") return {EXDEV, EPERM, EACCES, EBUSY, EIO, ENOSPC};
     if (Call == "read") return {EIO, EINTR};
-    if (Call == "ftruncate") return {EIO, EPERM};
+    if (Call == "ftruncate") return {EIO, EPERM, EINTR};
     if (Call == "fchmod" || Call == "fchown") return {EPERM, EIO};
     if (Call == "readfolder") return {EACCES, EIO};
+    if (Call == "access") return {EACCES, EROFS, EIO};
     return {EIO, EACCES}; // stat, lstat, fstat, readlink, unlink
 }
 
@@ -51,7 +52,7 @@ std::string ErrorName(int Err)
 bool MustRetry(const std::string& Call, int Err)
 {
     return (Err == EINTR && (Call == "write" || Call == "fsync" || Call == "read" || Call == "open" ||
-                             Call == "close")) ||
+                             Call == "close" || Call == "ftruncate")) ||
            Err == Sys::ShortWrite;
 }
 
