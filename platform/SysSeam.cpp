@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -126,6 +128,23 @@ int Close(int Fd)
         return Fail<int>(E);
     }
     return ::close(Fd);
+}
+
+int ReadFolder(const char* Path, std::vector<std::string>& Names)
+{
+    if (int E = Ask("readfolder")) return Fail<int>(E);
+    DIR* D = ::opendir(Path);
+    if (!D) return -1;
+    errno = 0;
+    while (const dirent* Entry = ::readdir(D)) {
+        if (std::strcmp(Entry->d_name, ".") != 0 && std::strcmp(Entry->d_name, "..") != 0)
+            Names.emplace_back(Entry->d_name);
+        errno = 0;
+    }
+    const int Err = errno;
+    ::closedir(D);
+    if (Err) return Fail<int>(Err);
+    return 0;
 }
 
 } // namespace Orvane::Sys

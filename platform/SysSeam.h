@@ -7,6 +7,8 @@
 #include <functional>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <string>
+#include <vector>
 
 namespace Orvane::Sys {
 
@@ -34,5 +36,7 @@ int FTruncate(int Fd, off_t Length);
 int Rename(const char* From, const char* To);
 int Unlink(const char* Path);
 int Close(int Fd);
+// The names in the folder Path, without "." and "..".
+int ReadFolder(const char* Path, std::vector<std::string>& Names);
 
 } // namespace Orvane::Sys
