@@ -1,6 +1,7 @@
 #include "app/FPad.h"
 
 #include "app/FPadForm.h"
+#include "app/PadAbout.h"
 #include "frames/FFrame.h"
 #include "platform/ActionKeys.h"
 #include "platform/Application.h"
@@ -11,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QLabel>
 #include <QScreen>
 #include <QSessionManager>
 
@@ -187,7 +189,7 @@ void TFramePad::ExitActionExecute()
     close();
 }
 
-void TFramePad::AboutActionExecute() {}
+void TFramePad::AboutActionExecute() { ShowAbout(FAppTitle); }
 
 void TFramePad::FormCloseQuery(bool& CanClose) { CanClose = QuerySave(); }
 

@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -143,7 +142,12 @@ bool TFileDialog::Execute()
     if (Chosen.isEmpty()) return false;
 
     FFileName = QFile::encodeName(Chosen.first()).toStdString();
-    FFilterIndex = std::max<int>(0, int(Filters.indexOf(D->selectedNameFilter())));
+    // The dialog names its filter by what it shows, the description.
+    const QString Shown = D->selectedNameFilter();
+    FFilterIndex = 0;
+    for (qsizetype I = 0; I < Filters.size(); ++I)
+        if (Filters[I] == Shown || Filters[I].left(Filters[I].lastIndexOf(QStringLiteral(" ("))).simplified() == Shown)
+            FFilterIndex = int(I);
     FCreateAgreed = D->FCreateAgreed;
     // As the system's dialogs do: the next New lands in this folder.
     const QByteArray Folder = QFile::encodeName(QFileInfo(Chosen.first()).absolutePath());

@@ -3,13 +3,13 @@
 // confirmed, and move the current directory to the folder chosen.
 #pragma once
 
+#include <QFileDialog>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <string>
 
-class QFileDialog;
 class QWidget;
 
 namespace Orvane {
