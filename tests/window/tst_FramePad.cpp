@@ -634,6 +634,7 @@ private Q_SLOTS:
         QSignalSpy Hints(TApplication::Instance(), &TApplication::OnHint);
         MoveTo(F()->ToolButton1);
         QCOMPARE(Panel(1), QStringLiteral("Creates a new empty file"));
+        QCOMPARE(F()->StatusBar->currentMessage(), QString());
         const int Count = Hints.count();
         MoveTo(F()->ToolButton1, {3, 3});
         QCOMPARE(Hints.count(), Count);
@@ -663,6 +664,7 @@ private Q_SLOTS:
         F()->File1->setActiveAction(F()->SaveAsAction);
         Idle();
         QCOMPARE(Panel(1), QStringLiteral("Save file as..."));
+        QCOMPARE(F()->StatusBar->currentMessage(), QString()); // Qt's own display stays out
         QTest::keyClick(F()->File1, Qt::Key_Down);
         Idle();
         QCOMPARE(Panel(1), QStringLiteral("Close file"));
