@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/ConfirmBox.h"
 #include "platform/FileDialog.h"
+#include "platform/MainIcon.h"
 #include "platform/StatusBar.h"
 #include "platform/ToolTips.h"
 
@@ -21,6 +22,7 @@ namespace Orvane {
 TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
 {
     ui->setupUi(this);
+    setWindowIcon(MainIcon());
     ui->OpenDialog = new TFileDialog(TFileDialog::Open, QStringLiteral("Open file"), this);
     ui->OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
     ui->SaveDialog = new TFileDialog(TFileDialog::Save, QStringLiteral("Save file"), this);

@@ -199,6 +199,7 @@ private Q_SLOTS:
     {
         Start();
         QCOMPARE(Pad->size(), QSize(600, 450));
+        QCOMPARE(Pad->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
         for (const char* Name : {"ToolBar2", "ToolButton1", "ToolButton2", "ToolButton3", "ToolButton4", "ToolButton5",
                                  "TopShape", "StatusBar", "MainMenu1", "File1", "View1", "About1", "ActionList",
                                  "OpenDialog", "SaveDialog", "NewAction", "OpenAction", "SaveAction", "SaveAsAction",
