@@ -49,6 +49,8 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     Orvane::TApplication App(argc, argv);
+    // Lets the desktop match the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Orvane"));
     Orvane::SetApplicationTitle(QStringLiteral("Orvane"));
     // Qt has taken its own options out of argv by now; the first argument
     // left names the document, as bytes, unchanged.
