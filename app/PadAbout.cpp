@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace Orvane {
 
@@ -25,6 +26,8 @@ TAboutForm::TAboutForm(QWidget* Owner)
     QPalette P = ui->Memo1->palette();
     P.setColor(QPalette::Base, P.color(QPalette::Button));
     ui->Memo1->setPalette(P);
+    // An edit control's narrow inner margin: the nine lines fit at 8 points.
+    ui->Memo1->document()->setDocumentMargin(1);
     Bind(ui->AppLabel, &TLabel::Click, this, &TAboutForm::AppLabelClick);
     Bind(ui->Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
 }

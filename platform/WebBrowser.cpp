@@ -10,8 +10,6 @@
 #include <QLibraryInfo>
 #include <QVBoxLayout>
 #include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <cstdlib>
@@ -95,13 +93,16 @@ void TWebBrowser::StartEngine()
         FProfile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         // Downloads are refused: a request nobody accepts is cancelled.
         auto* View = new QWebEngineView(FProfile, this);
+        // The engine's own widget inside the view gets the mouse; it shows
+        // the control's hint too, whenever the engine makes a new one.
         View->setStatusTip(statusTip());
+        for (QWidget* Child : View->findChildren<QWidget*>()) Child->setStatusTip(statusTip());
         View->installEventFilter(this);
         // New windows are refused as well: the view makes none.
         FView = View;
         layout()->addWidget(View);
         setFocusProxy(View);
-        connect(View, &QWebEngineView::loadFinished, this, &TWebBrowser::ViewLoadFinished);
+        connect(View, &QWebEngineView::loadFinished, this, &TWebBrowser::LoadFinished);
     } catch (const std::exception&) {
         delete FView;
         FView = nullptr;
@@ -113,8 +114,6 @@ void TWebBrowser::StartEngine()
 
 bool TWebBrowser::eventFilter(QObject* Watched, QEvent* E)
 {
-    // The engine's own widget inside the view gets the mouse; it shows the
-    // control's hint too.
     if (Watched == FView && E->type() == QEvent::ChildAdded) {
         if (auto* Child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(E)->child()))
             Child->setStatusTip(statusTip());
@@ -126,15 +125,8 @@ void TWebBrowser::Navigate(const std::string& Path)
 {
     StartEngine();
     const QUrl Url = FileUrl(Path);
-    // Showing the same file again keeps the reader's place in it; a load of
-    // it that did not end yet keeps the place it was to go back to.
-    if (FView->url() == Url) {
-        if (!(FRestorePending && FRestoreUrl == Url)) FRestoreScroll = FView->page()->scrollPosition();
-        FRestorePending = true;
-        FRestoreUrl = Url;
-    } else {
-        FRestorePending = false;
-    }
+    // The engine takes a load of the page it shows as a reload: the file and
+    // what it links to are read afresh, and the reader keeps the place.
     FView->load(Url);
     Q_EMIT Navigated(Url);
 }
@@ -143,20 +135,6 @@ void TWebBrowser::Stop()
 {
     if (FView) FView->stop();
     Q_EMIT Stopped();
-}
-
-void TWebBrowser::ViewLoadFinished(bool Ok)
-{
-    if (!FRestorePending || !Ok || FView->url() != FRestoreUrl) {
-        if (Ok || !FRestorePending) FRestorePending = false;
-        Q_EMIT LoadFinished(Ok);
-        return;
-    }
-    FRestorePending = false;
-    const QString Script = QStringLiteral("window.scrollTo(%1, %2);")
-                               .arg(FRestoreScroll.x(), 0, 'f', 0)
-                               .arg(FRestoreScroll.y(), 0, 'f', 0);
-    FView->page()->runJavaScript(Script, QWebEngineScript::ApplicationWorld, [this, Ok](const QVariant&) { Q_EMIT LoadFinished(Ok); });
 }
 
 } // namespace Orvane

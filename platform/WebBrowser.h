@@ -4,7 +4,6 @@
 // the program's start-up together.
 #pragma once
 
-#include <QPointF>
 #include <QUrl>
 #include <QWidget>
 #include <string>
@@ -43,22 +42,15 @@ Q_SIGNALS:
     // After each Navigate that started a load, and each Stop.
     void Navigated(const QUrl& Url);
     void Stopped();
-    // A load ended; the kept scroll position, if any, is back by then.
+    // A load ended; Ok is false for a page that could not be shown.
     void LoadFinished(bool Ok);
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* E) override;
 
 private:
-    void ViewLoadFinished(bool Ok);
-
     QWebEngineProfile* FProfile = nullptr;
     QWebEngineView* FView = nullptr;
-    // The place in the page to go back to when the load of the same file
-    // that was shown ends.
-    bool FRestorePending = false;
-    QUrl FRestoreUrl;
-    QPointF FRestoreScroll;
 };
 
 } // namespace Orvane

@@ -13,7 +13,10 @@
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -162,6 +165,9 @@ private Q_SLOTS:
         QCOMPARE(Js("document.title").toString(), QString("stored"));
         QCOMPARE(Js("document.body.textContent.trim()").toString(), QString("first"));
         QCOMPARE(Browser()->View()->statusTip(), QString("Preview"));
+        const auto Inner = Browser()->View()->findChildren<QWidget*>();
+        QVERIFY(!Inner.isEmpty());
+        for (QWidget* W : Inner) QCOMPARE(W->statusTip(), QString("Preview"));
 
         ShowText();
         Frame->SaveFile(Path);
@@ -203,8 +209,8 @@ private Q_SLOTS:
             else QCOMPARE(Focus(), Tabs());
             if (Round == 2) break;
 
-            // From inside the browser the key goes to the engine first, and
-            // comes back to the page control untaken.
+            // With the focus in the browser, Ctrl+Tab goes to the engine
+            // first and comes back to the page control untaken.
             Turn(Way);
             QTRY_COMPARE(Active(), F()->TextSheet);
             QCOMPARE(Stopped->count(), 1);
@@ -225,14 +231,14 @@ private Q_SLOTS:
 
         // Only "Text" visible: no key and no click reaches the hidden page.
         Frame->CloseFile();
-        F()->HtmMemo->setFocus(); // hidden: the focus goes elsewhere
         Tabs()->setFocus();
         QTest::keyClick(Tabs(), Qt::Key_Tab, Qt::ControlModifier);
         QTest::keyClick(Tabs(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::keyClick(Tabs(), Qt::Key_Right);
         QTest::keyClick(Tabs(), Qt::Key_Left);
-        QWheelEvent Wheel(QPointF(Tabs()->tabRect(TextTab).center()), QPointF(Tabs()->mapToGlobal(Tabs()->tabRect(TextTab).center())),
-                          QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        const QPoint At = Tabs()->tabRect(TextTab).center();
+        QWheelEvent Wheel(At, Tabs()->mapToGlobal(At), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(Tabs(), &Wheel);
         ClickTab(TextTab);
         QCOMPARE(Active(), F()->TextSheet);
@@ -367,8 +373,11 @@ private Q_SLOTS:
         Js("window.scrollTo(0, 1234)");
         QTRY_COMPARE(Browser()->View()->page()->scrollPosition().y(), 1234.0);
 
+        // Also after the file changed.
         ShowText();
+        WriteBytes(Path, Page("taller", Body + "<p>more</p>"));
         ShowPreview();
+        QCOMPARE(Js("document.title").toString(), QString("taller"));
         QCOMPARE(Js("window.scrollY").toInt(), 1234);
 
         // Another file starts at its top.
@@ -381,12 +390,42 @@ private Q_SLOTS:
     void linksFollowedStayInTheView()
     {
         const std::string Path = Dir->Path("doc.htm");
-        WriteBytes(Path, Page("doc", "<a id=\"l\" href=\"next.htm\">next</a>"));
+        WriteBytes(Path, Page("doc", "<a id=\"w\" href=\"next.htm\" target=\"_blank\">window</a><br>"
+                                     "<a id=\"d\" href=\"data.bin\" download>download</a><br>"
+                                     "<a id=\"l\" href=\"next.htm\">next</a>"));
         WriteBytes(Dir->Path("next.htm"), Page("next"));
+        WriteBytes(Dir->Path("data.bin"), std::string("\x01\x02", 2));
         Frame->LoadFile(Path);
         ShowPreview();
+        QWebEnginePage* P = Browser()->View()->page();
+        int Windows = 0;
+        connect(P, &QWebEnginePage::newWindowRequested, this, [&](QWebEngineNewWindowRequest&) { ++Windows; });
+        QList<QPointer<QWebEngineDownloadRequest>> Requests;
+        connect(P->profile(), &QWebEngineProfile::downloadRequested, this,
+                [&](QWebEngineDownloadRequest* R) { Requests << R; });
+        // Real clicks: a script's click opens no window at all.
+        auto ClickLink = [&](const char* Id) {
+            const QVariantList R = Js(QString("(() => { const r = document.getElementById('%1')"
+                                              ".getBoundingClientRect(); return [r.x + 2, r.y + 2]; })()")
+                                          .arg(Id))
+                                       .toList();
+            QCOMPARE(R.size(), 2);
+            QWidget* Target = Browser()->View()->focusProxy();
+            QTest::mouseClick(Target, Qt::LeftButton, {}, QPoint(R[0].toInt(), R[1].toInt()));
+        };
+        const int TopLevels = QApplication::topLevelWidgets().size();
+        ClickLink("w");
+        QTRY_COMPARE_WITH_TIMEOUT(Windows, 1, 10000);
+        ClickLink("d");
+        QTRY_COMPARE_WITH_TIMEOUT(Requests.size(), 1, 10000);
+        // Nobody took it: the engine cancelled and dropped it.
+        QTRY_VERIFY(Requests[0].isNull());
+        QVERIFY(!QFileInfo::exists(P->profile()->downloadPath() + "/data.bin"));
+        QCOMPARE(QApplication::topLevelWidgets().size(), TopLevels);
+        QCOMPARE(Js("document.title").toString(), QString("doc"));
+
         const int Before = Loaded->count();
-        Js("document.getElementById('l').click()");
+        ClickLink("l");
         QTRY_COMPARE_WITH_TIMEOUT(Loaded->count(), Before + 1, 10000);
         QCOMPARE(Js("document.title").toString(), QString("next"));
         ShowText();
