@@ -228,6 +228,7 @@ def main():
             ("write", "middle", lambda s: ordinal(s, "write", temp, 2), ["ENOSPC"]),
             ("write", "last", lambda s: ordinal(s, "write", temp, 3), ["ENOSPC"]),
             ("fsync", "temporary file", lambda s: ordinal(s, "fsync", temp), ["EIO"]),
+            ("close", "temporary file", lambda s: ordinal(s, "close", temp), ["EIO"]),
             (rename, "over the file", lambda s: ordinal(s, rename, temp), ["EXDEV", "EPERM"]),
             ("renameat2", "over the file", lambda s: ordinal(s, "renameat2", temp), ["EXDEV", "EPERM"]),
         ]
@@ -278,6 +279,8 @@ def main():
                 outcome = "%s%s%s%s" % (state, ", killed" if killed else "",
                                         ", error box \"%s\"" % boxname if box else "",
                                         ", left " + " ".join(left) if left else "")
+                if attempt:
+                    outcome += " (aimed %d times)" % (attempt + 1)
                 if state == "MIXED":
                     failures.append(row + ": the file holds something else")
                 if state != "new" and not killed and not box:
