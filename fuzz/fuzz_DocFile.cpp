@@ -95,7 +95,12 @@ std::string GetBytes(const std::string& Path)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // In memory where possible: every save syncs.
+    // The folder for the files: given by the runner (which removes it), or
+    // one of our own, in memory where possible: every save syncs.
+    if (const char* Given = std::getenv("FUZZ_DOCFILE_DIR")) {
+        Folder = Given;
+        return 0;
+    }
     char Template[] = "/dev/shm/fuzz_DocFile-XXXXXX";
     char Fallback[] = "/tmp/fuzz_DocFile-XXXXXX";
     const char* Dir = ::mkdtemp(Template);
