@@ -79,8 +79,11 @@ class App:
         self.main = wait_for(lambda: self.window(lambda n: n.endswith(" - " + TITLE)), 20)
 
     def xdo(self, *args):
-        return subprocess.run(["xdotool"] + list(args), env=self.env, stdout=subprocess.PIPE,
-                              stderr=subprocess.DEVNULL, timeout=20).stdout.decode("utf-8", "replace")
+        try:
+            return subprocess.run(["xdotool"] + list(args), env=self.env, stdout=subprocess.PIPE,
+                                  stderr=subprocess.DEVNULL, timeout=20).stdout.decode("utf-8", "replace")
+        except subprocess.TimeoutExpired:
+            return ""
 
     def windows(self):
         out = []
@@ -205,20 +208,24 @@ def main():
 
         # Which call of the main thread is which, counted from the attach:
         # a save with nothing failing.
-        doc = fresh()
-        app = App(display, doc, applog)
-        if not app.main:
-            print("the program's window did not come up")
-            return 1
-        app.type("probe ")
-        app.attach(log)
-        app.save()
-        wait_for(lambda: content(doc) == b"probe " + OLD, 10)
-        app.detach()
-        app.close()
-        seq = calls(log)
+        seq = []
+        for attempt in range(3):
+            doc = fresh()
+            app = App(display, doc, applog)
+            if not app.main:
+                app.close()
+                continue
+            app.type("probe ")
+            app.attach(log)
+            app.save()
+            wait_for(lambda: content(doc) == b"probe " + OLD, 10)
+            app.detach()
+            app.close()
+            seq = calls(log)
+            if content(doc) == b"probe " + OLD and seq:
+                break
         if content(doc) != b"probe " + OLD or not seq:
-            print("the probe save did not go through")
+            print("the probe save did not go through (see %s)" % applog)
             return 1
         renames = [c for c, r in seq if c.startswith("rename") and temp(r)]
         rename = renames[0] if renames else "rename"
