@@ -8,11 +8,13 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <vector>
 #include <string>
 #include <sys/stat.h>
 
@@ -54,17 +56,41 @@ struct TDir {
     }
 };
 
-// Answers the next modal box once it is up: Answer gets the box and closes
-// it. Returns a flag that tells whether a box came.
-inline std::shared_ptr<bool> WhenModal(std::function<void(QWidget*)> Answer, int TimeoutMs = 10000)
+// The answerers still waiting for a box. A test that expected a box which
+// never came must not leave its answerer to catch the next test's box.
+inline std::vector<QPointer<QTimer>>& PendingAnswers()
+{
+    static std::vector<QPointer<QTimer>> P;
+    return P;
+}
+
+inline void CancelPendingAnswers()
+{
+    for (auto& T : PendingAnswers())
+        if (T) {
+            T->stop();
+            T->deleteLater();
+        }
+    PendingAnswers().clear();
+}
+
+// Answers the next modal box once it is up and shown: Answer gets the box
+// and closes it. Returns a flag that tells whether a box came.
+// Accepts, when given, picks the kind of box this answer is for: while one
+// box closes and another opens, the one underneath may be active for a
+// moment and must not take an answer meant for the next.
+inline std::shared_ptr<bool> WhenModal(std::function<void(QWidget*)> Answer, int TimeoutMs = 10000,
+                                       std::function<bool(QWidget*)> Accepts = {})
 {
     auto Seen = std::make_shared<bool>(false);
     auto Timer = new QTimer;
     auto Elapsed = std::make_shared<int>(0);
+    PendingAnswers().emplace_back(Timer);
     Timer->setInterval(10);
     QObject::connect(Timer, &QTimer::timeout, [=] {
         *Elapsed += 10;
-        if (QWidget* W = QApplication::activeModalWidget()) {
+        QWidget* W = QApplication::activeModalWidget();
+        if (W && W->isVisible() && (!Accepts || Accepts(W))) {
             *Seen = true;
             Timer->stop();
             Timer->deleteLater();

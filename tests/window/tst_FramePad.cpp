@@ -12,6 +12,7 @@
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"
 
+#include <algorithm>
 #include <QAccessible>
 #include <QComboBox>
 #include <QFileDialog>
@@ -41,7 +42,22 @@ void Idle()
     Loop.exec();
 }
 
-using TAnswer = std::function<void(QWidget*)>;
+// One answer to a modal window: a file dialog, or any other box.
+struct TAnswer {
+    template <typename F>
+    TAnswer(F Fn, bool FileDialog = false) : Fn(std::move(Fn)), FileDialog(FileDialog)
+    {
+    }
+    void operator()(QWidget* W) const { Fn(W); }
+    std::function<void(QWidget*)> Fn;
+    bool FileDialog;
+};
+
+template <typename F>
+TAnswer OnFileDialog(F Fn)
+{
+    return TAnswer(std::move(Fn), true);
+}
 
 // Answers the modal windows that come up next, one answer each, in order.
 std::shared_ptr<int> AnswerInTurn(std::vector<TAnswer> Answers)
@@ -49,15 +65,25 @@ std::shared_ptr<int> AnswerInTurn(std::vector<TAnswer> Answers)
     auto Count = std::make_shared<int>(0);
     auto Rest = std::make_shared<std::vector<TAnswer>>(std::move(Answers));
     auto Next = std::make_shared<std::function<void()>>();
+    auto Answered = std::make_shared<std::vector<QPointer<QWidget>>>();
     *Next = [=] {
         if (Rest->empty()) return;
-        WhenModal([=](QWidget* W) {
-            TAnswer A = Rest->front();
-            Rest->erase(Rest->begin());
-            ++*Count;
-            (*Next)();
-            A(W);
-        });
+        const bool FileDialog = Rest->front().FileDialog;
+        WhenModal(
+            [=](QWidget* W) {
+                TAnswer A = Rest->front();
+                Rest->erase(Rest->begin());
+                ++*Count;
+                // A box once answered never comes back; a file dialog does
+                // when a box over it sends the user back to it.
+                if (!FileDialog) Answered->push_back(W);
+                (*Next)();
+                A(W);
+            },
+            10000, [=](QWidget* W) {
+                if (bool(qobject_cast<QFileDialog*>(W)) != FileDialog) return false;
+                return std::find(Answered->begin(), Answered->end(), W) == Answered->end();
+            });
     };
     (*Next)();
     return Count;
@@ -89,17 +115,20 @@ TAnswer PressOk()
 // Chooses Path in a file dialog, typed as a user would.
 TAnswer Choose(const QString& Path)
 {
-    return [Path](QWidget* W) {
+    return OnFileDialog([Path](QWidget* W) {
         auto* D = qobject_cast<QFileDialog*>(W);
         QVERIFY2(D, qPrintable(W->metaObject()->className()));
+        // The dialog's completer fills its list in another thread; a name
+        // typed while it is busy could lose to a list entry it selects.
+        D->selectFile(Path);
         D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(Path);
         static_cast<QDialog*>(D)->accept();
-    };
+    });
 }
 
 TAnswer Reject()
 {
-    return [](QWidget* W) { static_cast<QDialog*>(W)->reject(); };
+    return OnFileDialog([](QWidget* W) { static_cast<QDialog*>(W)->reject(); });
 }
 
 } // namespace
@@ -190,6 +219,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        CancelPendingAnswers();
         Pad.reset();
         QDir::setCurrent(OldCwd);
         Dir.reset();
@@ -482,7 +512,7 @@ private Q_SLOTS:
         // Cancel changes nothing, the current directory included.
         const TState Before = State();
         auto Looked = std::make_shared<QStringList>();
-        AnswerInTurn({[=](QWidget* W) {
+        AnswerInTurn({OnFileDialog([=](QWidget* W) {
             auto* D = qobject_cast<QFileDialog*>(W);
             QVERIFY(D);
             *Looked << D->windowTitle() << D->directory().absolutePath();
@@ -490,20 +520,20 @@ private Q_SLOTS:
             for (int I = 0; I < Types->count(); ++I) *Looked << Types->itemText(I);
             D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText("typed.htm");
             D->reject();
-        }});
+        })});
         F()->OpenAction->trigger();
         QCOMPARE(*Looked, (QStringList{"Open file", Cwd(), "Htm files (*.htm;*.html)", "All files (*.*)"}));
         QCOMPARE(State(), Before);
         QCOMPARE(Cwd(), QString::fromStdString(Dir->Path()));
 
         // A file without an extension under "All files": the filter takes it.
-        AnswerInTurn({[=](QWidget* W) {
+        AnswerInTurn({OnFileDialog([=](QWidget* W) {
             auto* D = static_cast<QFileDialog*>(W);
             QCOMPARE(D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QString()); // Cancel kept nothing
             D->selectNameFilter(D->nameFilters().at(1));
             QCOMPARE(D->nameFilters().at(1), QStringLiteral("All files (*.*) (*)"));
             Choose(Far + "/README")(W);
-        }});
+        })});
         F()->OpenAction->trigger();
         QCOMPARE(Frame->FileName(), (Far + "/README").toStdString());
         QCOMPARE(Pad->Caption(), Far + "/README - Orvane");
@@ -511,13 +541,13 @@ private Q_SLOTS:
         QCOMPARE(Cwd(), Far);
 
         // The dialog comes back with the name and the filter confirmed last.
-        AnswerInTurn({[=](QWidget* W) {
+        AnswerInTurn({OnFileDialog([=](QWidget* W) {
             auto* D = static_cast<QFileDialog*>(W);
             *Looked = QStringList{D->directory().absolutePath(),
                                   D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
                                   D->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentText()};
             D->reject();
-        }});
+        })});
         F()->OpenAction->trigger();
         QCOMPARE(*Looked, (QStringList{Far, "README", "All files (*.*)"}));
     }
@@ -572,13 +602,13 @@ private Q_SLOTS:
         // Starts with the document's full path; Cancel changes nothing.
         auto Looked = std::make_shared<QStringList>();
         const TState Before = State();
-        AnswerInTurn({[=](QWidget* W) {
+        AnswerInTurn({OnFileDialog([=](QWidget* W) {
             auto* D = qobject_cast<QFileDialog*>(W);
             QVERIFY(D);
             *Looked << D->windowTitle() << D->directory().absolutePath()
                     << D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
             D->reject();
-        }});
+        })});
         F()->SaveAsAction->trigger();
         QCOMPARE(*Looked, (QStringList{"Save file", Docs, "page.htm"}));
         QCOMPARE(State(), Before);
