@@ -1,11 +1,11 @@
 #include "platform/ConfirmBox.h"
 
+#include "platform/MessageBox.h"
+
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 
 namespace Orvane {
 
@@ -22,28 +22,11 @@ public:
     }
 };
 
-class TConfirmBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent* E) override
-    {
-        QMessageBox::showEvent(E);
-        if (E->spontaneous()) return;
-        if (QScreen* Screen = parentWidget() ? parentWidget()->screen() : screen()) {
-            const QRect Area = Screen->availableGeometry();
-            const QSize Outer = frameGeometry().size();
-            move(Area.left() + (Area.width() - Outer.width()) / 2, Area.top() + (Area.height() - Outer.height()) / 2);
-        }
-    }
-};
-
 } // namespace
 
 TConfirmAnswer ConfirmBox(const QString& Text, QWidget* Owner)
 {
-    TConfirmBox Box(QMessageBox::Question, QStringLiteral("Confirm"), Text, QMessageBox::NoButton, Owner);
+    TScreenCentredBox Box(QMessageBox::Question, QStringLiteral("Confirm"), Text, QMessageBox::NoButton, Owner);
     Box.setObjectName(QStringLiteral("ConfirmBox"));
     Box.setWindowModality(Qt::ApplicationModal);
     QPushButton* Yes = Box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);

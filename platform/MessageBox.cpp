@@ -9,27 +9,17 @@
 
 namespace Orvane {
 
-namespace {
-// A message box places itself over its parent; this one is owned by the
-// active window (so it stays above it) but sits in the middle of the screen.
-class TScreenCentredBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent* E) override
-    {
-        // The box takes its final size in its own show event.
-        QMessageBox::showEvent(E);
-        if (E->spontaneous()) return;
-        QScreen* S = parentWidget() ? parentWidget()->screen() : screen();
-        if (!S) return;
-        QRect Frame = frameGeometry();
-        Frame.moveCenter(S->availableGeometry().center());
-        move(Frame.topLeft());
-    }
-};
-} // namespace
+void TScreenCentredBox::showEvent(QShowEvent* E)
+{
+    // The box takes its final size in its own show event.
+    QMessageBox::showEvent(E);
+    if (E->spontaneous()) return;
+    QScreen* S = parentWidget() ? parentWidget()->screen() : screen();
+    if (!S) return;
+    QRect Frame = frameGeometry();
+    Frame.moveCenter(S->availableGeometry().center());
+    move(Frame.topLeft());
+}
 
 void ShowMessage(const QString& Text)
 {

@@ -25,17 +25,6 @@ using namespace TestSupport;
 
 namespace {
 
-template <typename F>
-std::pair<std::string, std::string> Raised(F&& Fn)
-{
-    try {
-        Fn();
-    } catch (const Exception& E) {
-        return {E.KindName(), E.Message()};
-    }
-    return {};
-}
-
 struct TStringSink : TTextSink {
     std::string Text;
     void Reserve(size_t Bytes) override { Text.reserve(Bytes); }

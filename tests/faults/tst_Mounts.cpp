@@ -18,17 +18,6 @@ using namespace TestSupport;
 
 namespace {
 
-template <typename F>
-std::pair<std::string, std::string> Raised(F&& Fn)
-{
-    try {
-        Fn();
-    } catch (const Exception& E) {
-        return {E.KindName(), E.Message()};
-    }
-    return {};
-}
-
 // A mount that is undone when the test leaves, whatever happens.
 struct TMount {
     std::string Where;

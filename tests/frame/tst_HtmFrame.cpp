@@ -24,18 +24,6 @@ using namespace TestSupport;
 
 namespace {
 
-// Runs Fn and returns the kind and message of what it raised ("" if none).
-template <typename F>
-std::pair<std::string, std::string> Raised(F&& Fn)
-{
-    try {
-        Fn();
-    } catch (const Exception& E) {
-        return {E.KindName(), E.Message()};
-    }
-    return {};
-}
-
 struct TFrameState {
     std::string Text, FileName;
     bool Modified, EditorShown, PreviewTab;

@@ -1,6 +1,8 @@
 // Small helpers shared by the tests.
 #pragma once
 
+#include "platform/Errors.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -14,11 +16,25 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <utility>
 #include <vector>
 #include <string>
 #include <sys/stat.h>
 
 namespace TestSupport {
+
+// Runs Fn and returns the kind and message of the program's error it raised
+// (both empty if none).
+template <typename F>
+std::pair<std::string, std::string> Raised(F&& Fn)
+{
+    try {
+        Fn();
+    } catch (const Orvane::Exception& E) {
+        return {E.KindName(), E.Message()};
+    }
+    return {};
+}
 
 inline void WriteBytes(const std::string& Path, const std::string& Bytes)
 {
