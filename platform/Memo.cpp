@@ -30,6 +30,14 @@ namespace {
 // Nothing is styled, so the document keeps no style byte per character.
 constexpr long DocumentOptions = QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
 
+// Edits are heard of before they land: QScintilla answers every insertion
+// and deletion it is told of by counting the characters from the start of
+// the text to the edit, for the screen reader, whether one listens or not
+// (150 ms a key at the end of 5 MB here). The after-the-fact notifications
+// are asked for only while a screen reader is there to use them.
+constexpr long EditEvents = QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
+constexpr long ScreenReaderEvents = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
+
 } // namespace
 
 TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
@@ -50,7 +58,8 @@ TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
     SendScintilla(SCI_SETVSCROLLBAR, 1L);
     SendScintilla(SCI_SETSCROLLWIDTH, 1L);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
-    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
+    SendScintilla(SCI_SETMODEVENTMASK, EditEvents | (QAccessible::isActive() ? ScreenReaderEvents : 0));
+    QAccessible::installActivationObserver(this);
 
     InstallDocument(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0L, DocumentOptions)));
 
@@ -58,6 +67,13 @@ TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
             [this](int Position, int Type, const char*, int, int, int, int, int, int, int) {
                 TextModified(Position, Type);
             });
+}
+
+TMemo::~TMemo() { QAccessible::removeActivationObserver(this); }
+
+void TMemo::accessibilityActiveChanged(bool Active)
+{
+    SendScintilla(SCI_SETMODEVENTMASK, EditEvents | (Active ? ScreenReaderEvents : 0));
 }
 
 void TMemo::InstallDocument(void* Document)
@@ -137,9 +153,11 @@ void TMemo::CommitLoad(TLoader& Loader)
 
 void TMemo::TextModified(int, int Type)
 {
-    if (!(Type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) return;
+    if (!(Type & EditEvents)) return;
     // One user action (typing over a selection, a drop, an undo of a group)
-    // may change the text several times; the frame hears of it once.
+    // may change the text several times; the frame hears of it once, when
+    // the event is done and the text changed. A change made by a direct call
+    // is told at once, as it is about to land.
     if (FEventDepth > 0) {
         FChangePending = true;
         return;

@@ -3,7 +3,7 @@
 //
 //   orvane_baseline [file]           main window with the editor
 //   orvane_baseline --window-only    only an empty main window
-//   orvane_baseline --webview [file] main window with the editor on one tab
+//   orvane_baseline_web [file]       main window with the editor on one tab
 //                                    and a web view on another, created at
 //                                    start; Ctrl+Tab turns and shows the file
 //
@@ -16,9 +16,11 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QShortcut>
+#ifdef BASELINE_WEBVIEW
 #include <QTabWidget>
 #include <QUrl>
 #include <QWebEngineView>
+#endif
 
 #include <cstring>
 #include <fcntl.h>
@@ -64,11 +66,15 @@ void WriteWhole(const std::string& Name, const char* Data, size_t Count)
 
 int main(int argc, char** argv)
 {
-    bool WindowOnly = false, WebView = false;
+    bool WindowOnly = false;
+#ifdef BASELINE_WEBVIEW
+    const bool WebView = true;
+#else
+    const bool WebView = false;
+#endif
     const char* File = nullptr;
     for (int I = 1; I < argc; ++I) {
         if (std::strcmp(argv[I], "--window-only") == 0) WindowOnly = true;
-        else if (std::strcmp(argv[I], "--webview") == 0) WebView = true;
         else File = argv[I];
     }
     if (WebView) {
@@ -93,6 +99,7 @@ int main(int argc, char** argv)
         const std::string Text = ReadWhole(File);
         Editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, Text.size(), Text.data());
     }
+#ifdef BASELINE_WEBVIEW
     if (WebView) {
         auto* Tabs = new QTabWidget;
         Tabs->addTab(Editor, QStringLiteral("Text"));
@@ -108,7 +115,9 @@ int main(int argc, char** argv)
             else View->stop();
             Tabs->setCurrentIndex(Next);
         });
-    } else {
+    } else
+#endif
+    {
         Window.setCentralWidget(Editor);
     }
     if (File) {
