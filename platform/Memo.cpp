@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -38,6 +39,18 @@ constexpr long DocumentOptions = QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NON
 constexpr long EditEvents = QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
 constexpr long ScreenReaderEvents = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
 
+// Qt asks for a widget's accessible as soon as the widget shows, screen
+// reader or not, and QScintilla's counts the characters from the start of
+// the text to the caret at every repaint (600 ms a key at the end of 50 MB
+// here). Until a screen reader is there, the editor gets a plain accessible;
+// QScintilla's full one is made once one listens.
+QAccessibleInterface* PlainAccessible(const QString& ClassName, QObject* Object)
+{
+    if (QAccessible::isActive() || ClassName != QLatin1String(TMemo::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::EditableText);
+}
+
 } // namespace
 
 TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
@@ -59,6 +72,9 @@ TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
     SendScintilla(SCI_SETSCROLLWIDTH, 1L);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
     SendScintilla(SCI_SETMODEVENTMASK, EditEvents | (QAccessible::isActive() ? ScreenReaderEvents : 0));
+    // After QScintilla's own factory (installed by the base), so asked first.
+    static const bool FactoryInstalled = (QAccessible::installFactory(PlainAccessible), true);
+    Q_UNUSED(FactoryInstalled);
     QAccessible::installActivationObserver(this);
 
     InstallDocument(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0L, DocumentOptions)));
@@ -74,6 +90,12 @@ TMemo::~TMemo() { QAccessible::removeActivationObserver(this); }
 void TMemo::accessibilityActiveChanged(bool Active)
 {
     SendScintilla(SCI_SETMODEVENTMASK, EditEvents | (Active ? ScreenReaderEvents : 0));
+    // The accessible made for the other state goes; the next one asked for
+    // fits this one.
+    if (QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(this)) {
+        const bool Full = Interface->textInterface() != nullptr;
+        if (Full != Active) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Interface));
+    }
 }
 
 void TMemo::InstallDocument(void* Document)

@@ -6,6 +6,8 @@
 //   orvane_baseline_web [file]       main window with the editor on one tab
 //                                    and a web view on another, created at
 //                                    start; Ctrl+Tab turns and shows the file
+//   orvane_baseline_web --no-view    the editor alone, in a program that
+//                                    links Qt WebEngine and shares GL contexts
 //
 // Ctrl+S writes the editor's bytes to <file>.baseline-save with a plain
 // write() and fsync(): the least a save can cost.
@@ -68,19 +70,24 @@ int main(int argc, char** argv)
 {
     bool WindowOnly = false;
 #ifdef BASELINE_WEBVIEW
-    const bool WebView = true;
+    bool WebView = true;
 #else
     const bool WebView = false;
 #endif
     const char* File = nullptr;
     for (int I = 1; I < argc; ++I) {
         if (std::strcmp(argv[I], "--window-only") == 0) WindowOnly = true;
+#ifdef BASELINE_WEBVIEW
+        else if (std::strcmp(argv[I], "--no-view") == 0) WebView = false;
+#endif
         else File = argv[I];
     }
-    if (WebView) {
+#ifdef BASELINE_WEBVIEW
+    {
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     }
+#endif
     QApplication App(argc, argv);
     QMainWindow Window;
     Window.resize(600, 450);
