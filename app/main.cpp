@@ -1,19 +1,68 @@
+#include "app/FPad.h"
 #include "frames/HtmFrame.h"
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
 #include <unistd.h>
+
+namespace Orvane {
+
+// The main window with its one frame, which it owns; shown once the frame
+// holds its document.
+std::unique_ptr<TFramePad> CreateMainWindow(const std::string& DocumentName)
+{
+    auto Pad = std::make_unique<TFramePad>();
+    auto* Frame = new THtmFrame(Pad.get());
+    Pad->AttachFrame(Frame, DocumentName);
+    return Pad;
+}
+
+} // namespace Orvane
+
+namespace {
+const char* const Usage =
+    "Usage: orvane [FILE]\n"
+    "A small editor for HTML files: the source on the Text page, the saved file\n"
+    "rendered on the Preview page. FILE is opened at start; without it a new\n"
+    "document noname.htm is started in the current directory.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n";
+}
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("Orvane %s\n", ORVANE_VERSION);
+        return 0;
+    }
     // The preview's web view is made after the application object; it needs
     // shared contexts set before. As root only, Chromium's sandbox cannot run.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-    QApplication App(argc, argv);
+    Orvane::TApplication App(argc, argv);
+    // Lets the desktop match the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Orvane"));
     Orvane::SetApplicationTitle(QStringLiteral("Orvane"));
-    Orvane::THtmFrame Frame;
-    Frame.NewFile();
-    Frame.show();
-    return App.exec();
+    // Qt has taken its own options out of argv by now; the first argument
+    // left names the document, as bytes, unchanged.
+    const std::string DocumentName = argc > 1 ? argv[1] : "";
+    std::unique_ptr<Orvane::TFramePad> Pad;
+    try {
+        Pad = Orvane::CreateMainWindow(DocumentName);
+    } catch (const std::exception& E) {
+        Pad.reset();
+        Orvane::ShowStartupFailure(E, reinterpret_cast<const void*>(&Orvane::CreateMainWindow));
+        return 1;
+    }
+    App.exec();
+    return 0;
 }

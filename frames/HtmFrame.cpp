@@ -3,6 +3,8 @@
 #include "platform/Application.h"
 #include "platform/DocFile.h"
 #include "platform/Memo.h"
+#include "platform/PageControl.h"
+#include "platform/WebBrowser.h"
 #include "ui_HtmFrame.h"
 #include "util/MiscUnit.h"
 
@@ -28,6 +30,10 @@ THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame)
     ui->setupUi(this);
     FFilter = "Htm files (*.htm;*.html)|*.htm;*.html|All files (*.*)|*.*";
     Bind(ui->HtmMemo, &TMemo::Change, this, &THtmFrame::HtmMemoChange);
+    // The page control runs this through the error box's guard itself.
+    ui->PageControl->OnChanging = [this](QObject* Sender, bool& AllowChange) {
+        PageControlChanging(Sender, AllowChange);
+    };
     CloseFile();
 }
 
@@ -48,6 +54,16 @@ void THtmFrame::SetModified(bool Value)
 }
 
 void THtmFrame::HtmMemoChange(TMemo*) { SetModified(true); }
+
+void THtmFrame::PageControlChanging(QObject*, bool&)
+{
+    // The old page is still the active one. The preview shows the file as
+    // saved, read afresh on every turn to it.
+    if (ui->PageControl->ActivePage() == ui->TextSheet)
+        ui->HtmView->Navigate(FFileName);
+    else
+        ui->HtmView->Stop();
+}
 
 void THtmFrame::ClearText()
 {

@@ -36,6 +36,7 @@ protected:
 
 private:
     void HtmMemoChange(Orvane::TMemo* Sender);
+    void PageControlChanging(QObject* Sender, bool& AllowChange);
     void ClearText();
     void ShowEditor();
     void HideEditor();

@@ -1,8 +1,20 @@
 #include "platform/Application.h"
 
-#include <QApplication>
+#include "platform/Errors.h"
+
+#include <QAbstractEventDispatcher>
+#include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 namespace Orvane {
 
@@ -11,6 +23,15 @@ QString& Title()
 {
     static QString T;
     return T;
+}
+
+QString KindOf(const std::exception& E)
+{
+    if (auto* Own = dynamic_cast<const Exception*>(&E)) return QString::fromLatin1(Own->KindName());
+    int Status = 0;
+    std::unique_ptr<char, void (*)(void*)> Name(abi::__cxa_demangle(typeid(E).name(), nullptr, nullptr, &Status),
+                                                std::free);
+    return QString::fromLatin1(Status == 0 && Name ? Name.get() : typeid(E).name());
 }
 } // namespace
 
@@ -31,6 +52,126 @@ void ShowErrorBox(const std::exception& E)
                     QMessageBox::Ok, QApplication::activeWindow());
     Box.setObjectName(QStringLiteral("ErrorBox"));
     Box.exec();
+}
+
+QString StartupFailureText(const std::exception& E, const QString& Module, const void* Address)
+{
+    QString Message = QString::fromLocal8Bit(E.what());
+    if (!Message.endsWith(u'.')) Message += u'.';
+    // Addresses as the run time prints them: hex digits, upper case, no 0x.
+    const QString At = QStringLiteral("%1").arg(quintptr(Address), int(sizeof(void*) * 2), 16, QChar(u'0')).toUpper();
+    return QStringLiteral("Exception %1 in module %2 at %3.\n%4").arg(KindOf(E), Module, At, Message);
+}
+
+void ShowStartupFailure(const std::exception& E, const void* Address)
+{
+    QString Module = QStringLiteral("orvane");
+    if (QCoreApplication::instance()) Module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString Text = StartupFailureText(E, Module, Address);
+    std::fprintf(stderr, "%s\n", Text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    // No window of the program is up: the box stands for the whole task.
+    QMessageBox Box(QMessageBox::Critical, QStringLiteral("Application Error"), Text, QMessageBox::Ok);
+    Box.setObjectName(QStringLiteral("StartupFailureBox"));
+    Box.setWindowModality(Qt::ApplicationModal);
+    Box.exec();
+}
+
+// Follows the pointer from the mouse events the window system sends to the
+// program's windows, so that the idle step needs no round trip to the window
+// system to know where it is.
+class THintTracker : public QObject {
+public:
+    using QObject::QObject;
+
+    // The widget under the pointer, or null.
+    QWidget* Under() const
+    {
+        if (!FWindow || !FWindow->isVisible()) return nullptr;
+        if (!FTop || FTop->windowHandle() != FWindow) {
+            FTop = nullptr;
+            for (QWidget* W : QApplication::topLevelWidgets()) {
+                if (W->windowHandle() == FWindow) {
+                    FTop = W;
+                    break;
+                }
+            }
+        }
+        if (!FTop || !FTop->isVisible()) return nullptr;
+        QWidget* W = FTop->childAt(FPos);
+        return W ? W : FTop.data();
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* E) override
+    {
+        switch (E->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Enter:
+            if (Watched->isWindowType()) {
+                FWindow = static_cast<QWindow*>(Watched);
+                if (E->type() == QEvent::Enter)
+                    FPos = static_cast<QEnterEvent*>(E)->position().toPoint();
+                else
+                    FPos = static_cast<QMouseEvent*>(E)->position().toPoint();
+            }
+            break;
+        case QEvent::Leave:
+            if (Watched == FWindow) FWindow = nullptr;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWindow> FWindow;
+    QPoint FPos;
+    mutable QPointer<QWidget> FTop;
+};
+
+TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv), FTracker(new THintTracker(this))
+{
+    installEventFilter(FTracker);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::Idle);
+}
+
+TApplication::~TApplication() { removeEventFilter(FTracker); }
+
+TApplication* TApplication::Instance() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
+
+bool TApplication::notify(QObject* Receiver, QEvent* E)
+{
+    bool Result = false;
+    Guard([&] { Result = QApplication::notify(Receiver, E); });
+    return Result;
+}
+
+QString TApplication::CurrentHint() const
+{
+    if (QWidget* Popup = QApplication::activePopupWidget()) {
+        if (auto* Menu = qobject_cast<QMenu*>(Popup)) {
+            QAction* Item = Menu->activeAction();
+            return Item && !Item->isSeparator() && !Item->menu() ? Item->statusTip() : QString();
+        }
+    }
+    for (QWidget* W = FTracker->Under(); W; W = W->parentWidget()) {
+        if (!W->statusTip().isEmpty()) return W->statusTip();
+        if (W->isWindow()) break;
+    }
+    return {};
+}
+
+void TApplication::Idle()
+{
+    QString Now = CurrentHint();
+    if (Now == FHint) return;
+    FHint = Now;
+    Q_EMIT OnHint(this);
 }
 
 } // namespace Orvane

@@ -1,12 +1,17 @@
 // What the program needs of its application object: the title that names
-// its boxes, the error box, and the guard that every handler runs through.
+// its boxes, the hint of what the pointer is over, the error box, the
+// start-up failure box, and the guard that every handler runs through.
 #pragma once
 
+#include <QApplication>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <stdexcept>
 #include <utility>
+
+class QWindow;
 
 namespace Orvane {
 
@@ -19,6 +24,13 @@ void SetApplicationTitle(const QString& Title);
 // error's message with a full stop added after a character above '.'.
 void ShowErrorBox(const std::exception& E);
 QString ErrorBoxText(const QString& Message);
+
+// The start-up failure: "Exception <kind> in module <module> at <address>."
+// and, on the next line, the message ending in a full stop.
+QString StartupFailureText(const std::exception& E, const QString& Module, const void* Address);
+// Writes the text to standard error and shows the task-modal "Application
+// Error" box with it.
+void ShowStartupFailure(const std::exception& E, const void* Address);
 
 // Runs Fn; an error ends it and goes to the error box, so that no exception
 // unwinds through Qt's event loop. Returns whether Fn ran to its end.
@@ -45,5 +57,40 @@ QMetaObject::Connection Bind(TSender* Sender, TSignal Signal, TReceiver* Receive
         Guard([&] { (Receiver->*Handler)(Args...); });
     });
 }
+
+class THintTracker;
+
+// The application object. Whenever the program becomes idle it works out
+// the current hint: the long hint (the status tip) of the widget under the
+// pointer, disabled widgets included, or of its nearest container that has
+// one; while a menu is open, that of the highlighted command. OnHint fires
+// only when the text changes.
+class TApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    TApplication(int& Argc, char** Argv);
+    ~TApplication() override;
+
+    // The running application object, or null when the program runs on a
+    // plain QApplication (as some tests do).
+    static TApplication* Instance();
+
+    const QString& Hint() const { return FHint; }
+
+    // The last line of defence: an error that escapes an event handler
+    // goes to the error box at the end of the event that caused it.
+    bool notify(QObject* Receiver, QEvent* E) override;
+
+Q_SIGNALS:
+    void OnHint(QObject* Sender);
+
+private:
+    void Idle();
+    QString CurrentHint() const;
+
+    THintTracker* FTracker;
+    QString FHint;
+};
 
 } // namespace Orvane

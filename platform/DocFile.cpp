@@ -3,12 +3,14 @@
 #include "platform/Errors.h"
 #include "platform/SysSeam.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <new>
 #include <random>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,12 +94,14 @@ public:
         if (FFd >= 0) Sys::Close(FFd);
         FFd = -1;
     }
-    // Closes and tells whether the close reported an error.
+    // Closes and tells whether the close reported an error. EINTR is not
+    // one: the descriptor is released all the same (trying again could close
+    // one that another thread has just opened), and the data was synced first.
     bool CloseChecked()
     {
         int Fd = FFd;
         FFd = -1;
-        return Sys::Close(Fd) == 0;
+        return Sys::Close(Fd) == 0 || errno == EINTR;
     }
 
 private:
@@ -109,6 +113,16 @@ std::unique_ptr<char[]> Allocate(size_t Bytes)
     std::unique_ptr<char[]> P(new (std::nothrow) char[Bytes]);
     if (!P) throw EOutOfMemory("Out of memory");
     return P;
+}
+
+// An open that a signal interrupts (on a slow device or file system) is
+// tried again rather than taken for a refusal.
+int OpenFile(const char* Path, int Flags, mode_t Mode = 0)
+{
+    for (;;) {
+        int Fd = Sys::Open(Path, Flags, Mode);
+        if (Fd >= 0 || errno != EINTR) return Fd;
+    }
 }
 
 ssize_t ReadSome(int Fd, char* Buf, size_t Count)
@@ -124,15 +138,20 @@ ssize_t ReadSome(int Fd, char* Buf, size_t Count)
 void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink)
 {
     // Non-blocking, so that a FIFO or a device cannot hang the open.
-    TFd Fd(Sys::Open(Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    TFd Fd(OpenFile(Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (Fd.Get() < 0) throw EFOpenError("Cannot open file " + Name);
     struct stat St;
     if (Sys::FStat(Fd.Get(), &St) != 0 || !S_ISREG(St.st_mode))
         throw EFOpenError("Cannot open file " + Name);
     if (uint64_t(St.st_size) > Capacity) throw EOutOfResources("Text exceeds memo capacity");
 
-    std::unique_ptr<char[]> In = Allocate(ReadChunk);
-    std::unique_ptr<char[]> Out = Allocate(ReadChunk * 2 + 1);
+    // Buffers sized to the file: a small document does not cost megabytes.
+    // One byte more than the size reported, so that the end of a file that
+    // has not grown shows in the first read; a size of 0 (files in /proc)
+    // still gets room to read what the file holds.
+    const size_t Chunk = std::min(ReadChunk, std::max(size_t(St.st_size) + 1, size_t(65536)));
+    std::unique_ptr<char[]> In = Allocate(Chunk);
+    std::unique_ptr<char[]> Out = Allocate(Chunk * 2 + 1);
     try {
         Sink.Reserve(size_t(St.st_size));
     } catch (const std::bad_alloc&) {
@@ -153,7 +172,7 @@ void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink)
         }
     };
     for (;;) {
-        ssize_t N = ReadSome(Fd.Get(), In.get(), ReadChunk);
+        ssize_t N = ReadSome(Fd.Get(), In.get(), Chunk);
         if (N < 0) throw EReadError("Stream read error");
         if (N == 0) break;
         Put(Normaliser.Feed(In.get(), size_t(N), Out.get()));
@@ -208,10 +227,16 @@ std::string ResolveLinks(const std::string& Name)
     CannotCreate(Name); // a cycle, or a chain too long to be meant
 }
 
+// Written in pieces of a megabyte, as the text is read: a write of a whole
+// big document in one call may come back short anyway (the kernel writes at
+// most 2 GB at a time), and each piece's failure is seen where it happened.
+constexpr size_t WriteChunk = size_t(1) << 20;
+
 bool WriteAll(int Fd, const char* Data, size_t Count, off_t Offset, bool Positioned)
 {
     while (Count > 0) {
-        ssize_t N = Positioned ? Sys::PWrite(Fd, Data, Count, Offset) : Sys::Write(Fd, Data, Count);
+        const size_t Piece = std::min(Count, WriteChunk);
+        ssize_t N = Positioned ? Sys::PWrite(Fd, Data, Piece, Offset) : Sys::Write(Fd, Data, Piece);
         if (N < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -222,6 +247,14 @@ bool WriteAll(int Fd, const char* Data, size_t Count, off_t Offset, bool Positio
         Offset += N;
     }
     return true;
+}
+
+bool TruncateFd(int Fd, off_t Length)
+{
+    for (;;) {
+        if (Sys::FTruncate(Fd, Length) == 0) return true;
+        if (errno != EINTR) return false;
+    }
 }
 
 bool SyncFd(int Fd)
@@ -236,7 +269,7 @@ void SyncFolder(const std::string& Dir)
 {
     // The new name is in place already; a folder that cannot be synced (some
     // file systems refuse) does not make the save fail.
-    TFd D(Sys::Open(Dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    TFd D(OpenFile(Dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (D.Get() >= 0) SyncFd(D.Get());
 }
 
@@ -247,13 +280,87 @@ mode_t NewFileMode()
     return 0666 & ~Mask;
 }
 
+// Temporary files are ".<name>.orvane-" and six of these.
+constexpr char TempDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t TempDigitCount = 6;
+
+std::string TempPrefix(const std::string& Base) { return "." + Base + ".orvane-"; }
+
 std::string TempName(const std::string& Dir, const std::string& Base)
 {
     static std::mt19937 Rng{std::random_device{}()};
-    static const char Digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string Name = Dir + "/." + Base + ".orvane-";
-    for (int I = 0; I < 6; ++I) Name += Digits[Rng() % (sizeof Digits - 1)];
+    std::string Name = Dir + "/" + TempPrefix(Base);
+    for (size_t I = 0; I < TempDigitCount; ++I) Name += TempDigits[Rng() % (sizeof TempDigits - 1)];
     return Name;
+}
+
+// A save that was killed, or whose clean-up failed, leaves its temporary
+// file beside the document; the next save of the same document takes it
+// away. Only names of our exact form that are plain files with no other
+// link are touched. Failures here do not stop the save.
+void RemoveStaleTemps(const std::string& Dir, const std::string& Base)
+{
+    std::vector<std::string> Names;
+    if (Sys::ReadFolder(Dir.c_str(), Names) != 0) return;
+    const std::string Prefix = TempPrefix(Base);
+    for (const std::string& N : Names) {
+        if (N.size() != Prefix.size() + TempDigitCount || N.compare(0, Prefix.size(), Prefix) != 0) continue;
+        if (N.find_first_not_of(TempDigits, Prefix.size()) != std::string::npos) continue;
+        const std::string Path = Dir + "/" + N;
+        struct stat St;
+        if (Sys::LStat(Path.c_str(), &St) == 0 && S_ISREG(St.st_mode) && St.st_nlink == 1)
+            Sys::Unlink(Path.c_str());
+    }
+}
+
+// A folder that refuses a new file for want of rights, or a name too long
+// for the temporary one, may still hold a file that can be rewritten. Any
+// other failure (a full disk, no descriptors left, a failing device) is
+// reported instead: the rewrite in place is the less safe way.
+bool TempRefusedForRights(int Err) { return Err == EACCES || Err == EPERM || Err == ENAMETOOLONG; }
+
+// Renames that a file system or a folder refuses by its nature, not by
+// failing: another file system under the name (a bind mount), a sticky
+// folder, rights, a name in use as a mount point.
+bool RenameRefused(int Err) { return Err == EXDEV || Err == EPERM || Err == EACCES || Err == EBUSY; }
+
+// Extended attributes (an access control list, a security label, a user's
+// tags) belong to the file as much as its mode does. Gives them all to the
+// new file; false where one cannot be read or set, and then the old file is
+// rewritten in place instead, keeping them.
+bool CopyAttributes(const std::string& From, int ToFd)
+{
+    std::string Names;
+    bool Listed = false;
+    for (int Try = 0; Try < 8 && !Listed; ++Try) {
+        ssize_t Size = Sys::ListXattr(From.c_str(), nullptr, 0);
+        if (Size < 0) return errno == ENOTSUP; // a file system without them
+        if (Size == 0) return true;
+        Names.assign(size_t(Size), '\0');
+        ssize_t Len = Sys::ListXattr(From.c_str(), Names.data(), Names.size());
+        if (Len < 0 && errno != ERANGE) return false; // ERANGE: one was added meanwhile
+        if (Len >= 0) {
+            Names.resize(size_t(Len));
+            Listed = true;
+        }
+    }
+    if (!Listed) return false;
+    for (size_t At = 0; At < Names.size();) {
+        const char* Name = Names.c_str() + At;
+        At += std::strlen(Name) + 1;
+        std::string Value;
+        ssize_t Len = -1;
+        for (int Try = 0; Try < 8 && Len < 0; ++Try) {
+            ssize_t Size = Sys::GetXattr(From.c_str(), Name, nullptr, 0);
+            if (Size < 0) return false;
+            Value.assign(size_t(Size), '\0');
+            Len = Size == 0 ? 0 : Sys::GetXattr(From.c_str(), Name, Value.data(), Value.size());
+            if (Len < 0 && errno != ERANGE) return false;
+        }
+        if (Len < 0) return false;
+        if (Sys::FSetXattr(ToFd, Name, Value.data(), size_t(Len)) != 0) return false;
+    }
+    return true;
 }
 
 enum class TOutcome { Done, RewriteInPlace };
@@ -267,12 +374,11 @@ TOutcome WriteByRename(const std::string& Name, const std::string& Target, const
     TFd Fd;
     for (int Try = 0; Try < 16 && Fd.Get() < 0; ++Try) {
         Temp = TempName(Dir, BaseName(Target));
-        Fd = TFd(Sys::Open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+        Fd = TFd(OpenFile(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
         if (Fd.Get() < 0 && errno != EEXIST) break;
     }
     if (Fd.Get() < 0) {
-        // A folder that takes no new file may still hold a writable file.
-        if (Old) return TOutcome::RewriteInPlace;
+        if (Old && TempRefusedForRights(errno)) return TOutcome::RewriteInPlace;
         CannotCreate(Name);
     }
     auto Discard = [&] {
@@ -287,7 +393,7 @@ TOutcome WriteByRename(const std::string& Name, const std::string& Target, const
             Discard();
             return TOutcome::RewriteInPlace;
         }
-        if (Sys::FChmod(Fd.Get(), Old->st_mode & 07777) != 0) {
+        if (Sys::FChmod(Fd.Get(), Old->st_mode & 07777) != 0 || !CopyAttributes(Target, Fd.Get())) {
             Discard();
             return TOutcome::RewriteInPlace;
         }
@@ -305,8 +411,9 @@ TOutcome WriteByRename(const std::string& Name, const std::string& Target, const
         WriteFailed();
     }
     if (Sys::Rename(Temp.c_str(), Target.c_str()) != 0) {
+        const int Err = errno;
         Sys::Unlink(Temp.c_str());
-        if (Old) return TOutcome::RewriteInPlace;
+        if (Old && RenameRefused(Err)) return TOutcome::RewriteInPlace;
         CannotCreate(Name);
     }
     SyncFolder(Dir);
@@ -317,7 +424,7 @@ TOutcome WriteByRename(const std::string& Name, const std::string& Target, const
 // (read back whole first) and written back if the new one cannot be.
 void RewriteInPlace(const std::string& Name, const std::string& Target, const char* Data, size_t Count)
 {
-    TFd Fd(Sys::Open(Target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    TFd Fd(OpenFile(Target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (Fd.Get() < 0) CannotCreate(Name);
     struct stat St;
     if (Sys::FStat(Fd.Get(), &St) != 0 || !S_ISREG(St.st_mode)) CannotCreate(Name);
@@ -336,17 +443,17 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
         throw EOutOfMemory("Out of memory");
     }
 
-    if (WriteAll(Fd.Get(), Data, Count, 0, true) && Sys::FTruncate(Fd.Get(), off_t(Count)) == 0 &&
+    if (WriteAll(Fd.Get(), Data, Count, 0, true) && TruncateFd(Fd.Get(), off_t(Count)) &&
         SyncFd(Fd.Get()) && Fd.CloseChecked())
         return;
 
     if (Fd.Get() < 0) {
         // The close failed: the data may not have reached the disk. Put the
         // old text back through a fresh descriptor.
-        Fd = TFd(Sys::Open(Target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+        Fd = TFd(OpenFile(Target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     }
     if (Fd.Get() >= 0 && WriteAll(Fd.Get(), OldText.data(), OldText.size(), 0, true)) {
-        Sys::FTruncate(Fd.Get(), off_t(OldText.size()));
+        TruncateFd(Fd.Get(), off_t(OldText.size()));
         SyncFd(Fd.Get());
     }
     WriteFailed();
@@ -362,6 +469,10 @@ void WriteDocumentFile(const std::string& Name, const char* Data, size_t Count)
     bool Exists = Sys::Stat(Target.c_str(), &St) == 0;
     if (!Exists && errno != ENOENT) CannotCreate(Name);
     if (Exists && !S_ISREG(St.st_mode)) CannotCreate(Name); // a folder, a FIFO, a device
+    // A file that its owner made read-only is not replaced behind that, even
+    // where the folder would take a new file (root may write it anyway).
+    if (Exists && Sys::Access(Target.c_str(), W_OK) != 0) CannotCreate(Name);
+    RemoveStaleTemps(DirName(Target), BaseName(Target));
 
     // A rename would cut the other names of a hard-linked file loose.
     if (Exists && St.st_nlink > 1) {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QWheelEvent>
 
 namespace Orvane {
 
@@ -20,8 +21,7 @@ protected:
         switch (E->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::Wheel: {
+        case QEvent::KeyPress: {
             QScopedValueRollback<bool> Turn(FOwner->FUserTurn, true);
             return QTabBar::event(E);
         }
@@ -29,6 +29,25 @@ protected:
             return QTabBar::event(E);
         }
     }
+
+    // Qt's own stepping skips disabled tabs but not hidden ones, and would
+    // turn to the page whose tab is hidden.
+    void keyPressEvent(QKeyEvent* E) override
+    {
+        if (E->key() != Qt::Key_Left && E->key() != Qt::Key_Right) {
+            QTabBar::keyPressEvent(E);
+            return;
+        }
+        const int Step = (E->key() == Qt::Key_Left) != isRightToLeft() ? -1 : 1;
+        for (int I = currentIndex() + Step; I >= 0 && I < count(); I += Step) {
+            if (isTabVisible(I) && isTabEnabled(I)) {
+                setCurrentIndex(I);
+                break;
+            }
+        }
+    }
+    // The wheel over the tabs scrolls nothing and turns no page.
+    void wheelEvent(QWheelEvent* E) override { E->ignore(); }
 
 private:
     TPageControl* FOwner;

@@ -1,6 +1,7 @@
 // A page control whose changing event runs for the user's page turns only:
 // a click on another tab, the tab strip's arrow keys, Ctrl+Tab and
-// Ctrl+Shift+Tab. Pages set by the program never run it.
+// Ctrl+Shift+Tab. Pages set by the program never run it, and a page whose
+// tab is hidden cannot be turned to.
 #pragma once
 
 #include <QTabBar>

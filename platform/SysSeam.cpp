@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace Orvane::Sys {
@@ -77,6 +80,12 @@ int LStat(const char* Path, struct stat* St)
     return ::lstat(Path, St);
 }
 
+int Access(const char* Path, int Mode)
+{
+    if (int E = Ask("access")) return Fail<int>(E);
+    return ::faccessat(AT_FDCWD, Path, Mode, AT_EACCESS);
+}
+
 ssize_t ReadLink(const char* Path, char* Buf, size_t Size)
 {
     if (int E = Ask("readlink")) return Fail<ssize_t>(E);
@@ -126,6 +135,41 @@ int Close(int Fd)
         return Fail<int>(E);
     }
     return ::close(Fd);
+}
+
+ssize_t ListXattr(const char* Path, char* List, size_t Size)
+{
+    if (int E = Ask("listxattr")) return Fail<ssize_t>(E);
+    return ::listxattr(Path, List, Size);
+}
+
+ssize_t GetXattr(const char* Path, const char* Name, void* Value, size_t Size)
+{
+    if (int E = Ask("getxattr")) return Fail<ssize_t>(E);
+    return ::getxattr(Path, Name, Value, Size);
+}
+
+int FSetXattr(int Fd, const char* Name, const void* Value, size_t Size)
+{
+    if (int E = Ask("fsetxattr")) return Fail<int>(E);
+    return ::fsetxattr(Fd, Name, Value, Size, 0);
+}
+
+int ReadFolder(const char* Path, std::vector<std::string>& Names)
+{
+    if (int E = Ask("readfolder")) return Fail<int>(E);
+    DIR* D = ::opendir(Path);
+    if (!D) return -1;
+    errno = 0;
+    while (const dirent* Entry = ::readdir(D)) {
+        if (std::strcmp(Entry->d_name, ".") != 0 && std::strcmp(Entry->d_name, "..") != 0)
+            Names.emplace_back(Entry->d_name);
+        errno = 0;
+    }
+    const int Err = errno;
+    ::closedir(D);
+    if (Err) return Fail<int>(Err);
+    return 0;
 }
 
 } // namespace Orvane::Sys

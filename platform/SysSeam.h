@@ -7,6 +7,8 @@
 #include <functional>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <string>
+#include <vector>
 
 namespace Orvane::Sys {
 
@@ -26,6 +28,8 @@ ssize_t PWrite(int Fd, const void* Buf, size_t Count, off_t Offset);
 int FStat(int Fd, struct stat* St);
 int Stat(const char* Path, struct stat* St);
 int LStat(const char* Path, struct stat* St);
+// Whether this process, with its effective ids, may use Path as Mode asks.
+int Access(const char* Path, int Mode);
 ssize_t ReadLink(const char* Path, char* Buf, size_t Size);
 int FSync(int Fd);
 int FChmod(int Fd, mode_t Mode);
@@ -34,5 +38,12 @@ int FTruncate(int Fd, off_t Length);
 int Rename(const char* From, const char* To);
 int Unlink(const char* Path);
 int Close(int Fd);
+// Extended attributes: listed and read by path (links followed), set on a
+// descriptor. A Size of 0 asks for the size needed.
+ssize_t ListXattr(const char* Path, char* List, size_t Size);
+ssize_t GetXattr(const char* Path, const char* Name, void* Value, size_t Size);
+int FSetXattr(int Fd, const char* Name, const void* Value, size_t Size);
+// The names in the folder Path, without "." and "..".
+int ReadFolder(const char* Path, std::vector<std::string>& Names);
 
 } // namespace Orvane::Sys

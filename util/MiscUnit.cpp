@@ -1,5 +1,7 @@
 #include "util/MiscUnit.h"
 
+#include "platform/KeyState.h"
+
 namespace Orvane {
 
 void SetTrailingDelimiter(std::string& S, bool Include, bool Backslash)
@@ -18,5 +20,7 @@ std::string WithTrailingDelimiter(std::string S, bool Backslash)
     SetTrailingDelimiter(S, true, Backslash);
     return S;
 }
+
+bool IsKeyDown(int VirtualKey) { return (AsyncKeyState(VirtualKey) >> 8) == 0x80; }
 
 } // namespace Orvane

@@ -22,4 +22,9 @@ void SetTrailingDelimiter(std::string& S, bool Include, bool Backslash);
 // A copy of S ending in a delimiter.
 std::string WithTrailingDelimiter(std::string S, bool Backslash);
 
+// Whether the key of the virtual-key code is down at this moment, from its
+// asynchronous state: true exactly when the upper byte is 0x80 (down, and
+// none of the other upper bits set); the lower byte plays no part.
+bool IsKeyDown(int VirtualKey);
+
 } // namespace Orvane

@@ -1,0 +1,226 @@
+#include "app/FPad.h"
+
+#include "app/FPadForm.h"
+#include "app/PadAbout.h"
+#include "frames/FFrame.h"
+#include "platform/ActionKeys.h"
+#include "platform/Application.h"
+#include "platform/ConfirmBox.h"
+#include "platform/FileDialog.h"
+#include "platform/MainIcon.h"
+#include "platform/StatusBar.h"
+#include "platform/ToolTips.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QSessionManager>
+
+namespace Orvane {
+
+TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
+{
+    ui->setupUi(this);
+    setWindowIcon(MainIcon());
+    ui->OpenDialog = new TFileDialog(TFileDialog::Open, QStringLiteral("Open file"), this);
+    ui->OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+    ui->SaveDialog = new TFileDialog(TFileDialog::Save, QStringLiteral("Save file"), this);
+    ui->SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    ui->StatusBar->SetPanels({60, 50});
+    ui->StatusBar->Panel(0)->setLayoutDirection(Qt::LeftToRight);
+    for (QMenu* Menu : {ui->File1, ui->View1, ui->About1}) AutoAccelerators(Menu);
+
+    const std::pair<QToolButton*, QAction*> Buttons[] = {
+        {ui->ToolButton1, ui->NewAction},    {ui->ToolButton2, ui->OpenAction},
+        {ui->ToolButton3, ui->SaveAction},   {ui->ToolButton5, ui->ReloadAction},
+        {ui->ToolButton4, ui->CloseAction},
+    };
+    auto* Tips = new TToolTips(this);
+    for (auto [Button, Action] : Buttons) {
+        Button->setDefaultAction(Action);
+        Tips->Add(Button);
+    }
+    new TShortcutPrecedence(this, ui->ActionList->actions());
+
+    Bind(ui->NewAction, &QAction::triggered, this, &TFramePad::NewActionExecute);
+    Bind(ui->OpenAction, &QAction::triggered, this, &TFramePad::OpenActionExecute);
+    Bind(ui->SaveAction, &QAction::triggered, this, &TFramePad::SaveActionExecute);
+    Bind(ui->SaveAsAction, &QAction::triggered, this, &TFramePad::SaveAsActionExecute);
+    Bind(ui->CloseAction, &QAction::triggered, this, &TFramePad::CloseActionExecute);
+    Bind(ui->ReloadAction, &QAction::triggered, this, &TFramePad::ReloadActionExecute);
+    Bind(ui->ExitAction, &QAction::triggered, this, &TFramePad::ExitActionExecute);
+    Bind(ui->AboutAction, &QAction::triggered, this, &TFramePad::AboutActionExecute);
+    Bind(qApp, &QGuiApplication::commitDataRequest, this, &TFramePad::SessionCommitData);
+
+    FormCreate();
+}
+
+TFramePad::~TFramePad() = default;
+
+void TFramePad::FormCreate()
+{
+    if (auto* App = TApplication::Instance()) Bind(App, &TApplication::OnHint, this, &TFramePad::AppHint);
+    FAppTitle = ApplicationTitle();
+}
+
+void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
+{
+    Frame->setParent(ui->centralwidget);
+    ui->ClientLayout->addWidget(Frame, 1);
+    FFileFrame = Frame;
+    Bind(Frame, &TFileFrame::OnModifiedChange, this, &TFramePad::FrameModifiedChange);
+    if (!DocumentName.empty())
+        OpenDocument(DocumentName);
+    else
+        NewActionExecute();
+    // Centred on the screen the first time; the stored position is not used.
+    if (QScreen* Screen = screen()) {
+        const QRect Area = Screen->availableGeometry();
+        move(Area.left() + (Area.width() - width()) / 2, Area.top() + (Area.height() - height()) / 2);
+    }
+    show();
+}
+
+void TFramePad::OpenDocument(const std::string& Name)
+{
+    FFileFrame->LoadFile(Name);
+    UpdateCaption();
+}
+
+void TFramePad::SaveDocument(const std::string& Name) { FFileFrame->SaveFile(Name); }
+
+bool TFramePad::QuerySave()
+{
+    if (!FFileFrame->Modified()) return true;
+    switch (ConfirmBox(QStringLiteral("Save changes?"), this)) {
+    case TConfirmAnswer::Cancel:
+        return false;
+    case TConfirmAnswer::Yes:
+        SaveActionExecute();
+        return true;
+    case TConfirmAnswer::No:
+        return true;
+    }
+    return false;
+}
+
+void TFramePad::SetCaption(const QString& Caption)
+{
+    FCaption = Caption;
+    // "[*]" in a window title is Qt's modification marker; doubled it is
+    // shown as written.
+    QString Title = Caption;
+    Title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(Title);
+}
+
+void TFramePad::UpdateCaption()
+{
+    const bool Open = FFileFrame && !FFileFrame->FileName().empty();
+    if (Open)
+        SetCaption(QFile::decodeName(QByteArray::fromStdString(FFileFrame->FileName())) + QStringLiteral(" - ")
+                   + FAppTitle);
+    else
+        SetCaption(FAppTitle);
+    ui->SaveAsAction->setEnabled(Open);
+    ui->CloseAction->setEnabled(Open);
+    ui->ReloadAction->setEnabled(Open);
+    SetApplicationTitle(FCaption);
+}
+
+void TFramePad::FrameModifiedChange(TFileFrame*)
+{
+    const bool Modified = FFileFrame->Modified();
+    ui->StatusBar->SetPanelText(0, Modified ? QStringLiteral("Modified") : QString());
+    ui->SaveAction->setEnabled(Modified);
+}
+
+void TFramePad::AppHint(QObject*)
+{
+    if (auto* App = TApplication::Instance()) ui->StatusBar->SetPanelText(1, App->Hint());
+}
+
+void TFramePad::NewActionExecute()
+{
+    if (!QuerySave()) return;
+    FFileFrame->NewFile();
+    UpdateCaption();
+}
+
+void TFramePad::OpenActionExecute()
+{
+    if (!QuerySave()) return;
+    ui->OpenDialog->SetFilter(FFileFrame->Filter());
+    if (!ui->OpenDialog->Execute()) return;
+    // The dialog offered to create a name that did not exist and the user
+    // agreed: the empty file is made, so that opening it can succeed.
+    if (ui->OpenDialog->CreateAgreed()) CreateEmptyFile(ui->OpenDialog->FileName());
+    OpenDocument(ui->OpenDialog->FileName());
+}
+
+void TFramePad::SaveActionExecute()
+{
+    SaveDocument(FFileFrame->FileName());
+    UpdateCaption();
+}
+
+void TFramePad::SaveAsActionExecute()
+{
+    ui->SaveDialog->SetFilter(FFileFrame->Filter());
+    ui->SaveDialog->SetFileName(FFileFrame->FileName());
+    if (ui->SaveDialog->Execute()) SaveDocument(ui->SaveDialog->FileName());
+    UpdateCaption();
+}
+
+void TFramePad::CloseActionExecute()
+{
+    if (!QuerySave()) return;
+    FFileFrame->CloseFile();
+    UpdateCaption();
+}
+
+void TFramePad::ReloadActionExecute()
+{
+    if (QuerySave()) FFileFrame->ReloadFile();
+}
+
+void TFramePad::ExitActionExecute()
+{
+    // Through the window's closing, so that unsaved changes are asked about.
+    close();
+}
+
+void TFramePad::AboutActionExecute() { ShowAbout(FAppTitle); }
+
+void TFramePad::FormCloseQuery(bool& CanClose) { CanClose = QuerySave(); }
+
+void TFramePad::closeEvent(QCloseEvent* E)
+{
+    bool CanClose = false;
+    if (Guard([&] { FormCloseQuery(CanClose); }) && CanClose) {
+        E->accept();
+        QCoreApplication::quit();
+    } else {
+        E->ignore();
+    }
+}
+
+void TFramePad::SessionCommitData(QSessionManager& Manager)
+{
+    if (!FFileFrame || !FFileFrame->Modified() || !Manager.allowsInteraction()) return;
+    bool CanClose = false;
+    const bool Ran = Guard([&] { FormCloseQuery(CanClose); });
+    Manager.release();
+    if (!Ran || !CanClose) Manager.cancel();
+}
+
+bool TFramePad::event(QEvent* E)
+{
+    // Qt would show every status tip in the status bar by itself; here the
+    // application's hint alone fills panel 1.
+    if (E->type() == QEvent::StatusTip) return true;
+    return QMainWindow::event(E);
+}
+
+} // namespace Orvane

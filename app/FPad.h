@@ -1,0 +1,72 @@
+// The pad: the program's main window around one document frame. It owns the
+// menu, the tool bar, the file dialogs and the status bar, turns each file
+// command into calls of the frame's operations, asks before unsaved changes
+// are dropped, and keeps caption, commands and status bar in step with the
+// frame. It knows the frame only through the frame contract.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+class QSessionManager;
+
+namespace Orvane {
+
+class TFileFrame;
+class TFileDialog;
+struct TFramePadForm;
+
+class TFramePad : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TFramePad(QWidget* Owner = nullptr);
+    ~TFramePad() override;
+
+    // Puts Frame into the window, hears its changes, opens DocumentName (the
+    // command line's first argument, bytes as given) or else starts a new
+    // document, and shows the window.
+    void AttachFrame(TFileFrame* Frame, const std::string& DocumentName);
+
+    void OpenDocument(const std::string& Name);
+    void SaveDocument(const std::string& Name);
+    // Whether the document may be replaced or dropped; asks "Save changes?"
+    // while it is modified.
+    bool QuerySave();
+    void UpdateCaption();
+
+    // The caption as set, before the window system sees it.
+    const QString& Caption() const { return FCaption; }
+
+    // The form's components, for the tests that drive them.
+    TFramePadForm* Form() const { return ui.get(); }
+
+    void NewActionExecute();
+    void OpenActionExecute();
+    void SaveActionExecute();
+    void SaveAsActionExecute();
+    void CloseActionExecute();
+    void ReloadActionExecute();
+    void ExitActionExecute();
+    void AboutActionExecute();
+
+protected:
+    bool event(QEvent* E) override;
+    void closeEvent(QCloseEvent* E) override;
+
+private:
+    void FormCreate();
+    void FormCloseQuery(bool& CanClose);
+    void FrameModifiedChange(Orvane::TFileFrame* Sender);
+    void AppHint(QObject* Sender);
+    void SessionCommitData(QSessionManager& Manager);
+    void SetCaption(const QString& Caption);
+
+    std::unique_ptr<TFramePadForm> ui;
+    TFileFrame* FFileFrame = nullptr;
+    QString FAppTitle;
+    QString FCaption;
+};
+
+} // namespace Orvane

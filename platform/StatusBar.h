@@ -1,0 +1,29 @@
+// A status bar of panels: each a fixed width but the last, which fills the
+// rest; a size grip at the right end.
+#pragma once
+
+#include <QList>
+#include <QStatusBar>
+
+class QLabel;
+
+namespace Orvane {
+
+class TStatusBar : public QStatusBar {
+    Q_OBJECT
+
+public:
+    explicit TStatusBar(QWidget* Parent = nullptr);
+
+    // Replaces the panels; the last width plays no part.
+    void SetPanels(const QList<int>& Widths);
+    int PanelCount() const { return int(FPanels.size()); }
+    QString PanelText(int Index) const;
+    void SetPanelText(int Index, const QString& Text);
+    QLabel* Panel(int Index) const { return FPanels.value(Index); }
+
+private:
+    QList<QLabel*> FPanels;
+};
+
+} // namespace Orvane

@@ -1,0 +1,60 @@
+#include "platform/ToolTips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QProxyStyle>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace Orvane {
+
+namespace {
+class TTipTimes : public QProxyStyle {
+public:
+    int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
+                  QStyleHintReturn* Return) const override
+    {
+        // The wake-up delay, and how long after one came up a neighbour's
+        // tip comes at once: as long as a tip stays.
+        if (Hint == SH_ToolTip_WakeUpDelay) return TToolTips::WakeUpDelay;
+        if (Hint == SH_ToolTip_FallAsleepDelay) return TToolTips::ShowTime;
+        return QProxyStyle::styleHint(Hint, Option, Widget, Return);
+    }
+};
+} // namespace
+
+QString ActionToolTip(const QAction* Action)
+{
+    const QString Short = Action->toolTip();
+    const QKeySequence Key = Action->shortcut();
+    if (Key.isEmpty()) return Short;
+    return QStringLiteral("%1 (%2)").arg(Short, Key.toString(QKeySequence::NativeText));
+}
+
+TToolTips::TToolTips(QObject* Owner) : QObject(Owner), FStyle(new TTipTimes)
+{
+    // The buttons may outlive this object while their window is torn down.
+    FStyle->setParent(qApp);
+}
+
+TToolTips::~TToolTips() = default;
+
+void TToolTips::Add(QToolButton* Button)
+{
+    Button->setStyle(FStyle);
+    Button->installEventFilter(this);
+}
+
+bool TToolTips::eventFilter(QObject* Watched, QEvent* E)
+{
+    if (E->type() != QEvent::ToolTip) return false;
+    auto* Button = static_cast<QToolButton*>(Watched);
+    QAction* Action = Button->defaultAction();
+    if (!Action) return false;
+    auto* Help = static_cast<QHelpEvent*>(E);
+    QToolTip::showText(Help->globalPos(), ActionToolTip(Action), Button, QRect(), ShowTime);
+    return true;
+}
+
+} // namespace Orvane

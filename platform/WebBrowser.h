@@ -1,0 +1,56 @@
+// The browser control: shows a local file named by a path, and stops
+// loading. The web engine behind it is started on the first navigation,
+// not with the control: starting it costs about as much as the rest of
+// the program's start-up together.
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+#include <string>
+
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace Orvane {
+
+class TWebBrowser : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TWebBrowser(QWidget* Parent = nullptr);
+    ~TWebBrowser() override;
+
+    // Starts loading the file that Path names and returns at once. A relative
+    // path is taken against the current directory now. Nothing checks that
+    // the file exists: the engine shows its own page for a missing one. The
+    // first call starts the engine; when it cannot start, EOleError.
+    void Navigate(const std::string& Path);
+    // Stops any loading in progress.
+    void Stop();
+
+    // Starts the engine now, if it is not running yet. Navigate does this
+    // itself; this is for callers that measure the cost.
+    void StartEngine();
+    // The engine's view once started, else null.
+    QWebEngineView* View() const { return FView; }
+
+    // The file URL for a path: bytes that do not decode in the locale's
+    // encoding stay as they are, percent-encoded.
+    static QUrl FileUrl(const std::string& Path);
+
+Q_SIGNALS:
+    // After each Navigate that started a load, and each Stop.
+    void Navigated(const QUrl& Url);
+    void Stopped();
+    // A load ended; Ok is false for a page that could not be shown.
+    void LoadFinished(bool Ok);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* E) override;
+
+private:
+    QWebEngineProfile* FProfile = nullptr;
+    QWebEngineView* FView = nullptr;
+};
+
+} // namespace Orvane

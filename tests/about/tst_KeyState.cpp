@@ -1,0 +1,155 @@
+// The key state as the X server holds it: real key presses sent by xdotool
+// to an Xvfb server of the test's own, with no key event ever reaching the
+// program. A click whose own event carries no modifier still finds Ctrl
+// down, as the about box's hidden message needs.
+#include "app/PadAbout.h"
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/KeyState.h"
+#include "ui_PadAbout.h"
+#include "util/MiscUnit.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Orvane;
+
+namespace {
+
+pid_t XServer = -1;
+
+// Starts Xvfb on a free display and points DISPLAY at it.
+bool StartXServer()
+{
+    int Pipe[2];
+    if (::pipe(Pipe) != 0) return false;
+    XServer = ::fork();
+    if (XServer == 0) {
+        ::close(Pipe[0]);
+        const std::string Fd = std::to_string(Pipe[1]);
+        ::execlp("Xvfb", "Xvfb", "-displayfd", Fd.c_str(), "-nolisten", "tcp", "-screen", "0", "800x600x24",
+                 static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(Pipe[1]);
+    std::string Display;
+    char C;
+    while (::read(Pipe[0], &C, 1) == 1 && C != '\n') Display += C;
+    ::close(Pipe[0]);
+    if (XServer < 0 || Display.empty()) return false;
+    ::setenv("DISPLAY", (":" + Display).c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    return true;
+}
+
+void StopXServer()
+{
+    if (XServer > 0) {
+        ::kill(XServer, SIGTERM);
+        ::waitpid(XServer, nullptr, 0);
+    }
+}
+
+// Presses (Down) or releases keys on the X server itself.
+void Xdotool(const char* Action, const QString& Keys)
+{
+    if (Keys.isEmpty()) return;
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QString::fromLatin1(Action), Keys}), 0);
+}
+
+} // namespace
+
+class TestKeyState : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void KeyDown_data()
+    {
+        QTest::addColumn<QString>("Held");
+        QTest::addColumn<bool>("Ctrl");
+        QTest::addColumn<bool>("Shift");
+        QTest::addColumn<bool>("Alt");
+        QTest::newRow("nothing") << "" << false << false << false;
+        QTest::newRow("left Ctrl") << "Control_L" << true << false << false;
+        QTest::newRow("right Ctrl") << "Control_R" << true << false << false;
+        QTest::newRow("Shift") << "Shift_L" << false << true << false;
+        QTest::newRow("Alt") << "Alt_L" << false << false << true;
+        QTest::newRow("Ctrl+Shift") << "Control_R+Shift_R" << true << true << false;
+        QTest::newRow("a letter") << "a" << false << false << false;
+    }
+    void KeyDown()
+    {
+        QFETCH(QString, Held);
+        QFETCH(bool, Ctrl);
+        QFETCH(bool, Shift);
+        QFETCH(bool, Alt);
+        Xdotool("keydown", Held);
+        const bool CtrlDown = IsKeyDown(VK_CONTROL), ShiftDown = IsKeyDown(VK_SHIFT),
+                   AltDown = IsKeyDown(VK_MENU);
+        Xdotool("keyup", Held);
+        QCOMPARE(CtrlDown, Ctrl);
+        QCOMPARE(ShiftDown, Shift);
+        QCOMPARE(AltDown, Alt);
+        QVERIFY(!IsKeyDown(VK_CONTROL)); // released again
+    }
+
+    void SecretWithHeldCtrl_data()
+    {
+        QTest::addColumn<QString>("Held");
+        QTest::addColumn<bool>("Shown");
+        QTest::newRow("no key") << "" << false;
+        QTest::newRow("left Ctrl") << "Control_L" << true;
+        QTest::newRow("right Ctrl") << "Control_R" << true;
+        QTest::newRow("Shift") << "Shift_L" << false;
+    }
+    void SecretWithHeldCtrl()
+    {
+        QFETCH(QString, Held);
+        QFETCH(bool, Shown);
+        SetApplicationTitle(QStringLiteral("Orvane"));
+        TAboutForm Form;
+        Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form));
+        bool Seen = false;
+        QTimer Answer;
+        Answer.setInterval(10);
+        connect(&Answer, &QTimer::timeout, [&] {
+            if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Seen = Box->text() == QStringLiteral("Yeah!!! This is secret.");
+                Box->buttons().first()->click();
+            }
+        });
+        Answer.start();
+        Xdotool("keydown", Held);
+        // The click's own event says no key is held: only the server knows.
+        QTest::mouseClick(Form.Form()->AppLabel, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        Xdotool("keyup", Held);
+        QCOMPARE(Seen, Shown);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (!StartXServer()) {
+        std::fprintf(stderr, "could not start Xvfb\n");
+        return 1;
+    }
+    int Result;
+    {
+        QApplication App(argc, argv);
+        TestKeyState Test;
+        Result = QTest::qExec(&Test, argc, argv);
+    }
+    StopXServer();
+    return Result;
+}
+
+#include "tst_KeyState.moc"

@@ -1,0 +1,192 @@
+// The real program on a real X server (Xvfb, started here): start-up with
+// and without a document, ending through the menu with and without unsaved
+// changes, and a start-up that fails. Windows are found and driven with
+// xdotool, as a user's desktop would see them.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+
+namespace {
+
+QString Run(const QString& Program, const QStringList& Args, const QString& Display)
+{
+    QProcess P;
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    Env.insert("DISPLAY", Display);
+    P.setProcessEnvironment(Env);
+    P.start(Program, Args);
+    P.waitForFinished(10000);
+    return QString::fromLocal8Bit(P.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class TestBinary : public QObject {
+    Q_OBJECT
+
+    QProcess FServer;
+    QString FDisplay;
+    QTemporaryDir FServerDir;
+
+    QString Xdotool(const QStringList& Args) { return Run("xdotool", Args, FDisplay); }
+
+    // The names of the mapped windows.
+    QStringList Windows()
+    {
+        QStringList Names;
+        for (const QString& Id : Xdotool({"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts))
+            Names << Xdotool({"getwindowname", Id});
+        return Names;
+    }
+
+    QString WaitForWindow(const QString& Name, int TimeoutMs = 20000)
+    {
+        QElapsedTimer T;
+        T.start();
+        while (T.elapsed() < TimeoutMs) {
+            const QString Ids = Xdotool({"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(Name) + "$"});
+            if (!Ids.isEmpty()) return Ids.split('\n').first();
+            QTest::qWait(100);
+        }
+        return {};
+    }
+
+    void Keys(const QString& Window, const QStringList& Keys)
+    {
+        Xdotool({"windowfocus", "--sync", Window});
+        for (const QString& K : Keys) {
+            Xdotool({"key", "--clearmodifiers", K});
+            QTest::qWait(150);
+        }
+    }
+
+    void StartProgram(QProcess& P, const QString& Cwd, const QStringList& Args)
+    {
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        Env.insert("DISPLAY", FDisplay);
+        Env.insert("QT_QPA_PLATFORM", "xcb");
+        Env.remove("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+        P.setProcessEnvironment(Env);
+        P.setWorkingDirectory(Cwd);
+        P.start(ORVANE_BINARY, Args);
+        QVERIFY(P.waitForStarted());
+    }
+
+    // The program has ended or ends within 10 s.
+    static bool Ended(QProcess& P) { return P.state() == QProcess::NotRunning || P.waitForFinished(10000); }
+
+    static void WriteFile(const QString& Path, const QByteArray& Bytes)
+    {
+        QFile F(Path);
+        QVERIFY(F.open(QIODevice::WriteOnly));
+        F.write(Bytes);
+    }
+    static QByteArray ReadFile(const QString& Path)
+    {
+        QFile F(Path);
+        return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray("<unreadable>");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("Xvfb and xdotool are needed (./build.sh test installs them)");
+        // The server picks a free display itself and writes its number.
+        const QString NumberFile = FServerDir.filePath("display");
+        FServer.start("sh", {"-c", "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>\"$0\"", NumberFile});
+        QVERIFY(FServer.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(ReadFile(NumberFile).trimmed().toInt() > 0 || ReadFile(NumberFile).trimmed() == "0",
+                                 10000);
+        FDisplay = ":" + QString::fromLatin1(ReadFile(NumberFile).trimmed());
+    }
+
+    void cleanupTestCase()
+    {
+        if (FServer.state() != QProcess::NotRunning) {
+            FServer.terminate();
+            FServer.waitForFinished(5000);
+        }
+    }
+
+    // No argument: a new document in the current directory; Exit through
+    // the menu's accelerators ends the program with 0.
+    void startWithoutArgument()
+    {
+        QTemporaryDir Dir;
+        QProcess P;
+        StartProgram(P, Dir.path(), {});
+        const QString Title = QDir(Dir.path()).absoluteFilePath("noname.htm") + " - Orvane";
+        const QString W = WaitForWindow(Title);
+        QVERIFY2(!W.isEmpty(), qPrintable(Windows().join(" | ")));
+        Keys(W, {"alt+f", "e"});
+        QVERIFY(Ended(P));
+        QCOMPARE(P.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(P.exitCode(), 0);
+        QVERIFY(!QFile::exists(Dir.filePath("noname.htm")));
+    }
+
+    // A relative argument stays as given in the caption, and only the first
+    // argument counts. Exit with unsaved changes asks first; No ends.
+    void startWithRelativeArgument()
+    {
+        QTemporaryDir Dir;
+        QVERIFY(QDir(Dir.path()).mkdir("sub"));
+        WriteFile(Dir.filePath("sub/doc.htm"), "<p>doc</p>");
+        QProcess P;
+        StartProgram(P, Dir.path(), {"sub/doc.htm", "other.htm"});
+        const QString W = WaitForWindow("sub/doc.htm - Orvane");
+        QVERIFY2(!W.isEmpty(), qPrintable(Windows().join(" | ")));
+        // The focus starts on the tab strip: Tab reaches the editor.
+        Keys(W, {"Tab", "x", "alt+f", "e"});
+        const QString Box = WaitForWindow("Confirm", 5000);
+        QVERIFY2(!Box.isEmpty(), qPrintable(Windows().join(" | ")));
+        QCOMPARE(P.state(), QProcess::Running);
+        Keys(Box, {"n"});
+        QVERIFY(Ended(P));
+        QCOMPARE(P.exitCode(), 0);
+        QCOMPARE(ReadFile(Dir.filePath("sub/doc.htm")), QByteArray("<p>doc</p>"));
+        QVERIFY(!QFile::exists(Dir.filePath("other.htm")));
+    }
+
+    // A document that cannot be opened: the start-up failure box, its text on
+    // standard error too, exit code 1, and the window never shown.
+    void startUpFailure()
+    {
+        QTemporaryDir Dir;
+        QProcess P;
+        StartProgram(P, Dir.path(), {"missing/none.htm"});
+        const QString Box = WaitForWindow("Application Error");
+        QVERIFY2(!Box.isEmpty(), qPrintable(Windows().join(" | ")));
+        for (const QString& Name : Windows()) QVERIFY2(!Name.endsWith("Orvane"), qPrintable(Name));
+        Keys(Box, {"Return"});
+        QVERIFY(Ended(P));
+        QCOMPARE(P.exitCode(), 1);
+        const QString Err = QString::fromLocal8Bit(P.readAllStandardError());
+        static const QRegularExpression Text(
+            "Exception EFOpenError in module orvane at [0-9A-F]{16}\\.\\nCannot open file missing/none\\.htm\\.\\n");
+        QVERIFY2(Text.match(Err).hasMatch(), qPrintable(Err));
+    }
+
+    void helpAndVersion()
+    {
+        QProcess P;
+        P.start(ORVANE_BINARY, {"--version"});
+        QVERIFY(P.waitForFinished(10000));
+        QCOMPARE(P.exitCode(), 0);
+        QCOMPARE(P.readAllStandardOutput(), QByteArray("Orvane 1.0.0.248\n"));
+        P.start(ORVANE_BINARY, {"--help"});
+        QVERIFY(P.waitForFinished(10000));
+        QCOMPARE(P.exitCode(), 0);
+        QVERIFY(P.readAllStandardOutput().startsWith("Usage: orvane [FILE]"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBinary)
+
+#include "tst_Binary.moc"

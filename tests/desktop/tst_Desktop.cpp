@@ -1,0 +1,276 @@
+// What the program carries beyond its code: the icon in all its forms, the
+// Windows version record, and the files that give it a place on a Linux
+// desktop, down to a Debian package that runs.
+#include "platform/MainIcon.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString Source = QStringLiteral(ORVANE_SOURCE_DIR);
+const QString Build = QStringLiteral(ORVANE_BINARY_DIR);
+
+struct TRun {
+    int Code = -1;
+    QString Out, Err;
+};
+
+// Runs a tool to its end; a tool that is missing or hangs fails the run.
+TRun Run(const QString& Program, const QStringList& Args, const QString& Dir = {}, int TimeoutMs = 60000,
+         bool NoDisplay = false)
+{
+    TRun R;
+    QProcess P;
+    if (NoDisplay) {
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) Env.remove(QString::fromLatin1(Name));
+        P.setProcessEnvironment(Env);
+    }
+    if (!Dir.isEmpty()) P.setWorkingDirectory(Dir);
+    P.start(Program, Args);
+    if (!P.waitForStarted()) {
+        R.Err = Program + QStringLiteral(": ") + P.errorString();
+        return R;
+    }
+    if (!P.waitForFinished(TimeoutMs)) {
+        P.kill();
+        P.waitForFinished();
+        R.Err = Program + QStringLiteral(": did not end");
+        return R;
+    }
+    R.Out = QString::fromLocal8Bit(P.readAllStandardOutput());
+    R.Err = QString::fromLocal8Bit(P.readAllStandardError());
+    R.Code = P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
+    return R;
+}
+
+#define QVERIFY_RUN(R) QVERIFY2((R).Code == 0, qPrintable((R).Out + (R).Err))
+
+QImage Argb(const QImage& I) { return I.convertToFormat(QImage::Format_ARGB32); }
+
+// The palette index of every pixel, or -1 where the image is clear.
+int DistinctColours(const QImage& I)
+{
+    QSet<QRgb> Seen;
+    const QImage A = Argb(I);
+    for (int Y = 0; Y < A.height(); ++Y)
+        for (int X = 0; X < A.width(); ++X)
+            if (qAlpha(A.pixel(X, Y)) == 255) Seen.insert(A.pixel(X, Y));
+            else if (qAlpha(A.pixel(X, Y)) != 0) return 999; // no partial transparency in 16 colours
+    return Seen.size();
+}
+
+// The key/value pairs of the version record's string table, as windres
+// prints them back from the compiled resource.
+QMap<QString, QString> StringValues(const QString& Rc)
+{
+    QMap<QString, QString> Values;
+    QRegularExpression Value(QStringLiteral("VALUE \"([^\"]+)\", \"([^\"]*)\""));
+    for (auto M = Value.globalMatch(Rc); M.hasNext();) {
+        auto Match = M.next();
+        Values.insert(Match.captured(1), Match.captured(2));
+    }
+    return Values;
+}
+
+} // namespace
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The script compiles to a binary resource; read back, it holds the icon
+    // at both sizes and the version record with exactly its keys.
+    void ResourceScript()
+    {
+        QTemporaryDir Tmp;
+        const QString Res = Tmp.filePath(QStringLiteral("orvane.res"));
+        const QString Windres = QStringLiteral(ORVANE_WINDRES);
+        QVERIFY2(!Windres.isEmpty() && !Windres.endsWith(QStringLiteral("NOTFOUND")),
+                 "x86_64-w64-mingw32-windres (binutils-mingw-w64-x86-64) is needed");
+        auto Compile = Run(Windres, {QStringLiteral("--preprocessor=" ORVANE_CPP), QStringLiteral("-i"),
+                                     QStringLiteral("orvane.rc"), QStringLiteral("-O"), QStringLiteral("res"),
+                                     QStringLiteral("-o"), Res},
+                           Source + QStringLiteral("/data/windows"));
+        QVERIFY_RUN(Compile);
+        auto Back = Run(Windres, {QStringLiteral("-i"), Res, QStringLiteral("-O"), QStringLiteral("rc")});
+        QVERIFY_RUN(Back);
+        const QString& Rc = Back.Out;
+
+        QVERIFY(Rc.contains(QStringLiteral("FILEVERSION 1, 0, 0, 248")));
+        QVERIFY(Rc.contains(QStringLiteral("PRODUCTVERSION 1, 0, 0, 248")));
+        QVERIFY(Rc.contains(QStringLiteral("BLOCK \"040904E4\"")));
+        QVERIFY(Rc.contains(QStringLiteral("VALUE \"Translation\", 0x409, 1252")));
+        QVERIFY(Rc.contains(QStringLiteral("LANGUAGE 9, 1")));
+        QMap<QString, QString> Values = StringValues(Rc);
+        QVERIFY(!Values.take(QStringLiteral("CompanyName")).isEmpty());
+        QVERIFY(Values.take(QStringLiteral("LegalCopyright")).contains(QStringLiteral("Copyright")));
+        const QMap<QString, QString> Expected{
+            {QStringLiteral("FileVersion"), QStringLiteral("1.0.0.248")},
+            {QStringLiteral("ProductVersion"), QStringLiteral("1.0")},
+            {QStringLiteral("FileDescription"), QStringLiteral("Orvane")},
+            {QStringLiteral("InternalName"), QStringLiteral("Orvane")},
+            {QStringLiteral("ProductName"), QStringLiteral("Orvane")},
+            {QStringLiteral("OriginalFilename"), QStringLiteral("Orvane.exe")},
+            {QStringLiteral("LegalTrademarks"), QString()},
+            {QStringLiteral("Comments"), QStringLiteral("You need to have Internet Explorer to run this program.")},
+        };
+        QCOMPARE(Values, Expected);
+
+        // MAINICON: a group of two 16-colour images, 32 and 16 pixels.
+        QVERIFY(Rc.contains(QStringLiteral("\"MAINICON\" 14 /* RT_GROUP_ICON */")));
+        QVERIFY(Rc.contains(QStringLiteral("\"\\040\\040\\020\\000\", 1, 4,")));
+        QVERIFY(Rc.contains(QStringLiteral("\"\\020\\020\\020\\000\", 1, 4,")));
+    }
+
+    // The 16 and 32 pixel images: their size, 16 colours at most, the same
+    // pixels in the PNG and the ICO, and the drawing's colours where the
+    // drawing has them.
+    void IconImages_data()
+    {
+        QTest::addColumn<int>("Size");
+        QTest::newRow("16") << 16;
+        QTest::newRow("32") << 32;
+    }
+    void IconImages()
+    {
+        QFETCH(int, Size);
+        const QString Dir = Source + QStringLiteral("/data/icons/");
+        QImage Png(Dir + QStringLiteral("orvane-%1.png").arg(Size));
+        QCOMPARE(Png.size(), QSize(Size, Size));
+        QVERIFY(DistinctColours(Png) <= 16);
+
+        QImageReader Ico(Dir + QStringLiteral("orvane.ico"));
+        QCOMPARE(Ico.imageCount(), 2);
+        QImage FromIco;
+        for (int I = 0; I < Ico.imageCount(); ++I) {
+            Ico.jumpToImage(I);
+            QImage Img = Ico.read();
+            if (Img.size() == QSize(Size, Size)) FromIco = Img;
+        }
+        QVERIFY(!FromIco.isNull());
+        QCOMPARE(Argb(FromIco), Argb(Png));
+
+        // The globe blue and green at the upper left, the handle red at the
+        // lower right, the corners clear.
+        const QImage A = Argb(Png);
+        auto At = [&](double X, double Y) { return A.pixel(int(X * Size), int(Y * Size)); };
+        QCOMPARE(At(0.17, 0.51), qRgb(0, 0, 255));
+        bool Green = false;
+        for (int Y = 0; Y < Size / 2; ++Y)
+            for (int X = 0; X < Size / 2; ++X) Green |= A.pixel(X, Y) == qRgb(0, 128, 0);
+        QVERIFY(Green);
+        QCOMPARE(At(0.85, 0.85), qRgb(255, 0, 0));
+        QCOMPARE(qAlpha(At(0, 0)), 0);
+        QCOMPARE(qAlpha(At(0.97, 0)), 0);
+        QCOMPARE(qAlpha(At(0, 0.97)), 0);
+    }
+
+    // The drawing, and the icon the window shows: its own pixels at 16 and
+    // 32, the drawing at any other size.
+    void MainIcon()
+    {
+        QSvgRenderer Svg(Source + QStringLiteral("/data/icons/orvane.svg"));
+        QVERIFY(Svg.isValid());
+        QCOMPARE(Svg.viewBox(), QRect(0, 0, 32, 32));
+        const QIcon Icon = Orvane::MainIcon();
+        QVERIFY(!Icon.isNull());
+        for (int Size : {16, 32}) {
+            QImage Png(Source + QStringLiteral("/data/icons/orvane-%1.png").arg(Size));
+            QCOMPARE(Argb(Icon.pixmap(QSize(Size, Size), 1.0).toImage()), Argb(Png));
+        }
+        const QImage Big = Argb(Icon.pixmap(QSize(128, 128), 1.0).toImage());
+        QCOMPARE(Big.size(), QSize(128, 128));
+        QCOMPARE(Big.pixel(110, 110), qRgb(255, 0, 0));
+    }
+
+    // The committed images are what the script draws now.
+    void IconsUpToDate()
+    {
+        QTemporaryDir Tmp;
+        QVERIFY_RUN(Run(QStringLiteral(ORVANE_PYTHON), {Source + QStringLiteral("/data/icons/make-icons.py"), Tmp.path()}));
+        for (const char* Name : {"orvane.svg", "orvane-16.png", "orvane-32.png", "orvane.ico"}) {
+            QFile Made(Tmp.filePath(QString::fromLatin1(Name)));
+            QFile Kept(Source + QStringLiteral("/data/icons/") + QString::fromLatin1(Name));
+            QVERIFY(Made.open(QIODevice::ReadOnly) && Kept.open(QIODevice::ReadOnly));
+            QVERIFY2(Made.readAll() == Kept.readAll(), Name);
+        }
+    }
+
+    // cmake --install puts the program, its desktop entry, metainfo and the
+    // hicolor icons in place, and the desktop's own tools accept them.
+    void Install()
+    {
+        QTemporaryDir Root;
+        QVERIFY_RUN(Run(QStringLiteral(ORVANE_CMAKE),
+                        {QStringLiteral("--install"), Build, QStringLiteral("--prefix"), Root.path()}));
+        const QString Share = Root.path() + QStringLiteral("/share/");
+        const QString Desktop = Share + QStringLiteral("applications/org.example.Orvane.desktop");
+        const QString Metainfo = Share + QStringLiteral("metainfo/org.example.Orvane.metainfo.xml");
+        for (const QString& F : {Root.path() + QStringLiteral("/bin/orvane"), Desktop, Metainfo,
+                                 Share + QStringLiteral("icons/hicolor/16x16/apps/orvane.png"),
+                                 Share + QStringLiteral("icons/hicolor/32x32/apps/orvane.png"),
+                                 Share + QStringLiteral("icons/hicolor/scalable/apps/orvane.svg"),
+                                 Share + QStringLiteral("doc/orvane/copyright")})
+            QVERIFY2(QFile::exists(F), qPrintable(F));
+
+        QVERIFY_RUN(Run(QStringLiteral("desktop-file-validate"), {Desktop}));
+        QVERIFY_RUN(Run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), Metainfo}));
+        QVERIFY_RUN(Run(QStringLiteral("appstreamcli"),
+                        {QStringLiteral("validate-tree"), QStringLiteral("--no-net"), Root.path()}));
+
+        QFile EntryFile(Desktop);
+        QVERIFY(EntryFile.open(QIODevice::ReadOnly));
+        QMap<QString, QString> Entry;
+        for (const QString& Line : QString::fromUtf8(EntryFile.readAll()).split(u'\n'))
+            if (int Eq = Line.indexOf(u'='); Eq > 0) Entry.insert(Line.left(Eq), Line.mid(Eq + 1));
+        QCOMPARE(Entry.value(QStringLiteral("Exec")), QStringLiteral("orvane %f"));
+        QCOMPARE(Entry.value(QStringLiteral("Icon")), QStringLiteral("orvane"));
+        QCOMPARE(Entry.value(QStringLiteral("MimeType")), QStringLiteral("text/html;application/xhtml+xml;"));
+
+        QFile Meta(Metainfo);
+        QVERIFY(Meta.open(QIODevice::ReadOnly));
+        const QString M = QString::fromUtf8(Meta.readAll());
+        QVERIFY(M.contains(QStringLiteral("<project_license>GPL-3.0-or-later</project_license>")));
+        QVERIFY(M.contains(QStringLiteral("<content_rating type=\"oars-1.1\"/>")));
+        QVERIFY(M.contains(QStringLiteral("<launchable type=\"desktop-id\">org.example.Orvane.desktop</launchable>")));
+    }
+
+    // CPack's Debian package depends on the libraries the program links,
+    // and the program unpacked from it runs.
+    void DebianPackage()
+    {
+        QTemporaryDir Out;
+        QVERIFY_RUN(Run(QStringLiteral(ORVANE_CPACK),
+                        {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                         Build + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), Out.path()},
+                        Build, 150000));
+        const QStringList Debs = QDir(Out.path()).entryList({QStringLiteral("*.deb")});
+        QCOMPARE(Debs, QStringList{QStringLiteral("orvane_1.0.0.248_amd64.deb")});
+        const QString Deb = Out.filePath(Debs.first());
+
+        auto Depends = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), Deb, QStringLiteral("Depends")});
+        QVERIFY_RUN(Depends);
+        for (const char* Lib : {"libqt6widgets6", "libqscintilla2-qt6", "libqt6svg6", "libc6"})
+            QVERIFY2(Depends.Out.contains(QString::fromLatin1(Lib)), qPrintable(Depends.Out));
+
+        const QString Root = Out.filePath(QStringLiteral("root"));
+        QVERIFY_RUN(Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), Deb, Root}));
+        QVERIFY(QFile::exists(Root + QStringLiteral("/usr/share/applications/org.example.Orvane.desktop")));
+        QVERIFY(QFile::exists(Root + QStringLiteral("/usr/share/icons/hicolor/scalable/apps/orvane.svg")));
+        // As every program's --version: no window, so no display needed.
+        auto Version = Run(Root + QStringLiteral("/usr/bin/orvane"), {QStringLiteral("--version")}, {}, 10000, true);
+        QVERIFY_RUN(Version);
+        QCOMPARE(Version.Out.split(u'\n').first(), QStringLiteral("Orvane 1.0.0.248"));
+    }
+};
+
+QTEST_MAIN(TestDesktop)
+#include "tst_Desktop.moc"

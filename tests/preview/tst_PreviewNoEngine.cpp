@@ -1,0 +1,74 @@
+// The web engine cannot start (its helper program is missing): the turn to
+// "Preview" shows the activation failure and the editor goes on.
+#include "frames/HtmFrame.h"
+#include "platform/Application.h"
+#include "platform/Memo.h"
+#include "platform/PageControl.h"
+#include "platform/WebBrowser.h"
+#include "support/TestSupport.h"
+#include "ui_HtmFrame.h"
+
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QtTest>
+
+using namespace Orvane;
+using namespace TestSupport;
+
+class TestPreviewNoEngine : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void activationFailureIsShownAndTriedAgain()
+    {
+        QVERIFY(!qEnvironmentVariableIsEmpty("QTWEBENGINEPROCESS_PATH"));
+        SetApplicationTitle("Orvane");
+        TDir Dir;
+        THtmFrame Frame;
+        Frame.resize(500, 400);
+        Frame.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Frame));
+        auto* F = Frame.Form();
+        QTabBar* Tabs = F->PageControl->tabBar();
+        QSignalSpy Stopped(F->HtmView, &TWebBrowser::Stopped);
+        WriteBytes(Dir.Path("doc.htm"), "<title>doc</title>");
+        Frame.LoadFile(Dir.Path("doc.htm"));
+
+        // Ctrl+Tab: the box, and the page stays.
+        F->HtmMemo->setFocus();
+        auto Box = AnswerBox();
+        QTest::keyClick(F->HtmMemo, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(Box->Seen);
+        QCOMPARE(Box->Text, QString("OLE control activation failed."));
+        QCOMPARE(F->PageControl->currentWidget(), F->TextSheet);
+        // A click tries again; the page turns all the same.
+        auto Again = AnswerBox();
+        QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(1).center());
+        QVERIFY(Again->Seen);
+        QCOMPARE(Again->Title, QString("Orvane"));
+        QCOMPARE(Again->Text, QString("OLE control activation failed."));
+        QCOMPARE(Again->Icon, QMessageBox::Critical);
+        QCOMPARE(F->PageControl->currentWidget(), F->HtmSheet);
+        QVERIFY(!F->HtmView->View());
+
+        // Back to "Text": nothing to stop, nothing to tell.
+        auto NoBox = AnswerBox();
+        QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(0).center());
+        QTest::qWait(50); // a box would have come while the click ran
+        QVERIFY(!NoBox->Seen);
+        QCOMPARE(Stopped.count(), 1);
+        QCOMPARE(F->PageControl->currentWidget(), F->TextSheet);
+
+        QCOMPARE(Frame.FileName(), Dir.Path("doc.htm"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication App(argc, argv);
+    TestPreviewNoEngine Test;
+    return QTest::qExec(&Test, argc, argv);
+}
+
+#include "tst_PreviewNoEngine.moc"

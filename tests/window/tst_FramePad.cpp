@@ -1,0 +1,804 @@
+// The main window on the real widgets and the real HTML frame: its form,
+// the commands and their availability, "Save changes?", the file dialogs,
+// caption and application title, the status bar and its hints, tooltips,
+// and which keys reach the window before the editor.
+#include "app/FPad.h"
+#include "app/FPadForm.h"
+#include "frames/HtmFrame.h"
+#include "platform/Application.h"
+#include "platform/Memo.h"
+#include "platform/StatusBar.h"
+#include "platform/ToolTips.h"
+#include "support/TestSupport.h"
+#include "ui_HtmFrame.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QToolTip>
+#include <QtTest>
+
+#include <functional>
+#include <unistd.h>
+
+using namespace Orvane;
+using namespace TestSupport;
+
+namespace {
+
+// Lets the event loop go idle once, as the program's loop does between
+// events; the hint is worked out then.
+void Idle()
+{
+    QEventLoop Loop;
+    QTimer::singleShot(20, &Loop, &QEventLoop::quit);
+    Loop.exec();
+}
+
+using TAnswer = std::function<void(QWidget*)>;
+
+// Answers the modal windows that come up next, one answer each, in order.
+std::shared_ptr<int> AnswerInTurn(std::vector<TAnswer> Answers)
+{
+    auto Count = std::make_shared<int>(0);
+    auto Rest = std::make_shared<std::vector<TAnswer>>(std::move(Answers));
+    auto Next = std::make_shared<std::function<void()>>();
+    *Next = [=] {
+        if (Rest->empty()) return;
+        WhenModal([=](QWidget* W) {
+            TAnswer A = Rest->front();
+            Rest->erase(Rest->begin());
+            ++*Count;
+            (*Next)();
+            A(W);
+        });
+    };
+    (*Next)();
+    return Count;
+}
+
+QAbstractButton* BoxButton(QWidget* W, const QString& Name)
+{
+    return W->findChild<QAbstractButton*>(Name);
+}
+
+TAnswer Press(const QString& Button)
+{
+    return [Button](QWidget* W) {
+        QVERIFY2(qobject_cast<QMessageBox*>(W), qPrintable(W->metaObject()->className()));
+        if (auto* B = BoxButton(W, Button)) B->click();
+        else static_cast<QMessageBox*>(W)->button(QMessageBox::Ok)->click();
+    };
+}
+
+TAnswer PressOk()
+{
+    return [](QWidget* W) {
+        auto* Box = qobject_cast<QMessageBox*>(W);
+        QVERIFY(Box);
+        Box->button(QMessageBox::Ok)->click();
+    };
+}
+
+// Chooses Path in a file dialog, typed as a user would.
+TAnswer Choose(const QString& Path)
+{
+    return [Path](QWidget* W) {
+        auto* D = qobject_cast<QFileDialog*>(W);
+        QVERIFY2(D, qPrintable(W->metaObject()->className()));
+        D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(Path);
+        static_cast<QDialog*>(D)->accept();
+    };
+}
+
+TAnswer Reject()
+{
+    return [](QWidget* W) { static_cast<QDialog*>(W)->reject(); };
+}
+
+} // namespace
+
+class TestFramePad : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TDir> Dir;
+    QString OldCwd;
+    std::unique_ptr<TFramePad> Pad;
+    THtmFrame* Frame = nullptr;
+
+    TFramePadForm* F() { return Pad->Form(); }
+    TMemo* Memo() { return Frame->Form()->HtmMemo; }
+    QString Panel(int I) { return F()->StatusBar->PanelText(I); }
+    QString Cwd() { return QDir::currentPath(); }
+
+    void Start(const std::string& Argument = {})
+    {
+        Pad = std::make_unique<TFramePad>();
+        Frame = new THtmFrame(Pad.get());
+        Pad->AttachFrame(Frame, Argument);
+        Pad->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
+    }
+
+    // Opens a document Name holding Text and types one character into it.
+    std::string OpenModified(const std::string& Name, const std::string& Text = "old")
+    {
+        const std::string Path = Dir->Path(Name);
+        WriteBytes(Path, Text);
+        Pad->OpenDocument(Path);
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_X);
+        [&] { QVERIFY(Frame->Modified()); }();
+        return Path;
+    }
+
+    struct TState {
+        std::string FileName, Text;
+        bool Modified, Shown;
+        QString Caption;
+        bool operator==(const TState& O) const
+        {
+            return FileName == O.FileName && Text == O.Text && Modified == O.Modified && Shown == O.Shown &&
+                   Caption == O.Caption;
+        }
+    };
+    TState State() { return {Frame->FileName(), Memo()->Text(), Frame->Modified(), Pad->isVisible(), Pad->Caption()}; }
+
+    // The eight commands' enabled state, in the order of the table.
+    QList<bool> Availability()
+    {
+        QList<bool> R;
+        for (QAction* A : {F()->NewAction, F()->OpenAction, F()->SaveAction, F()->SaveAsAction, F()->CloseAction,
+                           F()->ReloadAction, F()->ExitAction, F()->AboutAction})
+            R << A->isEnabled();
+        return R;
+    }
+
+    void Run(const QString& Command)
+    {
+        if (Command == "New") F()->NewAction->trigger();
+        else if (Command == "Open") F()->OpenAction->trigger();
+        else if (Command == "Close") F()->CloseAction->trigger();
+        else if (Command == "Reload") F()->ReloadAction->trigger();
+        else if (Command == "Exit") F()->ExitAction->trigger();
+        else if (Command == "CloseWindow") Pad->close();
+        else QFAIL(qPrintable("no command " + Command));
+    }
+
+    void MoveTo(QWidget* W, QPoint At = {-1, -1})
+    {
+        if (At == QPoint(-1, -1)) At = W->rect().center();
+        QWindow* Win = W->window()->windowHandle();
+        QTest::mouseMove(Win, W->mapTo(W->window(), At));
+        Idle();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        Dir = std::make_unique<TDir>();
+        OldCwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(Dir->Dir.path()));
+        SetApplicationTitle(QStringLiteral("Orvane"));
+    }
+
+    void cleanup()
+    {
+        Pad.reset();
+        QDir::setCurrent(OldCwd);
+        Dir.reset();
+    }
+
+    void form()
+    {
+        Start();
+        QCOMPARE(Pad->size(), QSize(600, 450));
+        QCOMPARE(Pad->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+        for (const char* Name : {"ToolBar2", "ToolButton1", "ToolButton2", "ToolButton3", "ToolButton4", "ToolButton5",
+                                 "TopShape", "StatusBar", "MainMenu1", "File1", "View1", "About1", "ActionList",
+                                 "OpenDialog", "SaveDialog", "NewAction", "OpenAction", "SaveAction", "SaveAsAction",
+                                 "CloseAction", "ReloadAction", "ExitAction", "AboutAction"})
+            QVERIFY2(Pad->findChild<QObject*>(QLatin1String(Name)), Name);
+
+        // Tool bar: five flat 27 x 26 buttons of 20 x 20 images, left to right.
+        QCOMPARE(F()->ToolBar2->height(), 30);
+        const std::pair<QToolButton*, QAction*> Order[] = {{F()->ToolButton1, F()->NewAction},
+                                                           {F()->ToolButton2, F()->OpenAction},
+                                                           {F()->ToolButton3, F()->SaveAction},
+                                                           {F()->ToolButton5, F()->ReloadAction},
+                                                           {F()->ToolButton4, F()->CloseAction}};
+        int X = -1;
+        for (auto [B, A] : Order) {
+            QCOMPARE(B->defaultAction(), A);
+            QCOMPARE(B->size(), QSize(27, 26));
+            QVERIFY(B->autoRaise());
+            QCOMPARE(B->toolButtonStyle(), Qt::ToolButtonIconOnly);
+            QVERIFY(B->x() > X);
+            X = B->x();
+            QVERIFY(!A->icon().pixmap(20, 20).isNull());
+        }
+        for (int I = 0; I < 9; ++I) {
+            QIcon Image(QStringLiteral(":/BtnImages/%1.svg").arg(I));
+            QCOMPARE(Image.actualSize(QSize(20, 20)), QSize(20, 20));
+        }
+        QCOMPARE(F()->TopShape->height(), 3);
+        QCOMPARE(Frame->y(), F()->TopShape->geometry().bottom() + 1);
+
+        // Status bar: 21 high, panel 0 60 wide, panel 1 the rest, a grip.
+        QCOMPARE(F()->StatusBar->height(), 21);
+        QCOMPARE(F()->StatusBar->PanelCount(), 2);
+        QCOMPARE(F()->StatusBar->Panel(0)->width(), 60);
+        QVERIFY(F()->StatusBar->Panel(1)->width() > 400);
+        QVERIFY(F()->StatusBar->isSizeGripEnabled());
+
+        // Menus: accelerators chosen per menu, shortcut texts, no images.
+        auto Items = [](QMenu* M) {
+            QStringList R;
+            for (QAction* A : M->actions())
+                R << (A->isSeparator() ? QStringLiteral("-")
+                                       : A->text() + u'\t' + A->shortcut().toString(QKeySequence::NativeText));
+            return R;
+        };
+        QCOMPARE(F()->File1->title(), QStringLiteral("&File"));
+        QCOMPARE(Items(F()->File1), (QStringList{"&New\tCtrl+N", "&Open\tCtrl+O", "&Save\tCtrl+S", "S&ave as...\t", "-",
+                                                 "&Close\tCtrl+F4", "-", "&Exit\t"}));
+        QCOMPARE(F()->View1->title(), QStringLiteral("&View"));
+        QCOMPARE(Items(F()->View1), QStringList{"&Reload\tF5"});
+        QCOMPARE(F()->About1->title(), QStringLiteral("&Help"));
+        QCOMPARE(Items(F()->About1), QStringList{"&About\t"});
+        for (QAction* A : F()->ActionList->actions()) QVERIFY(!A->isIconVisibleInMenu());
+        QCOMPARE(F()->MainMenu1->actions(),
+                 (QList<QAction*>{F()->File1->menuAction(), F()->View1->menuAction(), F()->About1->menuAction()}));
+    }
+
+    void startUp_data()
+    {
+        QTest::addColumn<QString>("Argument");
+        QTest::newRow("no argument") << QString();
+        QTest::newRow("relative path") << QStringLiteral("sub/page.htm");
+    }
+    void startUp()
+    {
+        QFETCH(QString, Argument);
+        QDir().mkdir("sub");
+        WriteBytes(Dir->Path("sub/page.htm"), "<p>");
+        Start(Argument.toStdString());
+        const QString Name = Argument.isEmpty() ? Cwd() + "/noname.htm" : Argument;
+        QCOMPARE(Pad->Caption(), Name + " - Orvane");
+        QCOMPARE(Pad->windowHandle()->title(), Name + " - Orvane");
+        QCOMPARE(ApplicationTitle(), Name + " - Orvane");
+        QVERIFY(!Frame->Modified());
+        QCOMPARE(Panel(0), QString());
+        QCOMPARE(Availability(), (QList<bool>{true, true, false, true, true, true, true, true}));
+        // The focus is on the page control's tab strip, not in the editor.
+        QVERIFY(qobject_cast<QTabBar*>(QApplication::focusWidget()));
+        QVERIFY(Frame->Form()->PageControl->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // The table of command availability in its three situations.
+    void availability()
+    {
+        Start();
+        const QList<bool> NotModified{true, true, false, true, true, true, true, true};
+        QCOMPARE(Availability(), NotModified);
+        Memo()->setFocus();
+        QTest::keyClicks(Memo(), "a");
+        QCOMPARE(Availability(), (QList<bool>{true, true, true, true, true, true, true, true}));
+        QCOMPARE(Panel(0), QStringLiteral("Modified"));
+        QVERIFY(F()->ToolButton3->isEnabled());
+        F()->SaveAction->trigger();
+        QCOMPARE(Availability(), NotModified);
+        QCOMPARE(Panel(0), QString());
+        QVERIFY(!F()->ToolButton3->isEnabled());
+        F()->CloseAction->trigger();
+        QCOMPARE(Availability(), (QList<bool>{true, true, false, false, false, false, true, true}));
+        QCOMPARE(Pad->Caption(), QStringLiteral("Orvane"));
+        QCOMPARE(ApplicationTitle(), QStringLiteral("Orvane"));
+        for (QToolButton* B : {F()->ToolButton3, F()->ToolButton4, F()->ToolButton5}) QVERIFY(!B->isEnabled());
+        F()->NewAction->trigger();
+        QCOMPARE(Availability(), NotModified);
+    }
+
+    // "Save changes?" before each command that drops the document.
+    void querySave_data()
+    {
+        QTest::addColumn<QString>("Command");
+        QTest::addColumn<QString>("Answer");
+        for (const char* C : {"New", "Open", "Close", "Reload", "Exit", "CloseWindow"})
+            for (const char* A : {"Cancel", "No", "Yes", "YesFailing"})
+                QTest::addRow("%s %s", C, A) << QString(C) << QString(A);
+    }
+    void querySave()
+    {
+        QFETCH(QString, Command);
+        QFETCH(QString, Answer);
+        Start();
+        QDir().mkdir("sub");
+        const std::string Path = OpenModified("sub/doc.htm");
+        const std::string Other = Dir->Path("other.htm");
+        WriteBytes(Other, "other");
+        const TState Before = State();
+        QCOMPARE(Before.Text, std::string("xold"));
+        if (Answer == "YesFailing") QVERIFY(QDir("sub").removeRecursively()); // the save cannot create its file
+
+        std::vector<TAnswer> Answers;
+        auto Seen = std::make_shared<QStringList>();
+        Answers.push_back([=](QWidget* W) {
+            auto* Box = qobject_cast<QMessageBox*>(W);
+            QVERIFY(Box);
+            *Seen << Box->windowTitle() << Box->text();
+            Press(Answer == "YesFailing" ? QString("Yes") : Answer)(W);
+        });
+        if (Answer == "YesFailing")
+            Answers.push_back([=](QWidget* W) {
+                *Seen << W->windowTitle() << static_cast<QMessageBox*>(W)->text();
+                PressOk()(W);
+            });
+        else if (Command == "Open" && Answer != "Cancel")
+            Answers.push_back(Choose(QString::fromStdString(Other)));
+        auto Answered = AnswerInTurn(Answers);
+        Run(Command);
+        QCOMPARE(*Answered, int(Answers.size()));
+        QCOMPARE(Seen->mid(0, 2), (QStringList{"Confirm", "Save changes?"}));
+
+        if (Answer == "Cancel" || Answer == "YesFailing") {
+            // Nothing is dropped: not on Cancel, not when the save failed.
+            QCOMPARE(State(), Before);
+            if (Answer == "YesFailing") {
+                QCOMPARE(Seen->value(2), Before.Caption); // the error box names the program as the caption does
+                QVERIFY2(Seen->value(3).startsWith("Cannot create file "), qPrintable(Seen->value(3)));
+            } else {
+                QCOMPARE(ReadBytes(Path), std::string("old"));
+            }
+            return;
+        }
+        QCOMPARE(ReadBytes(Path), std::string(Answer == "Yes" ? "xold" : "old"));
+        if (Command == "Exit" || Command == "CloseWindow") {
+            QVERIFY(!Pad->isVisible());
+            return;
+        }
+        QVERIFY(!Frame->Modified());
+        QCOMPARE(Panel(0), QString());
+        if (Command == "New") {
+            QCOMPARE(Frame->FileName(), (Cwd() + "/noname.htm").toStdString());
+            QCOMPARE(Memo()->Text(), std::string());
+        } else if (Command == "Open") {
+            QCOMPARE(Frame->FileName(), Other);
+            QCOMPARE(Memo()->Text(), std::string("other"));
+        } else if (Command == "Close") {
+            QCOMPARE(Frame->FileName(), std::string());
+        } else if (Command == "Reload") {
+            QCOMPARE(Frame->FileName(), Path);
+            QCOMPARE(Memo()->Text(), ReadBytes(Path));
+        }
+        const QString Caption = Frame->FileName().empty()
+                                    ? QStringLiteral("Orvane")
+                                    : QString::fromStdString(Frame->FileName()) + " - Orvane";
+        QCOMPARE(Pad->Caption(), Caption);
+        QCOMPARE(ApplicationTitle(), Caption);
+    }
+
+    // Not modified, nothing is asked.
+    void noQuestionWhenNotModified_data()
+    {
+        QTest::addColumn<QString>("Command");
+        for (const char* C : {"New", "Close", "Reload", "Exit", "CloseWindow"}) QTest::newRow(C) << QString(C);
+    }
+    void noQuestionWhenNotModified()
+    {
+        QFETCH(QString, Command);
+        Start();
+        WriteBytes(Dir->Path("doc.htm"), "doc");
+        Pad->OpenDocument(Dir->Path("doc.htm"));
+        auto Seen = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 300);
+        Run(Command);
+        QTest::qWait(350);
+        QVERIFY(!*Seen);
+        QCOMPARE(Pad->isVisible(), Command != "Exit" && Command != "CloseWindow");
+    }
+
+    // The box itself: texts, icon, buttons left to right, and its keys.
+    void confirmBox_data()
+    {
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<QString>("Outcome");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "saved";
+        QTest::newRow("Y") << int(Qt::Key_Y) << "saved";
+        QTest::newRow("N") << int(Qt::Key_N) << "dropped";
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << "kept";
+        QTest::newRow("close button") << 0 << "kept";
+    }
+    void confirmBox()
+    {
+        QFETCH(int, Key);
+        QFETCH(QString, Outcome);
+        Start();
+        const std::string Path = OpenModified("doc.htm");
+        auto Checked = std::make_shared<bool>(false);
+        WhenModal([=](QWidget* W) {
+            auto* Box = qobject_cast<QMessageBox*>(W);
+            QVERIFY(Box);
+            QCOMPARE(Box->windowTitle(), QStringLiteral("Confirm"));
+            QCOMPARE(Box->text(), QStringLiteral("Save changes?"));
+            QCOMPARE(Box->icon(), QMessageBox::Question);
+            QList<QAbstractButton*> Buttons = Box->buttons();
+            std::sort(Buttons.begin(), Buttons.end(), [](auto* A, auto* B) { return A->x() < B->x(); });
+            QStringList Texts;
+            for (auto* B : Buttons) Texts << B->text();
+            QCOMPARE(Texts, (QStringList{"&Yes", "&No", "Cancel"}));
+            QCOMPARE(Box->defaultButton(), BoxButton(Box, "Yes"));
+            *Checked = true;
+            if (Key)
+                QTest::keyClick(Box, Qt::Key(Key));
+            else
+                Box->close();
+        });
+        F()->NewAction->trigger();
+        QVERIFY(*Checked);
+        if (Outcome == "saved") {
+            QCOMPARE(ReadBytes(Path), std::string("xold"));
+            QCOMPARE(Frame->FileName(), (Cwd() + "/noname.htm").toStdString());
+        } else if (Outcome == "dropped") {
+            QCOMPARE(ReadBytes(Path), std::string("old"));
+            QCOMPARE(Frame->FileName(), (Cwd() + "/noname.htm").toStdString());
+        } else {
+            QCOMPARE(Frame->FileName(), Path);
+            QVERIFY(Frame->Modified());
+        }
+    }
+
+    // Save on a new document writes noname.htm where the caption says,
+    // without a dialog.
+    void saveNewDocument()
+    {
+        Start();
+        const QString Caption = Pad->Caption();
+        Memo()->setFocus();
+        QTest::keyClicks(Memo(), "<b>");
+        auto Dialog = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 300);
+        QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
+        QTest::qWait(350);
+        QVERIFY(!*Dialog);
+        QCOMPARE(ReadBytes(Dir->Path("noname.htm")), std::string("<b>"));
+        QCOMPARE(Pad->Caption(), Caption);
+        QVERIFY(!Frame->Modified());
+        QVERIFY(!F()->SaveAction->isEnabled());
+    }
+
+    void openDialog()
+    {
+        Start();
+        QDir().mkdir("far");
+        WriteBytes(Dir->Path("far/a.htm"), "a");
+        WriteBytes(Dir->Path("far/README"), "r");
+        const QString Far = QDir(Dir->Path("far").c_str()).absolutePath();
+
+        // Cancel changes nothing, the current directory included.
+        const TState Before = State();
+        auto Looked = std::make_shared<QStringList>();
+        AnswerInTurn({[=](QWidget* W) {
+            auto* D = qobject_cast<QFileDialog*>(W);
+            QVERIFY(D);
+            *Looked << D->windowTitle() << D->directory().absolutePath();
+            auto* Types = D->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            for (int I = 0; I < Types->count(); ++I) *Looked << Types->itemText(I);
+            D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText("typed.htm");
+            D->reject();
+        }});
+        F()->OpenAction->trigger();
+        QCOMPARE(*Looked, (QStringList{"Open file", Cwd(), "Htm files (*.htm;*.html)", "All files (*.*)"}));
+        QCOMPARE(State(), Before);
+        QCOMPARE(Cwd(), QString::fromStdString(Dir->Path()));
+
+        // A file without an extension under "All files": the filter takes it.
+        AnswerInTurn({[=](QWidget* W) {
+            auto* D = static_cast<QFileDialog*>(W);
+            QCOMPARE(D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QString()); // Cancel kept nothing
+            D->selectNameFilter(D->nameFilters().at(1));
+            QCOMPARE(D->nameFilters().at(1), QStringLiteral("All files (*.*) (*)"));
+            Choose(Far + "/README")(W);
+        }});
+        F()->OpenAction->trigger();
+        QCOMPARE(Frame->FileName(), (Far + "/README").toStdString());
+        QCOMPARE(Pad->Caption(), Far + "/README - Orvane");
+        // The folder chosen is the current one now: New lands there.
+        QCOMPARE(Cwd(), Far);
+
+        // The dialog comes back with the name and the filter confirmed last.
+        AnswerInTurn({[=](QWidget* W) {
+            auto* D = static_cast<QFileDialog*>(W);
+            *Looked = QStringList{D->directory().absolutePath(),
+                                  D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                                  D->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentText()};
+            D->reject();
+        }});
+        F()->OpenAction->trigger();
+        QCOMPARE(*Looked, (QStringList{Far, "README", "All files (*.*)"}));
+    }
+
+    // A typed name that does not exist: the dialog offers to create it; Yes
+    // creates the empty file and opens it, No goes back to the dialog.
+    void openCreatesTypedName()
+    {
+        Start();
+        const QString Name = QString::fromStdString(Dir->Path("fresh.htm"));
+        auto Offer = std::make_shared<QString>();
+        AnswerInTurn({Choose(Name),
+                      [=](QWidget* W) {
+                          *Offer = static_cast<QMessageBox*>(W)->text();
+                          static_cast<QMessageBox*>(W)->button(QMessageBox::No)->click();
+                      },
+                      Reject()});
+        F()->OpenAction->trigger();
+        QCOMPARE(*Offer, QStringLiteral("fresh.htm does not exist.\nDo you want to create it?"));
+        QVERIFY(!Exists(Name.toStdString()));
+
+        AnswerInTurn({Choose(Name), [](QWidget* W) { static_cast<QMessageBox*>(W)->button(QMessageBox::Yes)->click(); }});
+        F()->OpenAction->trigger();
+        QVERIFY(Exists(Name.toStdString()));
+        QCOMPARE(ReadBytes(Name.toStdString()), std::string());
+        QCOMPARE(Frame->FileName(), Name.toStdString());
+        QCOMPARE(Pad->Caption(), Name + " - Orvane");
+
+        // A name that cannot be created: the error, and the old document stays.
+        const QString Bad = QString::fromStdString(Dir->Path("gone/x.htm"));
+        auto Error = std::make_shared<QString>();
+        AnswerInTurn({Choose(Bad),
+                      [](QWidget* W) { static_cast<QMessageBox*>(W)->button(QMessageBox::Yes)->click(); },
+                      [=](QWidget* W) {
+                          *Error = static_cast<QMessageBox*>(W)->text();
+                          PressOk()(W);
+                      }});
+        F()->OpenAction->trigger();
+        QCOMPARE(*Error, "Cannot create file " + Bad + ".");
+        QCOMPARE(Frame->FileName(), Name.toStdString());
+        QCOMPARE(Pad->Caption(), Name + " - Orvane");
+    }
+
+    void saveAsDialog()
+    {
+        Start();
+        QDir().mkdir("docs");
+        const std::string Path = OpenModified("docs/page.htm");
+        const QString Docs = QString::fromStdString(Dir->Path("docs"));
+        WriteBytes(Dir->Path("docs/taken.htm"), "taken");
+
+        // Starts with the document's full path; Cancel changes nothing.
+        auto Looked = std::make_shared<QStringList>();
+        const TState Before = State();
+        AnswerInTurn({[=](QWidget* W) {
+            auto* D = qobject_cast<QFileDialog*>(W);
+            QVERIFY(D);
+            *Looked << D->windowTitle() << D->directory().absolutePath()
+                    << D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            D->reject();
+        }});
+        F()->SaveAsAction->trigger();
+        QCOMPARE(*Looked, (QStringList{"Save file", Docs, "page.htm"}));
+        QCOMPARE(State(), Before);
+
+        // An existing name is asked about; No goes back to the dialog.
+        auto Asked = std::make_shared<QString>();
+        AnswerInTurn({Choose(Docs + "/taken.htm"),
+                      [=](QWidget* W) {
+                          *Asked = static_cast<QMessageBox*>(W)->text();
+                          static_cast<QMessageBox*>(W)->button(QMessageBox::No)->click();
+                      },
+                      Reject()});
+        F()->SaveAsAction->trigger();
+        QVERIFY2(Asked->contains("already exists"), qPrintable(*Asked));
+        QCOMPARE(ReadBytes(Dir->Path("docs/taken.htm")), std::string("taken"));
+        QCOMPARE(State(), Before);
+
+        // A typed name without an extension is used exactly as typed.
+        AnswerInTurn({Choose(Docs + "/plain")});
+        F()->SaveAsAction->trigger();
+        QCOMPARE(ReadBytes(Dir->Path("docs/plain")), std::string("xold"));
+        QVERIFY(!Exists(Dir->Path("docs/plain.htm")));
+        QCOMPARE(Frame->FileName(), (Docs + "/plain").toStdString());
+        QCOMPARE(Pad->Caption(), Docs + "/plain - Orvane");
+        QCOMPARE(ApplicationTitle(), Docs + "/plain - Orvane");
+        QCOMPARE(Cwd(), Docs);
+        QVERIFY(!Frame->Modified());
+    }
+
+    // The caption shows the name as it is; the application title keeps 255
+    // characters of it.
+    void captionAndTitle()
+    {
+        Start();
+        const std::string Odd = "a[*]b.htm";
+        WriteBytes(Dir->Path(Odd), "");
+        Pad->OpenDocument(Odd);
+        QCOMPARE(Pad->windowHandle()->title(), QStringLiteral("a[*]b.htm - Orvane"));
+
+        const std::string Long = std::string(200, 'd') + "/" + std::string(200, 'f') + ".htm";
+        QVERIFY(QDir().mkpath(QString::fromStdString(Long.substr(0, 200))));
+        WriteBytes(Dir->Path(Long), "");
+        Pad->OpenDocument(Long);
+        QCOMPARE(Pad->Caption(), QString::fromStdString(Long) + " - Orvane");
+        QCOMPARE(ApplicationTitle(), Pad->Caption().left(255));
+    }
+
+    // Panel 1 shows the long hint of what the pointer is over when idle,
+    // that of the highlighted menu command while a menu is open, and
+    // AppHint runs only when the text changes.
+    void hints()
+    {
+        Start();
+        QSignalSpy Hints(TApplication::Instance(), &TApplication::OnHint);
+        MoveTo(F()->ToolButton1);
+        QCOMPARE(Panel(1), QStringLiteral("Creates a new empty file"));
+        QCOMPARE(F()->StatusBar->currentMessage(), QString());
+        const int Count = Hints.count();
+        MoveTo(F()->ToolButton1, {3, 3});
+        QCOMPARE(Hints.count(), Count);
+        MoveTo(F()->ToolButton3); // disabled
+        QVERIFY(!F()->ToolButton3->isEnabled());
+        QCOMPARE(Panel(1), QStringLiteral("Save file"));
+        MoveTo(F()->ToolButton4);
+        QCOMPARE(Panel(1), QStringLiteral("Close file"));
+        MoveTo(Memo());
+        QCOMPARE(Panel(1), QStringLiteral("Text editor"));
+        MoveTo(Frame->Form()->PageControl->tabBar());
+        QCOMPARE(Panel(1), QStringLiteral("Save file to view preview"));
+        MoveTo(F()->ToolBar2, {F()->ToolBar2->width() - 20, 10});
+        QCOMPARE(Panel(1), QString());
+        MoveTo(F()->ToolButton2);
+        QCOMPARE(Panel(1), QStringLiteral("Open a file"));
+        MoveTo(F()->StatusBar);
+        QCOMPARE(Panel(1), QString());
+        // Qt's own status-tip display stays out of the status bar.
+        QCOMPARE(F()->StatusBar->currentMessage(), QString());
+
+        // Menus: the highlighted command, nothing for a separator or a title.
+        F()->MainMenu1->setActiveAction(F()->File1->menuAction());
+        QTRY_VERIFY(F()->File1->isVisible());
+        Idle();
+        QCOMPARE(Panel(1), QString());
+        F()->File1->setActiveAction(F()->SaveAsAction);
+        Idle();
+        QCOMPARE(Panel(1), QStringLiteral("Save file as..."));
+        QCOMPARE(F()->StatusBar->currentMessage(), QString()); // Qt's own display stays out
+        QTest::keyClick(F()->File1, Qt::Key_Down);
+        Idle();
+        QCOMPARE(Panel(1), QStringLiteral("Close file"));
+        QTest::keyClick(F()->File1, Qt::Key_Down);
+        Idle();
+        QCOMPARE(Panel(1), QStringLiteral("Close application"));
+        F()->File1->close();
+        QTRY_VERIFY(!F()->File1->isVisible());
+        F()->MainMenu1->setActiveAction(nullptr);
+        Idle();
+        QCOMPARE(F()->StatusBar->currentMessage(), QString());
+        MoveTo(Memo());
+        QCOMPARE(Panel(1), QStringLiteral("Text editor"));
+    }
+
+    void toolTips()
+    {
+        Start();
+        const std::pair<QToolButton*, QString> Tips[] = {{F()->ToolButton1, "New (Ctrl+N)"},
+                                                          {F()->ToolButton2, "Open (Ctrl+O)"},
+                                                          {F()->ToolButton3, "Save (Ctrl+S)"},
+                                                          {F()->ToolButton5, "Reload (F5)"},
+                                                          {F()->ToolButton4, "Close (Ctrl+F4)"}};
+        QVERIFY(!F()->ToolButton3->isEnabled());
+        for (auto [Button, Text] : Tips) {
+            QHelpEvent E(QEvent::ToolTip, Button->rect().center(), Button->mapToGlobal(Button->rect().center()));
+            QApplication::sendEvent(Button, &E);
+            QCOMPARE(QToolTip::text(), Text);
+            QCOMPARE(Button->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, Button), 500);
+            QCOMPARE(Button->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, Button), 2500);
+        }
+        QToolTip::hideText();
+        // The tooltip really comes up by itself over a resting pointer.
+        MoveTo(F()->ToolButton2);
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("Open (Ctrl+O)"), 3000);
+        QToolTip::hideText();
+    }
+
+    // The window's shortcuts come before the editor; a disabled command's
+    // shortcut is swallowed.
+    void shortcuts_data()
+    {
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<int>("Modifiers");
+        QTest::addColumn<QString>("Action");
+        QTest::addColumn<bool>("Modified");
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << int(Qt::ControlModifier) << "NewAction" << true;
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << int(Qt::ControlModifier) << "OpenAction" << true;
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << int(Qt::ControlModifier) << "SaveAction" << true;
+        QTest::newRow("Ctrl+F4") << int(Qt::Key_F4) << int(Qt::ControlModifier) << "CloseAction" << true;
+        QTest::newRow("F5") << int(Qt::Key_F5) << 0 << "ReloadAction" << true;
+        QTest::newRow("Ctrl+S disabled") << int(Qt::Key_S) << int(Qt::ControlModifier) << "SaveAction" << false;
+    }
+    void shortcuts()
+    {
+        QFETCH(int, Key);
+        QFETCH(int, Modifiers);
+        QFETCH(QString, Action);
+        QFETCH(bool, Modified);
+        Start();
+        OpenModified("doc.htm");
+        if (!Modified) F()->SaveAction->trigger();
+        auto* A = Pad->findChild<QAction*>(Action);
+        QCOMPARE(A->isEnabled(), Modified);
+        QSignalSpy Triggered(A, &QAction::triggered);
+        struct TKeysSeen : QObject {
+            int Key = 0, Count = 0;
+            bool eventFilter(QObject*, QEvent* E) override
+            {
+                if ((E->type() == QEvent::KeyPress || E->type() == QEvent::ShortcutOverride)
+                    && static_cast<QKeyEvent*>(E)->key() == Key)
+                    ++Count;
+                return false;
+            }
+        } Seen;
+        Seen.Key = Key;
+        Memo()->installEventFilter(&Seen);
+        const std::string Text = Memo()->Text();
+        auto Box = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 2000);
+        QCOMPARE(QApplication::focusWidget(), Memo());
+        QTest::keyClick(Memo(), Qt::Key(Key), Qt::KeyboardModifiers(Modifiers));
+        Memo()->removeEventFilter(&Seen);
+        QCOMPARE(Triggered.count(), Modified ? 1 : 0);
+        QCOMPARE(Seen.Count, 0);
+        QCOMPARE(Memo()->Text(), Text);
+        // An ordinary key still goes to the editor.
+        QTest::keyClick(Memo(), Qt::Key_Q);
+        QCOMPARE(Memo()->Text().size(), Text.size() + 1);
+    }
+
+    // After Close the file commands' keys are consumed with the editor gone.
+    void disabledKeysAfterClose()
+    {
+        Start();
+        F()->CloseAction->trigger();
+        QSignalSpy Close(F()->CloseAction, &QAction::triggered), Reload(F()->ReloadAction, &QAction::triggered);
+        QWidget* Focus = QApplication::focusWidget();
+        QVERIFY(Focus);
+        QTest::keyClick(Focus, Qt::Key_F4, Qt::ControlModifier);
+        QTest::keyClick(Focus, Qt::Key_F5);
+        QCOMPARE(Close.count() + Reload.count(), 0);
+        QCOMPARE(Pad->Caption(), QStringLiteral("Orvane"));
+    }
+
+    void accessibleNames()
+    {
+        Start();
+        auto Name = [](QObject* O) {
+            QAccessibleInterface* I = QAccessible::queryAccessibleInterface(O);
+            return I ? I->text(QAccessible::Name) : QStringLiteral("<none>");
+        };
+        QCOMPARE(Name(F()->ToolButton1), QStringLiteral("New"));
+        QCOMPARE(Name(F()->ToolButton2), QStringLiteral("Open"));
+        QCOMPARE(Name(F()->ToolButton3), QStringLiteral("Save"));
+        QCOMPARE(Name(F()->ToolButton5), QStringLiteral("Reload"));
+        QCOMPARE(Name(F()->ToolButton4), QStringLiteral("Close"));
+        Memo()->setFocus();
+        QTest::keyClicks(Memo(), "x");
+        QCOMPARE(Name(F()->StatusBar->Panel(0)), QStringLiteral("Modified"));
+        MoveTo(Memo());
+        QCOMPARE(Name(F()->StatusBar->Panel(1)), QStringLiteral("Text editor"));
+        QCOMPARE(Name(Memo()), QStringLiteral("Text editor"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    TApplication App(argc, argv);
+    // Closing the window in a test must not end the test program.
+    App.setQuitOnLastWindowClosed(false);
+    TestFramePad Test;
+    return QTest::qExec(&Test, argc, argv);
+}
+
+#include "tst_FramePad.moc"
