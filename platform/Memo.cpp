@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -30,6 +31,26 @@ namespace {
 // Nothing is styled, so the document keeps no style byte per character.
 constexpr long DocumentOptions = QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
 
+// Edits are heard of before they land: QScintilla answers every insertion
+// and deletion it is told of by counting the characters from the start of
+// the text to the edit, for the screen reader, whether one listens or not
+// (150 ms a key at the end of 5 MB here). The after-the-fact notifications
+// are asked for only while a screen reader is there to use them.
+constexpr long EditEvents = QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
+constexpr long ScreenReaderEvents = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
+
+// Qt asks for a widget's accessible as soon as the widget shows, screen
+// reader or not, and QScintilla's counts the characters from the start of
+// the text to the caret at every repaint (600 ms a key at the end of 50 MB
+// here). Until a screen reader is there, the editor gets a plain accessible;
+// QScintilla's full one is made once one listens.
+QAccessibleInterface* PlainAccessible(const QString& ClassName, QObject* Object)
+{
+    if (QAccessible::isActive() || ClassName != QLatin1String(TMemo::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::EditableText);
+}
+
 } // namespace
 
 TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
@@ -50,7 +71,11 @@ TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
     SendScintilla(SCI_SETVSCROLLBAR, 1L);
     SendScintilla(SCI_SETSCROLLWIDTH, 1L);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
-    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
+    SendScintilla(SCI_SETMODEVENTMASK, EditEvents | (QAccessible::isActive() ? ScreenReaderEvents : 0));
+    // After QScintilla's own factory (installed by the base), so asked first.
+    static const bool FactoryInstalled = (QAccessible::installFactory(PlainAccessible), true);
+    Q_UNUSED(FactoryInstalled);
+    QAccessible::installActivationObserver(this);
 
     InstallDocument(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0L, DocumentOptions)));
 
@@ -58,6 +83,19 @@ TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
             [this](int Position, int Type, const char*, int, int, int, int, int, int, int) {
                 TextModified(Position, Type);
             });
+}
+
+TMemo::~TMemo() { QAccessible::removeActivationObserver(this); }
+
+void TMemo::accessibilityActiveChanged(bool Active)
+{
+    SendScintilla(SCI_SETMODEVENTMASK, EditEvents | (Active ? ScreenReaderEvents : 0));
+    // The accessible made for the other state goes; the next one asked for
+    // fits this one.
+    if (QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(this)) {
+        const bool Full = Interface->textInterface() != nullptr;
+        if (Full != Active) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Interface));
+    }
 }
 
 void TMemo::InstallDocument(void* Document)
@@ -137,9 +175,11 @@ void TMemo::CommitLoad(TLoader& Loader)
 
 void TMemo::TextModified(int, int Type)
 {
-    if (!(Type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) return;
+    if (!(Type & EditEvents)) return;
     // One user action (typing over a selection, a drop, an undo of a group)
-    // may change the text several times; the frame hears of it once.
+    // may change the text several times; the frame hears of it once, when
+    // the event is done and the text changed. A change made by a direct call
+    // is told at once, as it is about to land.
     if (FEventDepth > 0) {
         FChangePending = true;
         return;

@@ -6,6 +6,8 @@
 
 #include <Qsci/qsciscintillabase.h>
 
+#include <QAccessible>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,11 +19,12 @@ namespace Orvane {
 // every line.
 constexpr size_t MemoCapacity = 0x7FFFFFFF;
 
-class TMemo : public QsciScintillaBase {
+class TMemo : public QsciScintillaBase, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
     explicit TMemo(QWidget* Parent = nullptr);
+    ~TMemo() override;
 
     size_t TextLength() const;
     std::string Text() const;
@@ -66,6 +69,7 @@ protected:
 private:
     void InstallDocument(void* Document);
     void TextModified(int Position, int ModificationType);
+    void accessibilityActiveChanged(bool Active) override;
 
     int FEventDepth = 0;
     bool FChangePending = false;
