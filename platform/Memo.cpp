@@ -77,12 +77,25 @@ TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
     Q_UNUSED(FactoryInstalled);
     QAccessible::installActivationObserver(this);
 
+    FBlinkPeriod = SendScintilla(SCI_GETCARETPERIOD);
     InstallDocument(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0L, DocumentOptions)));
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int Position, int Type, const char*, int, int, int, int, int, int, int) {
                 TextModified(Position, Type);
             });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { FitCaretBlink(); });
+}
+
+void TMemo::FitCaretBlink()
+{
+    // Scintilla lays out the whole caret line again at every blink. On a line
+    // of megabytes that is a second of work each time, so the program would
+    // never rest: there the caret stays on.
+    const long Line = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS));
+    const bool Long = SendScintilla(SCI_LINELENGTH, Line) > LongLine;
+    const long Period = Long ? 0 : FBlinkPeriod;
+    if (SendScintilla(SCI_GETCARETPERIOD) != Period) SendScintilla(SCI_SETCARETPERIOD, Period);
 }
 
 TMemo::~TMemo() { QAccessible::removeActivationObserver(this); }
@@ -112,6 +125,7 @@ void TMemo::InstallDocument(void* Document)
     SendScintilla(SCI_GOTOPOS, 0L);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0L);
     SendScintilla(SCI_SETXOFFSET, 0L);
+    FitCaretBlink();
 }
 
 size_t TMemo::TextLength() const { return size_t(SendScintilla(SCI_GETLENGTH)); }

@@ -69,6 +69,11 @@ protected:
 private:
     void InstallDocument(void* Document);
     void TextModified(int Position, int ModificationType);
+    void FitCaretBlink();
+
+    // A caret line longer than this does not blink (bytes).
+    static constexpr long LongLine = 100000;
+    long FBlinkPeriod = 0;
     void accessibilityActiveChanged(bool Active) override;
 
     int FEventDepth = 0;
