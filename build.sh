@@ -37,7 +37,7 @@ case "$cmd" in
   run)
     install_missing $BUILD_PACKAGES
     configure_and_build
-    exec ./build/app/orvane "$@"
+    exec ./build/bin/orvane "$@"
     ;;
   test)
     install_missing $BUILD_PACKAGES $TEST_PACKAGES
