@@ -44,9 +44,9 @@ int main(int argc, char** argv)
         std::printf("Orvane %s\n", ORVANE_VERSION);
         return 0;
     }
-    // The preview's web view is made after the application object; it needs
-    // shared contexts set before. As root only, Chromium's sandbox cannot run.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Read by the preview's engine when it starts, much later; set here,
+    // before the application object starts threads that could read the
+    // environment while it changes. As root only, Chromium's sandbox cannot run.
     if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     Orvane::TApplication App(argc, argv);
     // Lets the desktop match the window to its entry and icon.

@@ -1,26 +1,32 @@
 #include "platform/WebBrowser.h"
 
 #include "platform/Errors.h"
+#include "platform/WebEngine.h"
 
-#include <QChildEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QLibraryInfo>
+#include <QOpenGLContext>
 #include <QVBoxLayout>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 #include <cstdlib>
-#include <new>
 #include <unistd.h>
+
+QT_BEGIN_NAMESPACE
+// Qt's own, exported for Qt WebEngine and used by it the same way.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* Context);
+QT_END_NAMESPACE
 
 namespace Orvane {
 
 namespace {
 
 const char* const ActivationFailed = "OLE control activation failed";
+
+TWebEngineViewFactory LinkedFactory = nullptr;
 
 std::string CurrentDirectory()
 {
@@ -43,7 +49,71 @@ bool HelperProgramFound()
            QFileInfo(QCoreApplication::applicationDirPath() + '/' + Name).isFile();
 }
 
+QtMessageHandler PreviousHandler = nullptr;
+
+void QuietAboutLateSharing(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)
+{
+    if (Type == QtWarningMsg &&
+        Message == QLatin1String("Attribute Qt::AA_ShareOpenGLContexts must be set before QCoreApplication is created."))
+        return;
+    PreviousHandler(Type, Context, Message);
+}
+
+void DeleteShareContext()
+{
+    QOpenGLContext* Context = QOpenGLContext::globalShareContext();
+    qt_gl_set_global_share_context(nullptr);
+    delete Context;
+}
+
+// Qt WebEngine draws through a context shared with every window's. A
+// program that links it gets one made by the application object, at a cost
+// paid by every start-up; this program makes it here, just before the
+// engine is loaded, the way the engine itself would. Without it the engine
+// crashes when it draws.
+void EnsureShareContext()
+{
+    if (QOpenGLContext::globalShareContext()) return;
+    auto* Context = new QOpenGLContext;
+    Context->setFormat(QSurfaceFormat::defaultFormat());
+    // Where the system has no OpenGL the engine draws in software and asks
+    // nothing of the context.
+    Context->create();
+    qt_gl_set_global_share_context(Context);
+    qAddPostRoutine(DeleteShareContext);
+    // Widgets ask the attribute before they share. Qt warns that it comes
+    // after the application object, which is the point here.
+    PreviousHandler = qInstallMessageHandler(QuietAboutLateSharing);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler(PreviousHandler);
+}
+
+// The engine's factory: linked in, or from the module beside the program,
+// found only relative to the program's own file: a folder named at build
+// time could be anyone's by the time an installed program runs. Null when
+// the module cannot be loaded; a later call tries again.
+TWebEngineViewFactory EngineFactory()
+{
+    if (LinkedFactory) return LinkedFactory;
+    static TWebEngineViewFactory Loaded = nullptr;
+    if (Loaded) return Loaded;
+    // Kept loaded: nothing of the engine may outlive its code.
+    QLibrary Module(QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1String(WebEngineModulePath)));
+    if (!Module.load()) {
+        qWarning("%s", qPrintable(Module.errorString()));
+        return nullptr;
+    }
+    Loaded = reinterpret_cast<TWebEngineViewFactory>(Module.resolve(WebEngineFactorySymbol));
+    if (!Loaded) qWarning("%s", qPrintable(Module.errorString()));
+    return Loaded;
+}
+
 } // namespace
+
+void SetLinkedWebEngine(TWebEngineViewFactory Factory)
+{
+    LinkedFactory = Factory;
+}
 
 TWebBrowser::TWebBrowser(QWidget* Parent) : QWidget(Parent)
 {
@@ -54,10 +124,13 @@ TWebBrowser::TWebBrowser(QWidget* Parent) : QWidget(Parent)
 
 TWebBrowser::~TWebBrowser()
 {
-    // The page must go before its profile.
-    delete FView;
-    FView = nullptr;
-    delete FProfile;
+    // The engine's view goes before the control's other children.
+    FEngine.reset();
+}
+
+QWidget* TWebBrowser::View() const
+{
+    return FEngine ? FEngine->Widget() : nullptr;
 }
 
 QUrl TWebBrowser::FileUrl(const std::string& Path)
@@ -83,42 +156,20 @@ QUrl TWebBrowser::FileUrl(const std::string& Path)
 
 void TWebBrowser::StartEngine()
 {
-    if (FView) return;
+    if (FEngine) return;
     if (!HelperProgramFound()) throw EOleError(ActivationFailed);
-    try {
-        // Off the record: no cache, cookies or storage on disk, nothing kept
-        // between runs, and a changed stylesheet is read afresh.
-        FProfile = new QWebEngineProfile(this);
-        FProfile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-        FProfile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-        // Downloads are refused: a request nobody accepts is cancelled.
-        auto* View = new QWebEngineView(FProfile, this);
-        // The engine's own widget inside the view gets the mouse; it shows
-        // the control's hint too, whenever the engine makes a new one.
-        View->setStatusTip(statusTip());
-        for (QWidget* Child : View->findChildren<QWidget*>()) Child->setStatusTip(statusTip());
-        View->installEventFilter(this);
-        // New windows are refused as well: the view makes none.
-        FView = View;
-        layout()->addWidget(View);
-        setFocusProxy(View);
-        connect(View, &QWebEngineView::loadFinished, this, &TWebBrowser::LoadFinished);
-    } catch (const std::exception&) {
-        delete FView;
-        FView = nullptr;
-        delete FProfile;
-        FProfile = nullptr;
-        throw EOleError(ActivationFailed);
-    }
-}
-
-bool TWebBrowser::eventFilter(QObject* Watched, QEvent* E)
-{
-    if (Watched == FView && E->type() == QEvent::ChildAdded) {
-        if (auto* Child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(E)->child()))
-            Child->setStatusTip(statusTip());
-    }
-    return QWidget::eventFilter(Watched, E);
+    // Before the module: loading Qt WebEngine looks for the shared context.
+    EnsureShareContext();
+    TWebEngineViewFactory Factory = EngineFactory();
+    if (!Factory) throw EOleError(ActivationFailed);
+    TWebEngineViewHost Host;
+    Host.Parent = this;
+    Host.StatusTip = statusTip();
+    Host.LoadFinished = [this](bool Ok) { Q_EMIT LoadFinished(Ok); };
+    FEngine.reset(Factory(Host));
+    if (!FEngine) throw EOleError(ActivationFailed);
+    layout()->addWidget(FEngine->Widget());
+    setFocusProxy(FEngine->Widget());
 }
 
 void TWebBrowser::Navigate(const std::string& Path)
@@ -127,13 +178,13 @@ void TWebBrowser::Navigate(const std::string& Path)
     const QUrl Url = FileUrl(Path);
     // The engine takes a load of the page it shows as a reload: the file and
     // what it links to are read afresh, and the reader keeps the place.
-    FView->load(Url);
+    FEngine->Load(Url);
     Q_EMIT Navigated(Url);
 }
 
 void TWebBrowser::Stop()
 {
-    if (FView) FView->stop();
+    if (FEngine) FEngine->Stop();
     Q_EMIT Stopped();
 }
 

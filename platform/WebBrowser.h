@@ -1,17 +1,18 @@
 // The browser control: shows a local file named by a path, and stops
 // loading. The web engine behind it is started on the first navigation,
 // not with the control: starting it costs about as much as the rest of
-// the program's start-up together.
+// the program's start-up together. The engine's code is a module of its own
+// (platform/WebEngine.h), so the program does not even link it until then.
 #pragma once
 
 #include <QUrl>
 #include <QWidget>
+#include <memory>
 #include <string>
 
-class QWebEngineProfile;
-class QWebEngineView;
-
 namespace Orvane {
+
+class TWebEngineView;
 
 class TWebBrowser : public QWidget {
     Q_OBJECT
@@ -31,8 +32,8 @@ public:
     // Starts the engine now, if it is not running yet. Navigate does this
     // itself; this is for callers that measure the cost.
     void StartEngine();
-    // The engine's view once started, else null.
-    QWebEngineView* View() const { return FView; }
+    // The engine's view (a QWebEngineView) once started, else null.
+    QWidget* View() const;
 
     // The file URL for a path: bytes that do not decode in the locale's
     // encoding stay as they are, percent-encoded.
@@ -45,12 +46,8 @@ Q_SIGNALS:
     // A load ended; Ok is false for a page that could not be shown.
     void LoadFinished(bool Ok);
 
-protected:
-    bool eventFilter(QObject* Watched, QEvent* E) override;
-
 private:
-    QWebEngineProfile* FProfile = nullptr;
-    QWebEngineView* FView = nullptr;
+    std::unique_ptr<TWebEngineView> FEngine;
 };
 
 } // namespace Orvane

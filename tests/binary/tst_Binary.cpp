@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -22,6 +26,30 @@ QString Run(const QString& Program, const QStringList& Args, const QString& Disp
     P.start(Program, Args);
     P.waitForFinished(10000);
     return QString::fromLocal8Bit(P.readAllStandardOutput()).trimmed();
+}
+
+// The share of a window's pixels that are pure green, read from the server.
+double GreenShare(const QString& Display, const QString& Window)
+{
+    xcb_connection_t* C = xcb_connect(Display.toLatin1().constData(), nullptr);
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> Closer(C, xcb_disconnect);
+    if (xcb_connection_has_error(C)) return -1;
+    const xcb_window_t Id = Window.toUInt();
+    std::unique_ptr<xcb_get_geometry_reply_t, void (*)(void*)> G(
+        xcb_get_geometry_reply(C, xcb_get_geometry(C, Id), nullptr), std::free);
+    if (!G) return -1;
+    std::unique_ptr<xcb_get_image_reply_t, void (*)(void*)> Image(
+        xcb_get_image_reply(C, xcb_get_image(C, XCB_IMAGE_FORMAT_Z_PIXMAP, Id, 0, 0, G->width, G->height, ~0u),
+                            nullptr),
+        std::free);
+    // 24 bits deep, 32 a pixel: blue, green, red, unused on this server.
+    if (!Image || Image->depth != 24) return -1;
+    const uint8_t* P = xcb_get_image_data(Image.get());
+    const int Bytes = xcb_get_image_data_length(Image.get());
+    int Green = 0;
+    for (int I = 0; I + 3 < Bytes; I += 4)
+        if (P[I] < 16 && P[I + 1] > 240 && P[I + 2] < 16) ++Green;
+    return Bytes ? double(Green) / (Bytes / 4) : -1;
 }
 
 } // namespace
@@ -171,6 +199,31 @@ private Q_SLOTS:
         static const QRegularExpression Text(
             "Exception EFOpenError in module orvane at [0-9A-F]{16}\\.\\nCannot open file missing/none\\.htm\\.\\n");
         QVERIFY2(Text.match(Err).hasMatch(), qPrintable(Err));
+    }
+
+    // The first turn to "Preview" starts the web engine, which the program
+    // loads only then, from beside itself, and the page shows.
+    void firstTurnToPreviewRenders()
+    {
+        QTemporaryDir Dir;
+        WriteFile(Dir.filePath("green.htm"), "<html><body style=\"background: #00ff00\"></body></html>");
+        QProcess P;
+        StartProgram(P, Dir.path(), {"green.htm"});
+        const QString Title = "green.htm - Orvane";
+        const QString W = WaitForWindow(Title);
+        QVERIFY2(!W.isEmpty(), qPrintable(Windows().join(" | ")));
+        QCOMPARE(GreenShare(FDisplay, W), 0.0);
+        // The focus starts on the tab strip.
+        Keys(W, {"ctrl+Tab"});
+        // The window is a new native one once the view shows: found again.
+        QTRY_VERIFY_WITH_TIMEOUT(GreenShare(FDisplay, WaitForWindow(Title)) > 0.5, 20000);
+        QCOMPARE(P.state(), QProcess::Running);
+        Keys(WaitForWindow(Title), {"alt+f", "e"});
+        QVERIFY(Ended(P));
+        QCOMPARE(P.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(P.exitCode(), 0);
+        const QByteArray Err = P.readAllStandardError();
+        QVERIFY2(!Err.contains("AA_ShareOpenGLContexts"), Err.constData());
     }
 
     void helpAndVersion()

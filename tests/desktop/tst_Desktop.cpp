@@ -214,7 +214,8 @@ private Q_SLOTS:
         const QString Share = Root.path() + QStringLiteral("/share/");
         const QString Desktop = Share + QStringLiteral("applications/org.example.Orvane.desktop");
         const QString Metainfo = Share + QStringLiteral("metainfo/org.example.Orvane.metainfo.xml");
-        for (const QString& F : {Root.path() + QStringLiteral("/bin/orvane"), Desktop, Metainfo,
+        for (const QString& F : {Root.path() + QStringLiteral("/bin/orvane"),
+                                 Root.path() + QStringLiteral("/lib/orvane/orvane-webview.so"), Desktop, Metainfo,
                                  Share + QStringLiteral("icons/hicolor/16x16/apps/orvane.png"),
                                  Share + QStringLiteral("icons/hicolor/32x32/apps/orvane.png"),
                                  Share + QStringLiteral("icons/hicolor/scalable/apps/orvane.svg"),
@@ -258,13 +259,15 @@ private Q_SLOTS:
 
         auto Depends = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), Deb, QStringLiteral("Depends")});
         QVERIFY_RUN(Depends);
-        for (const char* Lib : {"libqt6widgets6", "libqscintilla2-qt6", "libqt6svg6", "libc6"})
+        // The web engine's libraries are the module's, not the program's.
+        for (const char* Lib : {"libqt6widgets6", "libqscintilla2-qt6", "libqt6svg6", "libc6", "libqt6webenginewidgets6"})
             QVERIFY2(Depends.Out.contains(QString::fromLatin1(Lib)), qPrintable(Depends.Out));
 
         const QString Root = Out.filePath(QStringLiteral("root"));
         QVERIFY_RUN(Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), Deb, Root}));
         QVERIFY(QFile::exists(Root + QStringLiteral("/usr/share/applications/org.example.Orvane.desktop")));
         QVERIFY(QFile::exists(Root + QStringLiteral("/usr/share/icons/hicolor/scalable/apps/orvane.svg")));
+        QVERIFY(QFile::exists(Root + QStringLiteral("/usr/lib/orvane/orvane-webview.so")));
         // As every program's --version: no window, so no display needed.
         auto Version = Run(Root + QStringLiteral("/usr/bin/orvane"), {QStringLiteral("--version")}, {}, 10000, true);
         QVERIFY_RUN(Version);

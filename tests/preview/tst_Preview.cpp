@@ -55,6 +55,7 @@ class TestPreview : public QObject {
 
     Ui::HtmFrame* F() { return Frame->Form(); }
     TWebBrowser* Browser() { return F()->HtmView; }
+    QWebEngineView* WebView() { return qobject_cast<QWebEngineView*>(Browser()->View()); }
     QTabBar* Tabs() { return F()->PageControl->tabBar(); }
     QWidget* Active() { return F()->PageControl->currentWidget(); }
     QWidget* Focus() { return QApplication::focusWidget(); }
@@ -89,6 +90,7 @@ class TestPreview : public QObject {
         ClickTab(PreviewTab);
         QCOMPARE(Active(), F()->HtmSheet);
         QTRY_COMPARE_WITH_TIMEOUT(Loaded->count(), Before + 1, 10000);
+        QVERIFY(WebView());
     }
     void ShowText()
     {
@@ -100,7 +102,7 @@ class TestPreview : public QObject {
     QVariant Js(const QString& Script)
     {
         auto Result = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
-        Browser()->View()->page()->runJavaScript(Script, [Result](const QVariant& V) { *Result = {true, V}; });
+        WebView()->page()->runJavaScript(Script, [Result](const QVariant& V) { *Result = {true, V}; });
         if (!QTest::qWaitFor([&] { return Result->first; }, 10000)) return QStringLiteral("<no answer>");
         return Result->second;
     }
@@ -371,7 +373,7 @@ private Q_SLOTS:
         Frame->LoadFile(Path);
         ShowPreview();
         Js("window.scrollTo(0, 1234)");
-        QTRY_COMPARE(Browser()->View()->page()->scrollPosition().y(), 1234.0);
+        QTRY_COMPARE(WebView()->page()->scrollPosition().y(), 1234.0);
 
         // Also after the file changed.
         ShowText();
@@ -397,7 +399,7 @@ private Q_SLOTS:
         WriteBytes(Dir->Path("data.bin"), std::string("\x01\x02", 2));
         Frame->LoadFile(Path);
         ShowPreview();
-        QWebEnginePage* P = Browser()->View()->page();
+        QWebEnginePage* P = WebView()->page();
         int Windows = 0;
         connect(P, &QWebEnginePage::newWindowRequested, this, [&](QWebEngineNewWindowRequest&) { ++Windows; });
         QList<QPointer<QWebEngineDownloadRequest>> Requests;

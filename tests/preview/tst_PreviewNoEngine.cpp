@@ -1,5 +1,7 @@
-// The web engine cannot start (its helper program is missing): the turn to
-// "Preview" shows the activation failure and the editor goes on.
+// The web engine cannot start (its helper program is missing, or, built as
+// tst_PreviewNoModule, its module is neither linked in nor beside the
+// program): the turn to "Preview" shows the activation failure and the
+// editor goes on.
 #include "frames/HtmFrame.h"
 #include "platform/Application.h"
 #include "platform/Memo.h"
@@ -21,7 +23,14 @@ class TestPreviewNoEngine : public QObject {
 private Q_SLOTS:
     void activationFailureIsShownAndTriedAgain()
     {
+#ifndef ORVANE_NO_MODULE
         QVERIFY(!qEnvironmentVariableIsEmpty("QTWEBENGINEPROCESS_PATH"));
+#else
+        QVERIFY(qEnvironmentVariableIsEmpty("QTWEBENGINEPROCESS_PATH"));
+        QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + "/../lib/orvane/orvane-webview.so"));
+        // The shared context is made late, without Qt's warning about it.
+        QTest::failOnWarning(QRegularExpression("AA_ShareOpenGLContexts"));
+#endif
         SetApplicationTitle("Orvane");
         TDir Dir;
         THtmFrame Frame;
@@ -65,7 +74,9 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
+#ifndef ORVANE_NO_MODULE
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
     QApplication App(argc, argv);
     TestPreviewNoEngine Test;
     return QTest::qExec(&Test, argc, argv);

@@ -1,0 +1,54 @@
+// What the browser control needs of the web engine, and no more. The engine
+// lives in a module of its own (platform/webview), loaded at the first
+// navigation: merely linking Qt WebEngine into the program makes the
+// application object set up shared OpenGL contexts, which costs about four
+// times the rest of the start-up and some 85 MB before any window shows.
+//
+// Only plain inline declarations here: the module must need nothing of the
+// program it is loaded into.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QUrl;
+class QWidget;
+
+namespace Orvane {
+
+// One view of a page, made as a child of the host's widget.
+class TWebEngineView {
+public:
+    virtual ~TWebEngineView() = default;
+    // The view's own widget; deleting the view deletes it.
+    virtual QWidget* Widget() const = 0;
+    // Starts loading Url and returns at once.
+    virtual void Load(const QUrl& Url) = 0;
+    virtual void Stop() = 0;
+};
+
+struct TWebEngineViewHost {
+    QWidget* Parent = nullptr;
+    // Shown for the view and for every widget the engine puts inside it.
+    QString StatusTip;
+    // A load ended; false for a page that could not be shown.
+    std::function<void(bool Ok)> LoadFinished;
+};
+
+// Makes a view, or null when the engine cannot. Never throws: it is called
+// across the module's boundary.
+using TWebEngineViewFactory = TWebEngineView* (*)(const TWebEngineViewHost& Host);
+
+// The name the module exports its factory under.
+inline constexpr char WebEngineFactorySymbol[] = "OrvaneCreateWebEngineView";
+// The module's file, relative to the program's own folder.
+inline constexpr char WebEngineModulePath[] = "/../lib/orvane/orvane-webview.so";
+
+// For programs that link the engine's code in (tests, benchmarks): the
+// browser control then uses this factory and loads no module. Called at
+// static initialisation.
+void SetLinkedWebEngine(TWebEngineViewFactory Factory);
+
+} // namespace Orvane
+
+extern "C" Orvane::TWebEngineView* OrvaneCreateWebEngineView(const Orvane::TWebEngineViewHost& Host);
