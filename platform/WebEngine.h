@@ -1,8 +1,9 @@
 // What the browser control needs of the web engine, and no more. The engine
 // lives in a module of its own (platform/webview), loaded at the first
 // navigation: merely linking Qt WebEngine into the program makes the
-// application object set up shared OpenGL contexts, which costs about four
-// times the rest of the start-up and some 85 MB before any window shows.
+// application object set up shared OpenGL contexts, which costs more than
+// the rest of the start-up together (about 150 ms and 85 MB measured here)
+// before any window shows.
 //
 // Only plain inline declarations here: the module must need nothing of the
 // program it is loaded into.
