@@ -177,8 +177,26 @@ def temp(rest):
     return ".orvane-" in rest
 
 
+def can_attach():
+    # Some machines (containers without the right to trace) refuse ptrace;
+    # there the faults cannot be injected at all.
+    sleeper = subprocess.Popen(["sleep", "10"])
+    try:
+        r = subprocess.run(["strace", "-qq", "-p", str(sleeper.pid), "-o", os.devnull, "-e", "trace=none"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=3)
+        return b"Operation not permitted" not in r.stderr
+    except subprocess.TimeoutExpired:
+        return True  # attached and tracing until the sleeper ends
+    finally:
+        sleeper.kill()
+        sleeper.wait()
+
+
 def main():
     need("Xvfb", "xdotool", "strace")
+    if not can_attach():
+        print("SKIP: strace cannot attach to a process here")
+        return 0
     if not os.access(ORVANE, os.X_OK):
         print("SKIP: no program at " + ORVANE)
         return 0
