@@ -91,7 +91,10 @@ void THtmFrame::LoadFile(const std::string& FileName)
     // the name and the pages as they were.
     auto Loader = ui->HtmMemo->BeginLoad();
     ReadDocumentFile(Name, MemoCapacity, *Loader);
-    ClearText();
+    // The loaded document takes the old one's place whole, which is what
+    // emptying the editor first would give, without a document made only to
+    // be dropped; the page is set as emptying it would.
+    ui->PageControl->SetActivePage(ui->TextSheet);
     ui->HtmMemo->CommitLoad(*Loader);
     FFileName = Name;
     SetModified(false);
