@@ -208,15 +208,17 @@ std::string BaseName(const std::string& Path)
 // The file that a save must change: the end of any chain of symbolic links,
 // so that the link itself stays a link. A name that does not exist (also at
 // the end of a dangling link) is returned as it is: the save creates it.
-std::string ResolveLinks(const std::string& Name)
+// Exists and St tell what is at the end, as its last look found it.
+std::string ResolveLinks(const std::string& Name, bool& Exists, struct stat& St)
 {
     std::string Path = Name;
     for (int Hop = 0; Hop < 40; ++Hop) {
-        struct stat St;
+        Exists = false;
         if (Sys::LStat(Path.c_str(), &St) != 0) {
             if (errno == ENOENT) return Path;
             CannotCreate(Name);
         }
+        Exists = true;
         if (!S_ISLNK(St.st_mode)) return Path;
         std::string Target(size_t(St.st_size > 0 ? St.st_size : 255) + 1, '\0');
         ssize_t Len = Sys::ReadLink(Path.c_str(), Target.data(), Target.size());
@@ -464,10 +466,9 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
 void WriteDocumentFile(const std::string& Name, const char* Data, size_t Count)
 {
     if (Name.empty()) CannotCreate(Name);
-    const std::string Target = ResolveLinks(Name);
+    bool Exists;
     struct stat St;
-    bool Exists = Sys::Stat(Target.c_str(), &St) == 0;
-    if (!Exists && errno != ENOENT) CannotCreate(Name);
+    const std::string Target = ResolveLinks(Name, Exists, St);
     if (Exists && !S_ISREG(St.st_mode)) CannotCreate(Name); // a folder, a FIFO, a device
     // A file that its owner made read-only is not replaced behind that, even
     // where the folder would take a new file (root may write it anyway).

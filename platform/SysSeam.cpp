@@ -68,12 +68,6 @@ int FStat(int Fd, struct stat* St)
     return ::fstat(Fd, St);
 }
 
-int Stat(const char* Path, struct stat* St)
-{
-    if (int E = Ask("stat")) return Fail<int>(E);
-    return ::stat(Path, St);
-}
-
 int LStat(const char* Path, struct stat* St)
 {
     if (int E = Ask("lstat")) return Fail<int>(E);

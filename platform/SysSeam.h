@@ -26,7 +26,6 @@ ssize_t Read(int Fd, void* Buf, size_t Count);
 ssize_t Write(int Fd, const void* Buf, size_t Count);
 ssize_t PWrite(int Fd, const void* Buf, size_t Count, off_t Offset);
 int FStat(int Fd, struct stat* St);
-int Stat(const char* Path, struct stat* St);
 int LStat(const char* Path, struct stat* St);
 // Whether this process, with its effective ids, may use Path as Mode asks.
 int Access(const char* Path, int Mode);
