@@ -11,6 +11,8 @@
 //
 // Ctrl+S writes the editor's bytes to <file>.baseline-save with a plain
 // write() and fsync(): the least a save can cost.
+#include "../common/PlainFile.h"
+
 #include <Qsci/qsciscintillabase.h>
 
 #include <QApplication>
@@ -25,46 +27,7 @@
 #endif
 
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-std::string ReadWhole(const char* Name)
-{
-    std::string Text;
-    int Fd = ::open(Name, O_RDONLY | O_CLOEXEC);
-    if (Fd < 0) return Text;
-    struct stat St;
-    if (::fstat(Fd, &St) == 0) Text.resize(size_t(St.st_size));
-    size_t Done = 0;
-    while (Done < Text.size()) {
-        ssize_t N = ::read(Fd, Text.data() + Done, Text.size() - Done);
-        if (N <= 0) break;
-        Done += size_t(N);
-    }
-    Text.resize(Done);
-    ::close(Fd);
-    return Text;
-}
-
-void WriteWhole(const std::string& Name, const char* Data, size_t Count)
-{
-    int Fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (Fd < 0) return;
-    while (Count > 0) {
-        ssize_t N = ::write(Fd, Data, Count);
-        if (N <= 0) break;
-        Data += N;
-        Count -= size_t(N);
-    }
-    ::fsync(Fd);
-    ::close(Fd);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -103,7 +66,7 @@ int main(int argc, char** argv)
     Editor->SendScintilla(QsciScintillaBase::SCI_STYLESETSIZE, QsciScintillaBase::STYLE_DEFAULT, 10);
     Editor->SendScintilla(QsciScintillaBase::SCI_STYLECLEARALL);
     if (File) {
-        const std::string Text = ReadWhole(File);
+        const std::string Text = PlainFile::ReadWhole(File);
         Editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, Text.size(), Text.data());
     }
 #ifdef BASELINE_WEBVIEW
@@ -133,7 +96,7 @@ int main(int argc, char** argv)
         QObject::connect(Save, &QShortcut::activated, Editor, [Editor, Target] {
             const char* Data = reinterpret_cast<const char*>(
                 Editor->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-            WriteWhole(Target, Data, size_t(Editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)));
+            PlainFile::WriteWhole(Target, Data, size_t(Editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)));
         });
     }
     Window.show();

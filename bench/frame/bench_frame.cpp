@@ -8,6 +8,8 @@
 #include "platform/Memo.h"
 #include "ui_HtmFrame.h"
 
+#include "../common/PlainFile.h"
+
 #include <Qsci/qsciscintillabase.h>
 #include <benchmark/benchmark.h>
 
@@ -57,39 +59,6 @@ void MakeDocument(const std::string& Name, size_t Bytes)
     std::ofstream(Name, std::ios::binary).write(Text.data(), std::streamsize(Text.size()));
 }
 
-std::string ReadWhole(const std::string& Name)
-{
-    std::string Text;
-    int Fd = ::open(Name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (Fd < 0) return Text;
-    struct stat St;
-    ::fstat(Fd, &St);
-    Text.resize(size_t(St.st_size));
-    size_t Done = 0;
-    while (Done < Text.size()) {
-        ssize_t N = ::read(Fd, Text.data() + Done, Text.size() - Done);
-        if (N <= 0) break;
-        Done += size_t(N);
-    }
-    Text.resize(Done);
-    ::close(Fd);
-    return Text;
-}
-
-void WriteWhole(const std::string& Name, const char* Data, size_t Count)
-{
-    int Fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (Fd < 0) std::abort();
-    while (Count > 0) {
-        ssize_t N = ::write(Fd, Data, Count);
-        if (N <= 0) std::abort();
-        Data += N;
-        Count -= size_t(N);
-    }
-    ::fsync(Fd);
-    ::close(Fd);
-}
-
 // ---------------------------------------------------------------- runs
 
 void BM_LoadFile(benchmark::State& State)
@@ -111,7 +80,7 @@ void BM_LoadBaseline(benchmark::State& State)
         State.PauseTiming();
         auto Editor = std::make_unique<QsciScintillaBase>();
         State.ResumeTiming();
-        const std::string Text = ReadWhole(Name);
+        const std::string Text = PlainFile::ReadWhole(Name);
         Editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, Text.size(), Text.data());
         Length = size_t(Editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
         State.PauseTiming();
@@ -150,7 +119,7 @@ void BM_SaveBaseline(benchmark::State& State)
         State.PauseTiming();
         ::unlink(Target.c_str());
         State.ResumeTiming();
-        WriteWhole(Target, Data, Count);
+        if (!PlainFile::WriteWhole(Target, Data, Count)) std::abort();
     }
     State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Count));
     ::unlink(Target.c_str());
@@ -213,7 +182,7 @@ int PeakMain(int argc, char** argv, const std::string& Mode, const std::string& 
         Editor.show();
         QCoreApplication::processEvents();
         Empty = StatusKb("VmHWM");
-        const std::string Text = ReadWhole(Name);
+        const std::string Text = PlainFile::ReadWhole(Name);
         Editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, Text.size(), Text.data());
         QCoreApplication::processEvents();
         Loaded = StatusKb("VmHWM");
