@@ -32,9 +32,8 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     for (QMenu* Menu : {ui->File1, ui->View1, ui->About1}) AutoAccelerators(Menu);
 
     const std::pair<QToolButton*, QAction*> Buttons[] = {
-        {ui->ToolButton1, ui->NewAction},    {ui->ToolButton2, ui->OpenAction},
-        {ui->ToolButton3, ui->SaveAction},   {ui->ToolButton5, ui->ReloadAction},
-        {ui->ToolButton4, ui->CloseAction},
+        {ui->ToolButton1, ui->NewAction},    {ui->ToolButton2, ui->OpenAction},  {ui->ToolButton3, ui->SaveAction},
+        {ui->ToolButton5, ui->ReloadAction}, {ui->ToolButton4, ui->CloseAction},
     };
     auto* Tips = new TToolTips(this);
     for (auto [Button, Action] : Buttons) {
@@ -88,7 +87,10 @@ void TFramePad::OpenDocument(const std::string& Name)
     UpdateCaption();
 }
 
-void TFramePad::SaveDocument(const std::string& Name) { FFileFrame->SaveFile(Name); }
+void TFramePad::SaveDocument(const std::string& Name)
+{
+    FFileFrame->SaveFile(Name);
+}
 
 bool TFramePad::QuerySave()
 {
@@ -119,8 +121,8 @@ void TFramePad::UpdateCaption()
 {
     const bool Open = FFileFrame && !FFileFrame->FileName().empty();
     if (Open)
-        SetCaption(QFile::decodeName(QByteArray::fromStdString(FFileFrame->FileName())) + QStringLiteral(" - ")
-                   + FAppTitle);
+        SetCaption(QFile::decodeName(QByteArray::fromStdString(FFileFrame->FileName())) + QStringLiteral(" - ") +
+                   FAppTitle);
     else
         SetCaption(FAppTitle);
     ui->SaveAsAction->setEnabled(Open);
@@ -191,9 +193,15 @@ void TFramePad::ExitActionExecute()
     close();
 }
 
-void TFramePad::AboutActionExecute() { ShowAbout(FAppTitle); }
+void TFramePad::AboutActionExecute()
+{
+    ShowAbout(FAppTitle);
+}
 
-void TFramePad::FormCloseQuery(bool& CanClose) { CanClose = QuerySave(); }
+void TFramePad::FormCloseQuery(bool& CanClose)
+{
+    CanClose = QuerySave();
+}
 
 void TFramePad::closeEvent(QCloseEvent* E)
 {

@@ -54,7 +54,10 @@ void TAboutForm::keyPressEvent(QKeyEvent* E)
     }
 }
 
-void TAboutForm::Button1Click() { accept(); }
+void TAboutForm::Button1Click()
+{
+    accept();
+}
 
 void TAboutForm::AppLabelClick(TLabel*)
 {

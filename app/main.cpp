@@ -24,14 +24,13 @@ std::unique_ptr<TFramePad> CreateMainWindow(const std::string& DocumentName)
 } // namespace Orvane
 
 namespace {
-const char* const Usage =
-    "Usage: orvane [FILE]\n"
-    "A small editor for HTML files: the source on the Text page, the saved file\n"
-    "rendered on the Preview page. FILE is opened at start; without it a new\n"
-    "document noname.htm is started in the current directory.\n"
-    "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n";
+const char* const Usage = "Usage: orvane [FILE]\n"
+                          "A small editor for HTML files: the source on the Text page, the saved file\n"
+                          "rendered on the Preview page. FILE is opened at start; without it a new\n"
+                          "document noname.htm is started in the current directory.\n"
+                          "\n"
+                          "  --help     show this help and exit\n"
+                          "  --version  show the version and exit\n";
 }
 
 int main(int argc, char** argv)

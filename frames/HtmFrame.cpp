@@ -1,7 +1,7 @@
 #include "frames/HtmFrame.h"
 
 #include "platform/Application.h"
-#include "platform/DocFile.h"
+#include "files/DocFile.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
 #include "platform/WebBrowser.h"
@@ -53,7 +53,10 @@ void THtmFrame::SetModified(bool Value)
     Q_EMIT OnModifiedChange(this);
 }
 
-void THtmFrame::HtmMemoChange(TMemo*) { SetModified(true); }
+void THtmFrame::HtmMemoChange(TMemo*)
+{
+    SetModified(true);
+}
 
 void THtmFrame::PageControlChanging(QObject*, bool&)
 {

@@ -2,7 +2,7 @@
 // only CR LF line breaks, equals a plain byte-by-byte normalisation written
 // here on its own, comes out the same in whatever pieces the normaliser is
 // fed, and a save writes it back byte for byte.
-#include "platform/DocFile.h"
+#include "files/DocFile.h"
 #include "platform/Errors.h"
 
 #include <cstdint>

@@ -10,14 +10,16 @@
 
 namespace Orvane {
 
-TShortcutPrecedence::TShortcutPrecedence(QWidget* Window, QList<QAction*> Actions)
-    : QObject(Window), FWindow(Window)
+TShortcutPrecedence::TShortcutPrecedence(QWidget* Window, QList<QAction*> Actions) : QObject(Window), FWindow(Window)
 {
     for (QAction* A : Actions) FActions << A;
     qApp->installEventFilter(this);
 }
 
-TShortcutPrecedence::~TShortcutPrecedence() { qApp->removeEventFilter(this); }
+TShortcutPrecedence::~TShortcutPrecedence()
+{
+    qApp->removeEventFilter(this);
+}
 
 QAction* TShortcutPrecedence::ActionFor(const QKeyEvent* Key) const
 {

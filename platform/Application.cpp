@@ -35,9 +35,15 @@ QString KindOf(const std::exception& E)
 }
 } // namespace
 
-QString ApplicationTitle() { return Title(); }
+QString ApplicationTitle()
+{
+    return Title();
+}
 
-void SetApplicationTitle(const QString& NewTitle) { Title() = NewTitle.left(255); }
+void SetApplicationTitle(const QString& NewTitle)
+{
+    Title() = NewTitle.left(255);
+}
 
 QString ErrorBoxText(const QString& Message)
 {
@@ -140,9 +146,15 @@ TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv), F
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::Idle);
 }
 
-TApplication::~TApplication() { removeEventFilter(FTracker); }
+TApplication::~TApplication()
+{
+    removeEventFilter(FTracker);
+}
 
-TApplication* TApplication::Instance() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
+TApplication* TApplication::Instance()
+{
+    return qobject_cast<TApplication*>(QCoreApplication::instance());
+}
 
 bool TApplication::notify(QObject* Receiver, QEvent* E)
 {

@@ -50,12 +50,10 @@ bool Guard(F&& Fn) noexcept
 
 // Connects a signal to a handler of the receiver through the guard.
 template <typename TSender, typename TSignal, typename TReceiver, typename... TArgs>
-QMetaObject::Connection Bind(TSender* Sender, TSignal Signal, TReceiver* Receiver,
-                             void (TReceiver::*Handler)(TArgs...))
+QMetaObject::Connection Bind(TSender* Sender, TSignal Signal, TReceiver* Receiver, void (TReceiver::*Handler)(TArgs...))
 {
-    return QObject::connect(Sender, Signal, Receiver, [Receiver, Handler](TArgs... Args) {
-        Guard([&] { (Receiver->*Handler)(Args...); });
-    });
+    return QObject::connect(Sender, Signal, Receiver,
+                            [Receiver, Handler](TArgs... Args) { Guard([&] { (Receiver->*Handler)(Args...); }); });
 }
 
 class THintTracker;

@@ -19,11 +19,11 @@ private:
     std::string FMessage;
 };
 
-#define ORVANE_ERROR_KIND(Name)                                      \
-    class Name : public Exception {                                  \
-    public:                                                          \
-        using Exception::Exception;                                  \
-        const char* KindName() const noexcept override { return #Name; } \
+#define ORVANE_ERROR_KIND(Name)                                                                                        \
+    class Name : public Exception {                                                                                    \
+    public:                                                                                                            \
+        using Exception::Exception;                                                                                    \
+        const char* KindName() const noexcept override { return #Name; }                                               \
     };
 
 ORVANE_ERROR_KIND(EFOpenError)     // "Cannot open file %s"

@@ -69,8 +69,7 @@ public:
                 if (!Info.exists() && !Files.first().endsWith(u'/')) {
                     if (QMessageBox::question(this, windowTitle(),
                                               tr("%1 does not exist.\nDo you want to create it?").arg(Info.fileName()),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-                        != QMessageBox::Yes)
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
                         return;
                     FCreateAgreed = true;
                 }
@@ -104,7 +103,10 @@ TFileDialog::TFileDialog(TKind Kind, const QString& Title, QWidget* Owner)
 {
 }
 
-TFileDialog::~TFileDialog() { delete FDialog; }
+TFileDialog::~TFileDialog()
+{
+    delete FDialog;
+}
 
 bool TFileDialog::Execute()
 {

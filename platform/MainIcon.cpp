@@ -15,8 +15,8 @@ namespace {
 class TMainIconEngine : public QIconEngine {
 public:
     TMainIconEngine()
-        : FDrawing(QStringLiteral(":/icons/orvane.svg")),
-          F16(QStringLiteral(":/icons/orvane-16.png")), F32(QStringLiteral(":/icons/orvane-32.png"))
+        : FDrawing(QStringLiteral(":/icons/orvane.svg")), F16(QStringLiteral(":/icons/orvane-16.png")),
+          F32(QStringLiteral(":/icons/orvane-32.png"))
     {
     }
 
@@ -48,6 +48,9 @@ private:
 };
 } // namespace
 
-QIcon MainIcon() { return QIcon(new TMainIconEngine); }
+QIcon MainIcon()
+{
+    return QIcon(new TMainIconEngine);
+}
 
 } // namespace Orvane

@@ -46,8 +46,7 @@ constexpr long ScreenReaderEvents = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciS
 // QScintilla's full one is made once one listens.
 QAccessibleInterface* PlainAccessible(const QString& ClassName, QObject* Object)
 {
-    if (QAccessible::isActive() || ClassName != QLatin1String(TMemo::staticMetaObject.className()))
-        return nullptr;
+    if (QAccessible::isActive() || ClassName != QLatin1String(TMemo::staticMetaObject.className())) return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::EditableText);
 }
 
@@ -98,7 +97,10 @@ void TMemo::FitCaretBlink()
     if (SendScintilla(SCI_GETCARETPERIOD) != Period) SendScintilla(SCI_SETCARETPERIOD, Period);
 }
 
-TMemo::~TMemo() { QAccessible::removeActivationObserver(this); }
+TMemo::~TMemo()
+{
+    QAccessible::removeActivationObserver(this);
+}
 
 void TMemo::accessibilityActiveChanged(bool Active)
 {
@@ -128,7 +130,10 @@ void TMemo::InstallDocument(void* Document)
     FitCaretBlink();
 }
 
-size_t TMemo::TextLength() const { return size_t(SendScintilla(SCI_GETLENGTH)); }
+size_t TMemo::TextLength() const
+{
+    return size_t(SendScintilla(SCI_GETLENGTH));
+}
 
 std::string TMemo::Text() const
 {
@@ -172,7 +177,10 @@ void TMemo::TLoader::Append(const char* Data, size_t Count)
     FSize += Count;
 }
 
-std::unique_ptr<TMemo::TLoader> TMemo::BeginLoad() { return std::unique_ptr<TLoader>(new TLoader(this)); }
+std::unique_ptr<TMemo::TLoader> TMemo::BeginLoad()
+{
+    return std::unique_ptr<TLoader>(new TLoader(this));
+}
 
 void TMemo::CommitLoad(TLoader& Loader)
 {

@@ -2,7 +2,7 @@
 // holds the document as bytes, unchanged.
 #pragma once
 
-#include "platform/DocFile.h"
+#include "files/DocFile.h"
 
 #include <Qsci/qsciscintillabase.h>
 

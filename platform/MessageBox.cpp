@@ -23,8 +23,7 @@ void TScreenCentredBox::showEvent(QShowEvent* E)
 
 void ShowMessage(const QString& Text)
 {
-    TScreenCentredBox Box(QMessageBox::NoIcon, ApplicationTitle(), Text, QMessageBox::Ok,
-                          QApplication::activeWindow());
+    TScreenCentredBox Box(QMessageBox::NoIcon, ApplicationTitle(), Text, QMessageBox::Ok, QApplication::activeWindow());
     Box.setObjectName(QStringLiteral("MessageBox"));
     Box.setTextFormat(Qt::PlainText);
     Box.exec();

@@ -4,7 +4,10 @@
 
 namespace Orvane {
 
-TStatusBar::TStatusBar(QWidget* Parent) : QStatusBar(Parent) { setSizeGripEnabled(true); }
+TStatusBar::TStatusBar(QWidget* Parent) : QStatusBar(Parent)
+{
+    setSizeGripEnabled(true);
+}
 
 void TStatusBar::SetPanels(const QList<int>& Widths)
 {

@@ -54,7 +54,8 @@ QtMessageHandler PreviousHandler = nullptr;
 void QuietAboutLateSharing(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)
 {
     if (Type == QtWarningMsg &&
-        Message == QLatin1String("Attribute Qt::AA_ShareOpenGLContexts must be set before QCoreApplication is created."))
+        Message ==
+            QLatin1String("Attribute Qt::AA_ShareOpenGLContexts must be set before QCoreApplication is created."))
         return;
     PreviousHandler(Type, Context, Message);
 }

@@ -43,7 +43,7 @@ using TWebEngineViewFactory = TWebEngineView* (*)(const TWebEngineViewHost& Host
 // The name the module exports its factory under.
 inline constexpr char WebEngineFactorySymbol[] = "OrvaneCreateWebEngineView";
 // The module's file, relative to the program's own folder.
-inline constexpr char WebEngineModulePath[] = "/../lib/orvane/orvane-webview.so";
+inline constexpr char WebEngineModulePath[] = ORVANE_WEBVIEW_MODULE_PATH;
 
 // For programs that link the engine's code in (tests, benchmarks): the
 // browser control then uses this factory and loads no module. Called at

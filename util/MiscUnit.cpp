@@ -21,6 +21,9 @@ std::string WithTrailingDelimiter(std::string S, bool Backslash)
     return S;
 }
 
-bool IsKeyDown(int VirtualKey) { return (AsyncKeyState(VirtualKey) >> 8) == 0x80; }
+bool IsKeyDown(int VirtualKey)
+{
+    return (AsyncKeyState(VirtualKey) >> 8) == 0x80;
+}
 
 } // namespace Orvane

@@ -41,9 +41,11 @@ int main(int argc, char** argv)
     for (int I = 1; I < argc; ++I) {
         if (std::strcmp(argv[I], "--window-only") == 0) WindowOnly = true;
 #ifdef BASELINE_WEBVIEW
-        else if (std::strcmp(argv[I], "--no-view") == 0) WebView = false;
+        else if (std::strcmp(argv[I], "--no-view") == 0)
+            WebView = false;
 #endif
-        else File = argv[I];
+        else
+            File = argv[I];
     }
 #ifdef BASELINE_WEBVIEW
     {
@@ -81,8 +83,10 @@ int main(int argc, char** argv)
         Turn->setContext(Qt::ApplicationShortcut);
         QObject::connect(Turn, &QShortcut::activated, &Window, [Tabs, View, Url] {
             const int Next = 1 - Tabs->currentIndex();
-            if (Next == 1) View->setUrl(Url);
-            else View->stop();
+            if (Next == 1)
+                View->setUrl(Url);
+            else
+                View->stop();
             Tabs->setCurrentIndex(Next);
         });
     } else

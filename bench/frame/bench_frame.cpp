@@ -35,7 +35,10 @@ namespace {
 
 std::string GDir;
 
-std::string DocumentName(long Megabytes) { return GDir + "/doc-" + std::to_string(Megabytes) + "MB.html"; }
+std::string DocumentName(long Megabytes)
+{
+    return GDir + "/doc-" + std::to_string(Megabytes) + "MB.html";
+}
 
 // HTML with 80-character lines and LF line breaks, as files on this system
 // have them.
@@ -125,10 +128,34 @@ void BM_SaveBaseline(benchmark::State& State)
     ::unlink(Target.c_str());
 }
 
-BENCHMARK(BM_LoadFile)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LoadBaseline)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SaveFile)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SaveBaseline)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadFile)
+    ->Arg(1)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadBaseline)
+    ->Arg(1)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveFile)
+    ->Arg(1)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveBaseline)
+    ->Arg(1)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Keeps each run's time per iteration (the median where runs repeat), for the
 // ratio table.
@@ -142,8 +169,10 @@ public:
             const bool Median = R.run_type == Run::RT_Aggregate && R.aggregate_name == "median";
             if (R.run_type == Run::RT_Aggregate && !Median) continue;
             const std::string Key = R.run_name.function_name + "/" + R.run_name.args;
-            if (Median) FSeconds[Key] = R.GetAdjustedRealTime() / 1e3; // kMillisecond
-            else if (!FSeconds.count(Key + "#median")) FSeconds[Key] = R.real_accumulated_time / double(R.iterations);
+            if (Median)
+                FSeconds[Key] = R.GetAdjustedRealTime() / 1e3; // kMillisecond
+            else if (!FSeconds.count(Key + "#median"))
+                FSeconds[Key] = R.real_accumulated_time / double(R.iterations);
             if (Median) FSeconds[Key + "#median"] = 1;
         }
         ConsoleReporter::ReportRuns(Runs);

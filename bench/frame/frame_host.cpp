@@ -20,8 +20,10 @@ int main(int argc, char** argv)
     Window.resize(600, 450);
     auto* Frame = new Orvane::THtmFrame;
     Window.setCentralWidget(Frame);
-    if (argc > 1) Frame->LoadFile(argv[1]);
-    else Frame->NewFile();
+    if (argc > 1)
+        Frame->LoadFile(argv[1]);
+    else
+        Frame->NewFile();
     auto* Save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &Window);
     QObject::connect(Save, &QShortcut::activated, Frame,
                      [Frame] { Orvane::Guard([Frame] { Frame->SaveFile(Frame->FileName()); }); });

@@ -48,7 +48,8 @@ double Median(std::vector<double> V)
 
 void WaitShown(QWidget& W)
 {
-    while (!W.windowHandle() || !W.windowHandle()->isExposed()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!W.windowHandle() || !W.windowHandle()->isExposed())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();
 }
 
@@ -56,7 +57,8 @@ void WaitShown(QWidget& W)
 // before the window shows; report the memory once it is shown.
 int StartUp(bool Eager)
 {
-    QApplication App(*new int(1), new char*[1]{const_cast<char*>("bench_preview")});
+    QApplication App(
+        *new int(1), new char* [1] { const_cast<char*>("bench_preview") });
     SetApplicationTitle("Orvane");
     THtmFrame Frame;
     Frame.NewFile();
@@ -73,7 +75,8 @@ int StartUp(bool Eager)
 // time from the click to the page loaded.
 int Turns(const char* Path, int Count)
 {
-    QApplication App(*new int(1), new char*[1]{const_cast<char*>("bench_preview")});
+    QApplication App(
+        *new int(1), new char* [1] { const_cast<char*>("bench_preview") });
     THtmFrame Frame;
     Frame.resize(800, 600);
     Frame.show();
@@ -131,7 +134,8 @@ int main(int argc, char** argv)
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen") ::setenv("QT_QUICK_BACKEND", "software", 0);
     if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (argc >= 2 && std::strcmp(argv[1], "--startup") == 0) return StartUp(argc > 2 && std::strcmp(argv[2], "eager") == 0);
+    if (argc >= 2 && std::strcmp(argv[1], "--startup") == 0)
+        return StartUp(argc > 2 && std::strcmp(argv[2], "eager") == 0);
     if (argc >= 4 && std::strcmp(argv[1], "--turns") == 0) return Turns(argv[2], std::atoi(argv[3]));
 
     QCoreApplication App(argc, argv);

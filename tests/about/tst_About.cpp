@@ -60,7 +60,10 @@ bool RunAbout(const QString& AppName, std::function<void()> WhileOpen)
     return *LeftOpen;
 }
 
-QPoint Centre(const QRect& R) { return R.center(); }
+QPoint Centre(const QRect& R)
+{
+    return R.center();
+}
 
 } // namespace
 
@@ -91,8 +94,8 @@ private Q_SLOTS:
         QCOMPARE(F.minimumSize(), F.maximumSize());
         const Qt::WindowFlags Flags = F.windowFlags();
         QVERIFY(Flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(Flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                           Qt::WindowContextHelpButtonHint)));
+        QVERIFY(
+            !(Flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
         QCOMPARE(U->AppLabel->pos(), QPoint(10, 8));
         QCOMPARE(U->AppLabel->font().family(), QStringLiteral("Verdana"));
         QCOMPARE(U->AppLabel->font().pointSize(), 18);
@@ -115,8 +118,7 @@ private Q_SLOTS:
         TAboutForm F;
         const QStringList Lines = F.Form()->Memo1->toPlainText().split(u'\n');
         QCOMPARE(Lines.size(), 9);
-        for (int I = 0; I < Lines.size(); ++I)
-            QCOMPARE(Lines[I].endsWith(u' '), I == 2 || I == 3 || I == 5);
+        for (int I = 0; I < Lines.size(); ++I) QCOMPARE(Lines[I].endsWith(u' '), I == 2 || I == 3 || I == 5);
         QVERIFY(Lines[0].startsWith(QStringLiteral("Copyright (C) ")));
         QVERIFY(Lines[8].contains(QRegularExpression(QStringLiteral("\\S+@\\S+\\.\\S+"))));
         QVERIFY(F.Form()->Memo1->toPlainText().contains(QStringLiteral("GPL")));
@@ -175,12 +177,18 @@ private Q_SLOTS:
             auto* Button = AboutForm->Form()->Button1;
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Button));
             QWindow* W = AboutForm->windowHandle();
-            if (How == "Enter") QTest::keyClick(W, Qt::Key_Return);
-            else if (How == "KeypadEnter") QTest::keyClick(W, Qt::Key_Enter, Qt::KeypadModifier);
-            else if (How == "Space") QTest::keyClick(W, Qt::Key_Space);
-            else if (How == "Esc") QTest::keyClick(W, Qt::Key_Escape);
-            else if (How == "Click") QTest::mouseClick(Button, Qt::LeftButton);
-            else AboutForm->close(); // what the title bar's close button sends
+            if (How == "Enter")
+                QTest::keyClick(W, Qt::Key_Return);
+            else if (How == "KeypadEnter")
+                QTest::keyClick(W, Qt::Key_Enter, Qt::KeypadModifier);
+            else if (How == "Space")
+                QTest::keyClick(W, Qt::Key_Space);
+            else if (How == "Esc")
+                QTest::keyClick(W, Qt::Key_Escape);
+            else if (How == "Click")
+                QTest::mouseClick(Button, Qt::LeftButton);
+            else
+                AboutForm->close(); // what the title bar's close button sends
         });
         QCOMPARE(!LeftOpen, Closes);
         QCOMPARE(Finished, Result);
@@ -232,10 +240,14 @@ private Q_SLOTS:
                 OverAbout = AboutForm && Box->parentWidget() == AboutForm;
                 BoxCentre = Centre(Box->frameGeometry());
                 QWindow* W = Box->windowHandle();
-                if (Dismiss == "Enter") QTest::keyClick(W, Qt::Key_Return);
-                else if (Dismiss == "Esc") QTest::keyClick(W, Qt::Key_Escape);
-                else if (Dismiss == "Click") Box->buttons().first()->click();
-                else Box->close();
+                if (Dismiss == "Enter")
+                    QTest::keyClick(W, Qt::Key_Return);
+                else if (Dismiss == "Esc")
+                    QTest::keyClick(W, Qt::Key_Escape);
+                else if (Dismiss == "Click")
+                    Box->buttons().first()->click();
+                else
+                    Box->close();
             });
             auto* Label = AboutForm->Form()->AppLabel;
             const Qt::KeyboardModifiers Mods = Ctrl ? Qt::ControlModifier : Qt::NoModifier;

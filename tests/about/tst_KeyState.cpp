@@ -92,8 +92,7 @@ private Q_SLOTS:
         QFETCH(bool, Shift);
         QFETCH(bool, Alt);
         Xdotool("keydown", Held);
-        const bool CtrlDown = IsKeyDown(VK_CONTROL), ShiftDown = IsKeyDown(VK_SHIFT),
-                   AltDown = IsKeyDown(VK_MENU);
+        const bool CtrlDown = IsKeyDown(VK_CONTROL), ShiftDown = IsKeyDown(VK_SHIFT), AltDown = IsKeyDown(VK_MENU);
         Xdotool("keyup", Held);
         QCOMPARE(CtrlDown, Ctrl);
         QCOMPARE(ShiftDown, Shift);

@@ -77,7 +77,8 @@ class TestBinary : public QObject {
         QElapsedTimer T;
         T.start();
         while (T.elapsed() < TimeoutMs) {
-            const QString Ids = Xdotool({"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(Name) + "$"});
+            const QString Ids =
+                Xdotool({"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(Name) + "$"});
             if (!Ids.isEmpty()) return Ids.split('\n').first();
             QTest::qWait(100);
         }

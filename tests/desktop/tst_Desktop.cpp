@@ -30,7 +30,8 @@ TRun Run(const QString& Program, const QStringList& Args, const QString& Dir = {
     QProcess P;
     if (NoDisplay) {
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
-        for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) Env.remove(QString::fromLatin1(Name));
+        for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            Env.remove(QString::fromLatin1(Name));
         P.setProcessEnvironment(Env);
     }
     if (!Dir.isEmpty()) P.setWorkingDirectory(Dir);
@@ -53,7 +54,10 @@ TRun Run(const QString& Program, const QStringList& Args, const QString& Dir = {
 
 #define QVERIFY_RUN(R) QVERIFY2((R).Code == 0, qPrintable((R).Out + (R).Err))
 
-QImage Argb(const QImage& I) { return I.convertToFormat(QImage::Format_ARGB32); }
+QImage Argb(const QImage& I)
+{
+    return I.convertToFormat(QImage::Format_ARGB32);
+}
 
 // The palette index of every pixel, or -1 where the image is clear.
 int DistinctColours(const QImage& I)
@@ -62,8 +66,10 @@ int DistinctColours(const QImage& I)
     const QImage A = Argb(I);
     for (int Y = 0; Y < A.height(); ++Y)
         for (int X = 0; X < A.width(); ++X)
-            if (qAlpha(A.pixel(X, Y)) == 255) Seen.insert(A.pixel(X, Y));
-            else if (qAlpha(A.pixel(X, Y)) != 0) return 999; // no partial transparency in 16 colours
+            if (qAlpha(A.pixel(X, Y)) == 255)
+                Seen.insert(A.pixel(X, Y));
+            else if (qAlpha(A.pixel(X, Y)) != 0)
+                return 999; // no partial transparency in 16 colours
     return Seen.size();
 }
 
@@ -95,10 +101,11 @@ private Q_SLOTS:
         const QString Windres = QStringLiteral(ORVANE_WINDRES);
         QVERIFY2(!Windres.isEmpty() && !Windres.endsWith(QStringLiteral("NOTFOUND")),
                  "x86_64-w64-mingw32-windres (binutils-mingw-w64-x86-64) is needed");
-        auto Compile = Run(Windres, {QStringLiteral("--preprocessor=" ORVANE_CPP), QStringLiteral("-i"),
-                                     QStringLiteral("orvane.rc"), QStringLiteral("-O"), QStringLiteral("res"),
-                                     QStringLiteral("-o"), Res},
-                           Source + QStringLiteral("/data/windows"));
+        auto Compile =
+            Run(Windres,
+                {QStringLiteral("--preprocessor=" ORVANE_CPP), QStringLiteral("-i"), QStringLiteral("orvane.rc"),
+                 QStringLiteral("-O"), QStringLiteral("res"), QStringLiteral("-o"), Res},
+                Source + QStringLiteral("/data/windows"));
         QVERIFY_RUN(Compile);
         auto Back = Run(Windres, {QStringLiteral("-i"), Res, QStringLiteral("-O"), QStringLiteral("rc")});
         QVERIFY_RUN(Back);
@@ -195,7 +202,8 @@ private Q_SLOTS:
     void IconsUpToDate()
     {
         QTemporaryDir Tmp;
-        QVERIFY_RUN(Run(QStringLiteral(ORVANE_PYTHON), {Source + QStringLiteral("/data/icons/make-icons.py"), Tmp.path()}));
+        QVERIFY_RUN(
+            Run(QStringLiteral(ORVANE_PYTHON), {Source + QStringLiteral("/data/icons/make-icons.py"), Tmp.path()}));
         for (const char* Name : {"orvane.svg", "orvane-16.png", "orvane-32.png", "orvane.ico"}) {
             QFile Made(Tmp.filePath(QString::fromLatin1(Name)));
             QFile Kept(Source + QStringLiteral("/data/icons/") + QString::fromLatin1(Name));
@@ -215,15 +223,16 @@ private Q_SLOTS:
         const QString Desktop = Share + QStringLiteral("applications/org.example.Orvane.desktop");
         const QString Metainfo = Share + QStringLiteral("metainfo/org.example.Orvane.metainfo.xml");
         for (const QString& F : {Root.path() + QStringLiteral("/bin/orvane"),
-                                 Root.path() + QStringLiteral("/lib/orvane/orvane-webview.so"), Desktop, Metainfo,
-                                 Share + QStringLiteral("icons/hicolor/16x16/apps/orvane.png"),
+                                 Root.path() + QStringLiteral("/" ORVANE_MODULE_DIR "/orvane-webview.so"), Desktop,
+                                 Metainfo, Share + QStringLiteral("icons/hicolor/16x16/apps/orvane.png"),
                                  Share + QStringLiteral("icons/hicolor/32x32/apps/orvane.png"),
                                  Share + QStringLiteral("icons/hicolor/scalable/apps/orvane.svg"),
                                  Share + QStringLiteral("doc/orvane/copyright")})
             QVERIFY2(QFile::exists(F), qPrintable(F));
 
         QVERIFY_RUN(Run(QStringLiteral("desktop-file-validate"), {Desktop}));
-        QVERIFY_RUN(Run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), Metainfo}));
+        QVERIFY_RUN(
+            Run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), Metainfo}));
         QVERIFY_RUN(Run(QStringLiteral("appstreamcli"),
                         {QStringLiteral("validate-tree"), QStringLiteral("--no-net"), Root.path()}));
 
@@ -260,14 +269,15 @@ private Q_SLOTS:
         auto Depends = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), Deb, QStringLiteral("Depends")});
         QVERIFY_RUN(Depends);
         // The web engine's libraries are the module's, not the program's.
-        for (const char* Lib : {"libqt6widgets6", "libqscintilla2-qt6", "libqt6svg6", "libc6", "libqt6webenginewidgets6"})
+        for (const char* Lib :
+             {"libqt6widgets6", "libqscintilla2-qt6", "libqt6svg6", "libc6", "libqt6webenginewidgets6"})
             QVERIFY2(Depends.Out.contains(QString::fromLatin1(Lib)), qPrintable(Depends.Out));
 
         const QString Root = Out.filePath(QStringLiteral("root"));
         QVERIFY_RUN(Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), Deb, Root}));
         QVERIFY(QFile::exists(Root + QStringLiteral("/usr/share/applications/org.example.Orvane.desktop")));
         QVERIFY(QFile::exists(Root + QStringLiteral("/usr/share/icons/hicolor/scalable/apps/orvane.svg")));
-        QVERIFY(QFile::exists(Root + QStringLiteral("/usr/lib/orvane/orvane-webview.so")));
+        QVERIFY(QFile::exists(Root + QStringLiteral("/usr/" ORVANE_MODULE_DIR "/orvane-webview.so")));
         // As every program's --version: no window, so no display needed.
         auto Version = Run(Root + QStringLiteral("/usr/bin/orvane"), {QStringLiteral("--version")}, {}, 10000, true);
         QVERIFY_RUN(Version);

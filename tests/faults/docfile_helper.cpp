@@ -3,7 +3,7 @@
 //   docfile_helper load NAME
 //   docfile_helper save NAME TEXT
 //   docfile_helper savefrom NAME FILE   (the text is FILE's bytes)
-#include "platform/DocFile.h"
+#include "files/DocFile.h"
 #include "platform/Errors.h"
 
 #include <cstdio>

@@ -2,10 +2,10 @@
 // hard to pass on: each gives a clear error and changes nothing, or works
 // with the name byte for byte; nothing blocks.
 #include "frames/HtmFrame.h"
-#include "platform/DocFile.h"
+#include "files/DocFile.h"
 #include "platform/Errors.h"
 #include "platform/Memo.h"
-#include "platform/SysSeam.h"
+#include "files/SysSeam.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"
 
@@ -71,8 +71,9 @@ struct TRawDir {
     }
     ~TRawDir()
     {
-        ::nftw(Root.c_str(), [](const char* P, const struct stat*, int, FTW*) { return ::remove(P); }, 16,
-               FTW_DEPTH | FTW_PHYS);
+        ::nftw(
+            Root.c_str(), [](const char* P, const struct stat*, int, FTW*) { return ::remove(P); }, 16,
+            FTW_DEPTH | FTW_PHYS);
     }
     std::string Path(const std::string& Name) const { return Root + "/" + Name; }
 };

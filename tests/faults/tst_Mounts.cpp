@@ -36,8 +36,8 @@ struct TMount {
 
 QStringList NamesIn(const std::string& Folder)
 {
-    return QDir(QString::fromStdString(Folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                                          QDir::Name);
+    return QDir(QString::fromStdString(Folder))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Rights: root is stopped by no mode bit, so the cases where rights are
 // missing run the file code as an unprivileged user (setpriv), one load or
 // save at a time through a small helper program.
-#include "platform/DocFile.h"
+#include "files/DocFile.h"
 #include "support/TestSupport.h"
 
 #include <QProcess>
@@ -115,7 +115,8 @@ private Q_SLOTS:
         QCOMPARE(After.st_uid, Nobody);
 
         const std::string Fresh = D.Path("fresh.htm");
-        QCOMPARE(AsNobody({"save", QString::fromStdString(Fresh), "x"}).Out, "EFCreateError: Cannot create file " + Fresh);
+        QCOMPARE(AsNobody({"save", QString::fromStdString(Fresh), "x"}).Out,
+                 "EFCreateError: Cannot create file " + Fresh);
         QCOMPARE(D.Entries(), QStringList{"doc.htm"});
     }
 

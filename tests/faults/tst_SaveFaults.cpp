@@ -6,7 +6,7 @@
 #include "frames/HtmFrame.h"
 #include "platform/Errors.h"
 #include "platform/Memo.h"
-#include "platform/SysSeam.h"
+#include "files/SysSeam.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"
 
@@ -100,11 +100,11 @@ std::string AclLettingNobodyRead()
         Put32(Id);
     };
     Put32(2);
-    Entry(0x01, 6, ~0u);  // owner: rw
+    Entry(0x01, 6, ~0u);   // owner: rw
     Entry(0x02, 4, 65534); // nobody: r
-    Entry(0x04, 4, ~0u);  // group: r
-    Entry(0x10, 4, ~0u);  // mask: r
-    Entry(0x20, 0, ~0u);  // others: none
+    Entry(0x04, 4, ~0u);   // group: r
+    Entry(0x10, 4, ~0u);   // mask: r
+    Entry(0x20, 0, ~0u);   // others: none
     return A;
 }
 
@@ -169,12 +169,10 @@ private Q_SLOTS:
         Inject.Sticky = Sticky;
         if (Kind.endsWith("short"))
             Inject.Base = [](const std::string& C, int) { return C == "write" ? Sys::ShortWrite : 0; };
-        if (Kind == "norename")
-            Inject.Base = [](const std::string& C, int) { return C == "rename" ? EXDEV : 0; };
+        if (Kind == "norename") Inject.Base = [](const std::string& C, int) { return C == "rename" ? EXDEV : 0; };
         if (Kind == "nonewfile") // the first open of a save is the temporary file's
             Inject.Base = [](const std::string& C, int Nth) { return C == "open" && Nth == 1 ? EACCES : 0; };
-        if (Kind == "noowner")
-            Inject.Base = [](const std::string& C, int) { return C == "fchown" ? EPERM : 0; };
+        if (Kind == "noowner") Inject.Base = [](const std::string& C, int) { return C == "fchown" ? EPERM : 0; };
 
         // One case: a fresh folder with the old file, the frame holding it
         // with the user's typing, then a save with the injector in place.
@@ -268,8 +266,7 @@ private Q_SLOTS:
                 const std::optional<std::string> Error = Save(C);
                 Inject.FailAt = -1;
                 ++Cases;
-                qInfo("%s: %s -> %s", qPrintable(Kind), qPrintable(Where),
-                      Error ? Error->c_str() : "saved");
+                qInfo("%s: %s -> %s", qPrintable(Kind), qPrintable(Where), Error ? Error->c_str() : "saved");
 
                 const bool Present = Exists(C.Doc);
                 const std::string Disk = Present ? ReadBytes(C.Doc) : std::string();
@@ -303,9 +300,7 @@ private Q_SLOTS:
                 // A temporary file may only stay where removing it was what
                 // failed, and then the next save takes it away.
                 const QStringList Left = Leftovers(C);
-                if (!Left.isEmpty())
-                    Check(Calls[size_t(K)] == "unlink",
-                             (Where + ": left " + Left.join(' ')));
+                if (!Left.isEmpty()) Check(Calls[size_t(K)] == "unlink", (Where + ": left " + Left.join(' ')));
 
                 // The next save, with nothing failing, completes and cleans up.
                 Check(!Save(C), Where + ": the next save failed");

@@ -3,7 +3,7 @@
 #include "frames/HtmFrame.h"
 #include "platform/Errors.h"
 #include "platform/Memo.h"
-#include "platform/SysSeam.h"
+#include "files/SysSeam.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"
 
@@ -29,8 +29,8 @@ struct TFrameState {
     bool Modified, EditorShown, PreviewTab;
     bool operator==(const TFrameState& O) const
     {
-        return Text == O.Text && FileName == O.FileName && Modified == O.Modified &&
-               EditorShown == O.EditorShown && PreviewTab == O.PreviewTab;
+        return Text == O.Text && FileName == O.FileName && Modified == O.Modified && EditorShown == O.EditorShown &&
+               PreviewTab == O.PreviewTab;
     }
 };
 
@@ -100,7 +100,8 @@ private Q_SLOTS:
         QTest::newRow("LF CR is two") << QByteArray("a\n\rb") << QByteArray("a\r\n\r\nb");
         QTest::newRow("mixed") << QByteArray("\r\r\n\n\n\r") << QByteArray("\r\n\r\n\r\n\r\n\r\n");
         QTest::newRow("NUL kept") << QByteArray("a\0b\nc\0", 6) << QByteArray("a\0b\r\nc\0", 7);
-        QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe\x80\xc3(\xe2\x82") << QByteArray("\xff\xfe\x80\xc3(\xe2\x82");
+        QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe\x80\xc3(\xe2\x82")
+                                       << QByteArray("\xff\xfe\x80\xc3(\xe2\x82");
         QTest::newRow("U+00A0") << QByteArray("a\xc2\xa0 b") << QByteArray("a\xc2\xa0 b");
         QTest::newRow("UTF-16 with BOM") << QByteArray("\xff\xfe<\0h\0\n\0", 8)
                                          << QByteArray("\xff\xfe<\0h\0\r\n\0", 9);
@@ -240,13 +241,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("What");
         QTest::addColumn<QString>("Kind");
         QTest::addColumn<QString>("Message");
-        QTest::newRow("missing") << "missing" << "EFOpenError" << "Cannot open file %s";
-        QTest::newRow("directory") << "directory" << "EFOpenError" << "Cannot open file %s";
-        QTest::newRow("fifo") << "fifo" << "EFOpenError" << "Cannot open file %s";
-        QTest::newRow("socket") << "socket" << "EFOpenError" << "Cannot open file %s";
-        QTest::newRow("device") << "/dev/zero" << "EFOpenError" << "Cannot open file %s";
-        QTest::newRow("past capacity") << "sparse" << "EOutOfResources" << "Text exceeds memo capacity";
-        QTest::newRow("read error") << "readerror" << "EReadError" << "Stream read error";
+        QTest::newRow("missing") << "missing"
+                                 << "EFOpenError"
+                                 << "Cannot open file %s";
+        QTest::newRow("directory") << "directory"
+                                   << "EFOpenError"
+                                   << "Cannot open file %s";
+        QTest::newRow("fifo") << "fifo"
+                              << "EFOpenError"
+                              << "Cannot open file %s";
+        QTest::newRow("socket") << "socket"
+                                << "EFOpenError"
+                                << "Cannot open file %s";
+        QTest::newRow("device") << "/dev/zero"
+                                << "EFOpenError"
+                                << "Cannot open file %s";
+        QTest::newRow("past capacity") << "sparse"
+                                       << "EOutOfResources"
+                                       << "Text exceeds memo capacity";
+        QTest::newRow("read error") << "readerror"
+                                    << "EReadError"
+                                    << "Stream read error";
     }
     void failedLoadChangesNothing()
     {
@@ -292,14 +307,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("What");
         QTest::addColumn<QString>("Kind");
-        QTest::newRow("disk full at first write") << "write:1:ENOSPC" << "EWriteError";
-        QTest::newRow("short writes then full") << "write:short" << "EWriteError";
-        QTest::newRow("fsync fails") << "fsync:1:EIO" << "EWriteError";
-        QTest::newRow("temporary file refused") << "open:1:EACCES+rewrite:ENOSPC" << "EWriteError";
-        QTest::newRow("rename refused, rewrite fails") << "rename:1:EXDEV+rewrite:ENOSPC" << "EWriteError";
-        QTest::newRow("missing folder") << "nofolder" << "EFCreateError";
-        QTest::newRow("a directory") << "directory" << "EFCreateError";
-        QTest::newRow("a FIFO") << "fifo" << "EFCreateError";
+        QTest::newRow("disk full at first write") << "write:1:ENOSPC"
+                                                  << "EWriteError";
+        QTest::newRow("short writes then full") << "write:short"
+                                                << "EWriteError";
+        QTest::newRow("fsync fails") << "fsync:1:EIO"
+                                     << "EWriteError";
+        QTest::newRow("temporary file refused") << "open:1:EACCES+rewrite:ENOSPC"
+                                                << "EWriteError";
+        QTest::newRow("rename refused, rewrite fails") << "rename:1:EXDEV+rewrite:ENOSPC"
+                                                       << "EWriteError";
+        QTest::newRow("missing folder") << "nofolder"
+                                        << "EFCreateError";
+        QTest::newRow("a directory") << "directory"
+                                     << "EFCreateError";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "EFCreateError";
     }
     void failedSaveKeepsTheOldFile()
     {
@@ -318,11 +341,16 @@ private Q_SLOTS:
 
         int Writes = 0;
         bool InPlace = false;
-        if (What == "nofolder") Name = D.Path("nofolder/doc.htm");
-        else if (What == "directory") QVERIFY(QDir().mkdir(QString::fromStdString(Name = D.Path("dir"))));
-        else if (What == "fifo") QCOMPARE(::mkfifo((Name = D.Path("fifo")).c_str(), 0600), 0);
+        if (What == "nofolder")
+            Name = D.Path("nofolder/doc.htm");
+        else if (What == "directory")
+            QVERIFY(QDir().mkdir(QString::fromStdString(Name = D.Path("dir"))));
+        else if (What == "fifo")
+            QCOMPARE(::mkfifo((Name = D.Path("fifo")).c_str(), 0600), 0);
         else if (What == "write:short")
-            Sys::SetHook([&](const char* C) { return std::string(C) == "write" ? (++Writes < 4 ? Sys::ShortWrite : ENOSPC) : 0; });
+            Sys::SetHook([&](const char* C) {
+                return std::string(C) == "write" ? (++Writes < 4 ? Sys::ShortWrite : ENOSPC) : 0;
+            });
         else {
             const QStringList Parts = What.split('+');
             const QStringList F = Parts[0].split(':');
@@ -373,7 +401,8 @@ private Q_SLOTS:
         Memo()->SendScintilla(TMemo::SCI_APPENDTEXT, 100000, std::string(100000, 'y').c_str());
         auto [Kind, Message] = Raised([&] { Frame->SaveFile(Name); });
         const std::string After = ReadBytes(Name);
-        const QStringList Entries = QDir(QString::fromStdString(Mount)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList Entries =
+            QDir(QString::fromStdString(Mount)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         ::umount(Mount.c_str());
         QCOMPARE(Kind, std::string("EWriteError"));
         QCOMPARE(After, std::string("old"));

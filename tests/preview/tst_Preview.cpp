@@ -107,10 +107,7 @@ class TestPreview : public QObject {
         return Result->second;
     }
 
-    bool FocusIn(QWidget* Page)
-    {
-        return Focus() && Page->isAncestorOf(Focus());
-    }
+    bool FocusIn(QWidget* Page) { return Focus() && Page->isAncestorOf(Focus()); }
 
 private Q_SLOTS:
     void init()
@@ -196,8 +193,10 @@ private Q_SLOTS:
         const std::string Path = Dir->Path("doc.htm");
         WriteBytes(Path, Page("doc", "<p>text</p>"));
         Frame->LoadFile(Path);
-        if (FromInside) F()->HtmMemo->setFocus();
-        else Tabs()->setFocus();
+        if (FromInside)
+            F()->HtmMemo->setFocus();
+        else
+            Tabs()->setFocus();
         const QUrl Url = QUrl::fromLocalFile(QString::fromStdString(Path));
 
         for (int Round = 1; Round <= 2; ++Round) {
@@ -207,8 +206,10 @@ private Q_SLOTS:
             QCOMPARE(Navigated->last().at(0).toUrl(), Url);
             QCOMPARE(Stopped->count(), Round - 1);
             QTRY_COMPARE_WITH_TIMEOUT(Loaded->count(), Round, 10000);
-            if (FromInside) QTRY_VERIFY(FocusIn(F()->HtmSheet));
-            else QCOMPARE(Focus(), Tabs());
+            if (FromInside)
+                QTRY_VERIFY(FocusIn(F()->HtmSheet));
+            else
+                QCOMPARE(Focus(), Tabs());
             if (Round == 2) break;
 
             // With the focus in the browser, Ctrl+Tab goes to the engine
@@ -217,8 +218,10 @@ private Q_SLOTS:
             QTRY_COMPARE(Active(), F()->TextSheet);
             QCOMPARE(Stopped->count(), 1);
             QCOMPARE(Navigated->count(), 1);
-            if (FromInside) QCOMPARE(Focus(), F()->HtmMemo);
-            else QCOMPARE(Focus(), Tabs());
+            if (FromInside)
+                QCOMPARE(Focus(), F()->HtmMemo);
+            else
+                QCOMPARE(Focus(), Tabs());
         }
     }
 
@@ -336,8 +339,7 @@ private Q_SLOTS:
             ShowText();
             ShowPreview();
             QCOMPARE(Loaded->last().at(0).toBool(), false);
-            QCOMPARE(Navigated->last().at(0).toUrl(),
-                     QUrl::fromLocalFile(StartDir + '/' + QString::fromUtf8(Name)));
+            QCOMPARE(Navigated->last().at(0).toUrl(), QUrl::fromLocalFile(StartDir + '/' + QString::fromUtf8(Name)));
         }
         // QTemporaryDir cannot remove a name that is not text.
         ::unlink(Full.c_str());
@@ -452,9 +454,8 @@ private Q_SLOTS:
         QTRY_COMPARE(Js("document.getElementById('i').value").toString(), QString("asdf"));
         // Taken by the browser: select all in the field, not the window's.
         QTest::keyClick(Focus(), Qt::Key_A, Qt::ControlModifier);
-        QTRY_COMPARE(Js("document.getElementById('i').selectionEnd - document.getElementById('i').selectionStart")
-                         .toInt(),
-                     4);
+        QTRY_COMPARE(
+            Js("document.getElementById('i').selectionEnd - document.getElementById('i').selectionStart").toInt(), 4);
         QCOMPARE(AllSelected.count(), 0);
         // Not taken: the window's shortcut, and nothing typed.
         QTest::keyClick(Focus(), Qt::Key_S, Qt::ControlModifier);

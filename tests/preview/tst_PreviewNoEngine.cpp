@@ -27,7 +27,7 @@ private Q_SLOTS:
         QVERIFY(!qEnvironmentVariableIsEmpty("QTWEBENGINEPROCESS_PATH"));
 #else
         QVERIFY(qEnvironmentVariableIsEmpty("QTWEBENGINEPROCESS_PATH"));
-        QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + "/../lib/orvane/orvane-webview.so"));
+        QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + ORVANE_WEBVIEW_MODULE_PATH));
         // The shared context is made late, without Qt's warning about it.
         QTest::failOnWarning(QRegularExpression("AA_ShareOpenGLContexts"));
 #endif

@@ -67,8 +67,8 @@ struct TDir {
     // The names in the folder, to see that no temporary file is left.
     QStringList Entries() const
     {
-        return QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                          QDir::Name);
+        return QDir(Dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 };
 
@@ -136,8 +136,10 @@ inline std::shared_ptr<TBoxSeen> AnswerBox(QMessageBox::StandardButton Button = 
             Seen->Title = Box->windowTitle();
             Seen->Text = Box->text();
             Seen->Icon = Box->icon();
-            if (QAbstractButton* B = Box->button(Button)) B->click();
-            else Box->done(0);
+            if (QAbstractButton* B = Box->button(Button))
+                B->click();
+            else
+                Box->done(0);
         } else if (auto* D = qobject_cast<QDialog*>(W)) {
             D->reject();
         }

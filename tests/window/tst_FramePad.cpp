@@ -45,7 +45,7 @@ void Idle()
 // One answer to a modal window: a file dialog, or any other box.
 struct TAnswer {
     template <typename F>
-    TAnswer(F Fn, bool FileDialog = false) : Fn(std::move(Fn)), FileDialog(FileDialog)
+    TAnswer(F Answer, bool IsFileDialog = false) : Fn(std::move(Answer)), FileDialog(IsFileDialog)
     {
     }
     void operator()(QWidget* W) const { Fn(W); }
@@ -80,7 +80,8 @@ std::shared_ptr<int> AnswerInTurn(std::vector<TAnswer> Answers)
                 (*Next)();
                 A(W);
             },
-            10000, [=](QWidget* W) {
+            10000,
+            [=](QWidget* W) {
                 if (bool(qobject_cast<QFileDialog*>(W)) != FileDialog) return false;
                 return std::find(Answered->begin(), Answered->end(), W) == Answered->end();
             });
@@ -98,8 +99,10 @@ TAnswer Press(const QString& Button)
 {
     return [Button](QWidget* W) {
         QVERIFY2(qobject_cast<QMessageBox*>(W), qPrintable(W->metaObject()->className()));
-        if (auto* B = BoxButton(W, Button)) B->click();
-        else static_cast<QMessageBox*>(W)->button(QMessageBox::Ok)->click();
+        if (auto* B = BoxButton(W, Button))
+            B->click();
+        else
+            static_cast<QMessageBox*>(W)->button(QMessageBox::Ok)->click();
     };
 }
 
@@ -191,13 +194,20 @@ class TestFramePad : public QObject {
 
     void Run(const QString& Command)
     {
-        if (Command == "New") F()->NewAction->trigger();
-        else if (Command == "Open") F()->OpenAction->trigger();
-        else if (Command == "Close") F()->CloseAction->trigger();
-        else if (Command == "Reload") F()->ReloadAction->trigger();
-        else if (Command == "Exit") F()->ExitAction->trigger();
-        else if (Command == "CloseWindow") Pad->close();
-        else QFAIL(qPrintable("no command " + Command));
+        if (Command == "New")
+            F()->NewAction->trigger();
+        else if (Command == "Open")
+            F()->OpenAction->trigger();
+        else if (Command == "Close")
+            F()->CloseAction->trigger();
+        else if (Command == "Reload")
+            F()->ReloadAction->trigger();
+        else if (Command == "Exit")
+            F()->ExitAction->trigger();
+        else if (Command == "CloseWindow")
+            Pad->close();
+        else
+            QFAIL(qPrintable("no command " + Command));
     }
 
     void MoveTo(QWidget* W, QPoint At = {-1, -1})
@@ -230,10 +240,11 @@ private Q_SLOTS:
         Start();
         QCOMPARE(Pad->size(), QSize(600, 450));
         QCOMPARE(Pad->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
-        for (const char* Name : {"ToolBar2", "ToolButton1", "ToolButton2", "ToolButton3", "ToolButton4", "ToolButton5",
-                                 "TopShape", "StatusBar", "MainMenu1", "File1", "View1", "About1", "ActionList",
-                                 "OpenDialog", "SaveDialog", "NewAction", "OpenAction", "SaveAction", "SaveAsAction",
-                                 "CloseAction", "ReloadAction", "ExitAction", "AboutAction"})
+        for (const char* Name :
+             {"ToolBar2",     "ToolButton1", "ToolButton2",  "ToolButton3", "ToolButton4", "ToolButton5",
+              "TopShape",     "StatusBar",   "MainMenu1",    "File1",       "View1",       "About1",
+              "ActionList",   "OpenDialog",  "SaveDialog",   "NewAction",   "OpenAction",  "SaveAction",
+              "SaveAsAction", "CloseAction", "ReloadAction", "ExitAction",  "AboutAction"})
             QVERIFY2(Pad->findChild<QObject*>(QLatin1String(Name)), Name);
 
         // Tool bar: five flat 27 x 26 buttons of 20 x 20 images, left to right.
@@ -407,9 +418,8 @@ private Q_SLOTS:
             QCOMPARE(Frame->FileName(), Path);
             QCOMPARE(Memo()->Text(), ReadBytes(Path));
         }
-        const QString Caption = Frame->FileName().empty()
-                                    ? QStringLiteral("Orvane")
-                                    : QString::fromStdString(Frame->FileName()) + " - Orvane";
+        const QString Caption = Frame->FileName().empty() ? QStringLiteral("Orvane")
+                                                          : QString::fromStdString(Frame->FileName()) + " - Orvane";
         QCOMPARE(Pad->Caption(), Caption);
         QCOMPARE(ApplicationTitle(), Caption);
     }
@@ -529,7 +539,8 @@ private Q_SLOTS:
         // A file without an extension under "All files": the filter takes it.
         AnswerInTurn({OnFileDialog([=](QWidget* W) {
             auto* D = static_cast<QFileDialog*>(W);
-            QCOMPARE(D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QString()); // Cancel kept nothing
+            QCOMPARE(D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                     QString()); // Cancel kept nothing
             D->selectNameFilter(D->nameFilters().at(1));
             QCOMPARE(D->nameFilters().at(1), QStringLiteral("All files (*.*) (*)"));
             Choose(Far + "/README")(W);
@@ -569,7 +580,8 @@ private Q_SLOTS:
         QCOMPARE(*Offer, QStringLiteral("fresh.htm does not exist.\nDo you want to create it?"));
         QVERIFY(!Exists(Name.toStdString()));
 
-        AnswerInTurn({Choose(Name), [](QWidget* W) { static_cast<QMessageBox*>(W)->button(QMessageBox::Yes)->click(); }});
+        AnswerInTurn(
+            {Choose(Name), [](QWidget* W) { static_cast<QMessageBox*>(W)->button(QMessageBox::Yes)->click(); }});
         F()->OpenAction->trigger();
         QVERIFY(Exists(Name.toStdString()));
         QCOMPARE(ReadBytes(Name.toStdString()), std::string());
@@ -579,8 +591,7 @@ private Q_SLOTS:
         // A name that cannot be created: the error, and the old document stays.
         const QString Bad = QString::fromStdString(Dir->Path("gone/x.htm"));
         auto Error = std::make_shared<QString>();
-        AnswerInTurn({Choose(Bad),
-                      [](QWidget* W) { static_cast<QMessageBox*>(W)->button(QMessageBox::Yes)->click(); },
+        AnswerInTurn({Choose(Bad), [](QWidget* W) { static_cast<QMessageBox*>(W)->button(QMessageBox::Yes)->click(); },
                       [=](QWidget* W) {
                           *Error = static_cast<QMessageBox*>(W)->text();
                           PressOk()(W);
@@ -715,10 +726,10 @@ private Q_SLOTS:
     {
         Start();
         const std::pair<QToolButton*, QString> Tips[] = {{F()->ToolButton1, "New (Ctrl+N)"},
-                                                          {F()->ToolButton2, "Open (Ctrl+O)"},
-                                                          {F()->ToolButton3, "Save (Ctrl+S)"},
-                                                          {F()->ToolButton5, "Reload (F5)"},
-                                                          {F()->ToolButton4, "Close (Ctrl+F4)"}};
+                                                         {F()->ToolButton2, "Open (Ctrl+O)"},
+                                                         {F()->ToolButton3, "Save (Ctrl+S)"},
+                                                         {F()->ToolButton5, "Reload (F5)"},
+                                                         {F()->ToolButton4, "Close (Ctrl+F4)"}};
         QVERIFY(!F()->ToolButton3->isEnabled());
         for (auto [Button, Text] : Tips) {
             QHelpEvent E(QEvent::ToolTip, Button->rect().center(), Button->mapToGlobal(Button->rect().center()));
@@ -765,8 +776,8 @@ private Q_SLOTS:
             int Key = 0, Count = 0;
             bool eventFilter(QObject*, QEvent* E) override
             {
-                if ((E->type() == QEvent::KeyPress || E->type() == QEvent::ShortcutOverride)
-                    && static_cast<QKeyEvent*>(E)->key() == Key)
+                if ((E->type() == QEvent::KeyPress || E->type() == QEvent::ShortcutOverride) &&
+                    static_cast<QKeyEvent*>(E)->key() == Key)
                     ++Count;
                 return false;
             }

@@ -1,7 +1,7 @@
-#include "platform/DocFile.h"
+#include "files/DocFile.h"
 
 #include "platform/Errors.h"
-#include "platform/SysSeam.h"
+#include "files/SysSeam.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -141,8 +141,7 @@ void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink)
     TFd Fd(OpenFile(Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (Fd.Get() < 0) throw EFOpenError("Cannot open file " + Name);
     struct stat St;
-    if (Sys::FStat(Fd.Get(), &St) != 0 || !S_ISREG(St.st_mode))
-        throw EFOpenError("Cannot open file " + Name);
+    if (Sys::FStat(Fd.Get(), &St) != 0 || !S_ISREG(St.st_mode)) throw EFOpenError("Cannot open file " + Name);
     if (uint64_t(St.st_size) > Capacity) throw EOutOfResources("Text exceeds memo capacity");
 
     // Buffers sized to the file: a small document does not cost megabytes.
@@ -189,7 +188,10 @@ namespace {
     throw EFCreateError("Cannot create file " + Name);
 }
 
-[[noreturn]] void WriteFailed() { throw EWriteError("Stream write error"); }
+[[noreturn]] void WriteFailed()
+{
+    throw EWriteError("Stream write error");
+}
 
 std::string DirName(const std::string& Path)
 {
@@ -286,7 +288,10 @@ mode_t NewFileMode()
 constexpr char TempDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t TempDigitCount = 6;
 
-std::string TempPrefix(const std::string& Base) { return "." + Base + ".orvane-"; }
+std::string TempPrefix(const std::string& Base)
+{
+    return "." + Base + ".orvane-";
+}
 
 std::string TempName(const std::string& Dir, const std::string& Base)
 {
@@ -310,8 +315,7 @@ void RemoveStaleTemps(const std::string& Dir, const std::string& Base)
         if (N.find_first_not_of(TempDigits, Prefix.size()) != std::string::npos) continue;
         const std::string Path = Dir + "/" + N;
         struct stat St;
-        if (Sys::LStat(Path.c_str(), &St) == 0 && S_ISREG(St.st_mode) && St.st_nlink == 1)
-            Sys::Unlink(Path.c_str());
+        if (Sys::LStat(Path.c_str(), &St) == 0 && S_ISREG(St.st_mode) && St.st_nlink == 1) Sys::Unlink(Path.c_str());
     }
 }
 
@@ -319,12 +323,18 @@ void RemoveStaleTemps(const std::string& Dir, const std::string& Base)
 // for the temporary one, may still hold a file that can be rewritten. Any
 // other failure (a full disk, no descriptors left, a failing device) is
 // reported instead: the rewrite in place is the less safe way.
-bool TempRefusedForRights(int Err) { return Err == EACCES || Err == EPERM || Err == ENAMETOOLONG; }
+bool TempRefusedForRights(int Err)
+{
+    return Err == EACCES || Err == EPERM || Err == ENAMETOOLONG;
+}
 
 // Renames that a file system or a folder refuses by its nature, not by
 // failing: another file system under the name (a bind mount), a sticky
 // folder, rights, a name in use as a mount point.
-bool RenameRefused(int Err) { return Err == EXDEV || Err == EPERM || Err == EACCES || Err == EBUSY; }
+bool RenameRefused(int Err)
+{
+    return Err == EXDEV || Err == EPERM || Err == EACCES || Err == EBUSY;
+}
 
 // Extended attributes (an access control list, a security label, a user's
 // tags) belong to the file as much as its mode does. Gives them all to the
@@ -368,8 +378,8 @@ bool CopyAttributes(const std::string& From, int ToFd)
 enum class TOutcome { Done, RewriteInPlace };
 
 // The normal case: a temporary file beside the target, renamed over it.
-TOutcome WriteByRename(const std::string& Name, const std::string& Target, const struct stat* Old,
-                       const char* Data, size_t Count)
+TOutcome WriteByRename(const std::string& Name, const std::string& Target, const struct stat* Old, const char* Data,
+                       size_t Count)
 {
     const std::string Dir = DirName(Target);
     std::string Temp;
@@ -445,8 +455,8 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
         throw EOutOfMemory("Out of memory");
     }
 
-    if (WriteAll(Fd.Get(), Data, Count, 0, true) && TruncateFd(Fd.Get(), off_t(Count)) &&
-        SyncFd(Fd.Get()) && Fd.CloseChecked())
+    if (WriteAll(Fd.Get(), Data, Count, 0, true) && TruncateFd(Fd.Get(), off_t(Count)) && SyncFd(Fd.Get()) &&
+        Fd.CloseChecked())
         return;
 
     if (Fd.Get() < 0) {

@@ -1,4 +1,4 @@
-#include "platform/SysSeam.h"
+#include "files/SysSeam.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -32,7 +32,10 @@ R Fail(int Err)
 }
 } // namespace
 
-void SetHook(THook H) { Hook() = std::move(H); }
+void SetHook(THook H)
+{
+    Hook() = std::move(H);
+}
 
 int Open(const char* Path, int Flags, mode_t Mode)
 {
