@@ -54,6 +54,15 @@ QString ErrorBoxText(const QString& Message)
 
 void ShowErrorBox(const std::exception& E)
 {
+    // The box says what failed in the words the user knows; the system's
+    // reason (a full disk, a refusal) goes to standard error beside it, for
+    // whoever looks into it later.
+    auto* Own = dynamic_cast<const Exception*>(&E);
+    if (Own && Own->SysError() != 0) {
+        std::fprintf(stderr, "%s: %s: %s\n", qPrintable(QCoreApplication::applicationName()), E.what(),
+                     qPrintable(qt_error_string(Own->SysError())));
+        std::fflush(stderr);
+    }
     QMessageBox Box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(QString::fromLocal8Bit(E.what())),
                     QMessageBox::Ok, QApplication::activeWindow());
     Box.setObjectName(QStringLiteral("ErrorBox"));
