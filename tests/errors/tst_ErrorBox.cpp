@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"
 
+#include <QThread>
 #include <QtTest>
 
 #include <cerrno>
@@ -103,6 +104,29 @@ private Q_SLOTS:
                                  QString::fromLocal8Bit(std::strerror(Err));
             QCOMPARE(Lines, QStringList{Line});
         }
+    }
+
+    // An error on another thread: the box is built and shown on the GUI
+    // thread, and the failing thread does not wait for it.
+    void guardOnAnotherThread()
+    {
+        auto BoxThread = std::make_shared<QThread*>(nullptr);
+        auto Text = std::make_shared<QString>();
+        auto Seen = WhenModal([=](QWidget* W) {
+            *BoxThread = W->thread();
+            *Text = static_cast<QMessageBox*>(W)->text();
+            static_cast<QMessageBox*>(W)->button(QMessageBox::Ok)->click();
+        });
+        bool Ran = true;
+        QThread* GuardThread =
+            QThread::create([&] { Ran = Guard([] { throw EWriteError("Stream write error", EIO); }); });
+        GuardThread->start();
+        QVERIFY(GuardThread->wait(10000)); // no box held it
+        QVERIFY(!Ran);
+        QTRY_VERIFY(*Seen);
+        QCOMPARE(*BoxThread, QCoreApplication::instance()->thread());
+        QCOMPARE(*Text, QStringLiteral("Stream write error."));
+        delete GuardThread;
     }
 };
 
