@@ -34,6 +34,14 @@ Q_SIGNALS:
     void OnModifiedChange(Orvane::TFileFrame* Sender);
 
 protected:
+    // The only writers of the three values. StoreModified stores Value and
+    // fires OnModifiedChange, on every call: what SetModified does for every
+    // kind of document, so that no descendant can change Modified unheard.
+    void StoreFileName(const std::string& Name) { FFileName = Name; }
+    void StoreModified(bool Value);
+    void StoreFilter(const std::string& Filter) { FFilter = Filter; }
+
+private:
     std::string FFileName;
     bool FModified = false;
     std::string FFilter;

@@ -28,7 +28,7 @@ std::string CurrentDirectory()
 THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame)
 {
     ui->setupUi(this);
-    FFilter = "Htm files (*.htm;*.html)|*.htm;*.html|All files (*.*)|*.*";
+    StoreFilter("Htm files (*.htm;*.html)|*.htm;*.html|All files (*.*)|*.*");
     Bind(ui->HtmMemo, &TMemo::Change, this, &THtmFrame::HtmMemoChange);
     // The page control runs this through the error box's guard itself.
     ui->PageControl->OnChanging = [this](QObject* Sender, bool& AllowChange) {
@@ -49,8 +49,7 @@ void THtmFrame::resizeEvent(QResizeEvent* E)
 
 void THtmFrame::SetModified(bool Value)
 {
-    FModified = Value;
-    Q_EMIT OnModifiedChange(this);
+    StoreModified(Value);
 }
 
 void THtmFrame::HtmMemoChange(TMemo*)
@@ -63,7 +62,7 @@ void THtmFrame::PageControlChanging(QObject*, bool&)
     // The old page is still the active one. The preview shows the file as
     // saved, read afresh on every turn to it.
     if (ui->PageControl->ActivePage() == ui->TextSheet)
-        ui->HtmView->Navigate(FFileName);
+        ui->HtmView->Navigate(FileName());
     else
         ui->HtmView->Stop();
 }
@@ -89,7 +88,7 @@ void THtmFrame::HideEditor()
 
 void THtmFrame::LoadFile(const std::string& FileName)
 {
-    const std::string Name = FileName; // may be FFileName itself
+    const std::string Name = FileName; // may be the frame's own FileName()
     // Read whole before anything changes: a failed load leaves the editor,
     // the name and the pages as they were.
     auto Loader = ui->HtmMemo->BeginLoad();
@@ -99,7 +98,7 @@ void THtmFrame::LoadFile(const std::string& FileName)
     // be dropped; the page is set as emptying it would.
     ui->PageControl->SetActivePage(ui->TextSheet);
     ui->HtmMemo->CommitLoad(*Loader);
-    FFileName = Name;
+    StoreFileName(Name);
     SetModified(false);
     ShowEditor();
 }
@@ -107,20 +106,20 @@ void THtmFrame::LoadFile(const std::string& FileName)
 void THtmFrame::SaveFile(const std::string& FileName)
 {
     WriteDocumentFile(FileName, ui->HtmMemo->CharacterPointer(), ui->HtmMemo->TextLength());
-    FFileName = FileName;
+    StoreFileName(FileName);
     SetModified(false);
 }
 
 void THtmFrame::ReloadFile()
 {
-    if (!FFileName.empty()) LoadFile(FFileName);
+    if (!FileName().empty()) LoadFile(FileName());
     SetModified(false);
 }
 
 void THtmFrame::CloseFile()
 {
     ClearText();
-    FFileName.clear();
+    StoreFileName({});
     SetModified(false);
     HideEditor();
 }
@@ -128,7 +127,7 @@ void THtmFrame::CloseFile()
 void THtmFrame::NewFile()
 {
     ClearText();
-    FFileName = WithTrailingDelimiter(CurrentDirectory(), PlatformBackslash) + "noname.htm";
+    StoreFileName(WithTrailingDelimiter(CurrentDirectory(), PlatformBackslash) + "noname.htm");
     SetModified(false);
     ShowEditor();
 }
