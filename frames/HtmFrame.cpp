@@ -1,6 +1,7 @@
 #include "frames/HtmFrame.h"
 
 #include "platform/Application.h"
+#include "platform/CurrentDirectory.h"
 #include "files/DocFile.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
@@ -9,21 +10,8 @@
 #include "util/MiscUnit.h"
 
 #include <QResizeEvent>
-#include <cstdlib>
-#include <unistd.h>
 
 namespace Orvane {
-
-namespace {
-std::string CurrentDirectory()
-{
-    char* Dir = ::getcwd(nullptr, 0);
-    if (!Dir) return ".";
-    std::string Result(Dir);
-    std::free(Dir);
-    return Result;
-}
-} // namespace
 
 THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame)
 {
@@ -127,7 +115,7 @@ void THtmFrame::CloseFile()
 void THtmFrame::NewFile()
 {
     ClearText();
-    StoreFileName(WithTrailingDelimiter(CurrentDirectory(), PlatformBackslash) + "noname.htm");
+    StoreFileName(WithTrailingDelimiter(CurrentDirectory(), PathDelimiter) + "noname.htm");
     SetModified(false);
     ShowEditor();
 }
