@@ -10,6 +10,7 @@
 #include "platform/StatusBar.h"
 #include "platform/ToolTips.h"
 #include "support/TestSupport.h"
+#include "support/ToolButtons.h"
 #include "ui_HtmFrame.h"
 
 #include <algorithm>
@@ -66,9 +67,13 @@ std::shared_ptr<int> AnswerInTurn(std::vector<TAnswer> Answers)
     auto Rest = std::make_shared<std::vector<TAnswer>>(std::move(Answers));
     auto Next = std::make_shared<std::function<void()>>();
     auto Answered = std::make_shared<std::vector<QPointer<QWidget>>>();
+    // The waiting answerer holds the chain, not the chain itself: a step
+    // that held its own function would never be freed.
+    std::weak_ptr<std::function<void()>> WeakNext = Next;
     *Next = [=] {
         if (Rest->empty()) return;
         const bool FileDialog = Rest->front().FileDialog;
+        const std::shared_ptr<std::function<void()>> Self = WeakNext.lock();
         WhenModal(
             [=](QWidget* W) {
                 TAnswer A = Rest->front();
@@ -77,7 +82,7 @@ std::shared_ptr<int> AnswerInTurn(std::vector<TAnswer> Answers)
                 // A box once answered never comes back; a file dialog does
                 // when a box over it sends the user back to it.
                 if (!FileDialog) Answered->push_back(W);
-                (*Next)();
+                (*Self)();
                 A(W);
             },
             10000,
@@ -210,6 +215,15 @@ class TestFramePad : public QObject {
             QFAIL(qPrintable("no command " + Command));
     }
 
+    QToolButton* Button(const TToolButtonFacts& Facts)
+    {
+        auto* B = Pad->findChild<QToolButton*>(QLatin1String(Facts.Button));
+        if (!B) qFatal("no tool button %s", Facts.Button);
+        return B;
+    }
+    QToolButton* Button(const char* Name) { return Button(ToolButtonFacts(Name)); }
+    QString Hint(const char* Name) { return QString::fromUtf8(ToolButtonFacts(Name).Hint); }
+
     void MoveTo(QWidget* W, QPoint At = {-1, -1})
     {
         if (At == QPoint(-1, -1)) At = W->rect().center();
@@ -249,13 +263,11 @@ private Q_SLOTS:
 
         // Tool bar: five flat 27 x 26 buttons of 20 x 20 images, left to right.
         QCOMPARE(F()->ToolBar2->height(), 30);
-        const std::pair<QToolButton*, QAction*> Order[] = {{F()->ToolButton1, F()->NewAction},
-                                                           {F()->ToolButton2, F()->OpenAction},
-                                                           {F()->ToolButton3, F()->SaveAction},
-                                                           {F()->ToolButton5, F()->ReloadAction},
-                                                           {F()->ToolButton4, F()->CloseAction}};
         int X = -1;
-        for (auto [B, A] : Order) {
+        for (const TToolButtonFacts& Facts : ToolButtons) {
+            QToolButton* B = Button(Facts);
+            QAction* A = Pad->findChild<QAction*>(QLatin1String(Facts.Action));
+            QVERIFY2(A, Facts.Action);
             QCOMPARE(B->defaultAction(), A);
             QCOMPARE(B->size(), QSize(27, 26));
             QVERIFY(B->autoRaise());
@@ -675,16 +687,16 @@ private Q_SLOTS:
         Start();
         QSignalSpy Hints(TApplication::Instance(), &TApplication::OnHint);
         MoveTo(F()->ToolButton1);
-        QCOMPARE(Panel(1), QStringLiteral("Creates a new empty file"));
+        QCOMPARE(Panel(1), Hint("ToolButton1"));
         QCOMPARE(F()->StatusBar->currentMessage(), QString());
         const int Count = Hints.count();
         MoveTo(F()->ToolButton1, {3, 3});
         QCOMPARE(Hints.count(), Count);
         MoveTo(F()->ToolButton3); // disabled
         QVERIFY(!F()->ToolButton3->isEnabled());
-        QCOMPARE(Panel(1), QStringLiteral("Save file"));
+        QCOMPARE(Panel(1), Hint("ToolButton3"));
         MoveTo(F()->ToolButton4);
-        QCOMPARE(Panel(1), QStringLiteral("Close file"));
+        QCOMPARE(Panel(1), Hint("ToolButton4"));
         MoveTo(Memo());
         QCOMPARE(Panel(1), QStringLiteral("Text editor"));
         MoveTo(Frame->Form()->PageControl->tabBar());
@@ -692,7 +704,12 @@ private Q_SLOTS:
         MoveTo(F()->ToolBar2, {F()->ToolBar2->width() - 20, 10});
         QCOMPARE(Panel(1), QString());
         MoveTo(F()->ToolButton2);
-        QCOMPARE(Panel(1), QStringLiteral("Open a file"));
+        QCOMPARE(Panel(1), Hint("ToolButton2"));
+        // Every button's, from one to the next.
+        for (const TToolButtonFacts& Facts : ToolButtons) {
+            MoveTo(Button(Facts));
+            QCOMPARE(Panel(1), QString::fromUtf8(Facts.Hint));
+        }
         MoveTo(F()->StatusBar);
         QCOMPARE(Panel(1), QString());
         // Qt's own status-tip display stays out of the status bar.
@@ -725,23 +742,19 @@ private Q_SLOTS:
     void toolTips()
     {
         Start();
-        const std::pair<QToolButton*, QString> Tips[] = {{F()->ToolButton1, "New (Ctrl+N)"},
-                                                         {F()->ToolButton2, "Open (Ctrl+O)"},
-                                                         {F()->ToolButton3, "Save (Ctrl+S)"},
-                                                         {F()->ToolButton5, "Reload (F5)"},
-                                                         {F()->ToolButton4, "Close (Ctrl+F4)"}};
         QVERIFY(!F()->ToolButton3->isEnabled());
-        for (auto [Button, Text] : Tips) {
-            QHelpEvent E(QEvent::ToolTip, Button->rect().center(), Button->mapToGlobal(Button->rect().center()));
-            QApplication::sendEvent(Button, &E);
-            QCOMPARE(QToolTip::text(), Text);
-            QCOMPARE(Button->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, Button), 500);
-            QCOMPARE(Button->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, Button), 2500);
+        for (const TToolButtonFacts& Facts : ToolButtons) {
+            QToolButton* B = Button(Facts);
+            QHelpEvent E(QEvent::ToolTip, B->rect().center(), B->mapToGlobal(B->rect().center()));
+            QApplication::sendEvent(B, &E);
+            QCOMPARE(QToolTip::text(), QString::fromUtf8(Facts.ToolTip));
+            QCOMPARE(B->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, B), 500);
+            QCOMPARE(B->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, B), 2500);
         }
         QToolTip::hideText();
         // The tooltip really comes up by itself over a resting pointer.
         MoveTo(F()->ToolButton2);
-        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("Open (Ctrl+O)"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QString::fromUtf8(ToolButtonFacts("ToolButton2").ToolTip), 3000);
         QToolTip::hideText();
     }
 
@@ -818,11 +831,8 @@ private Q_SLOTS:
             QAccessibleInterface* I = QAccessible::queryAccessibleInterface(O);
             return I ? I->text(QAccessible::Name) : QStringLiteral("<none>");
         };
-        QCOMPARE(Name(F()->ToolButton1), QStringLiteral("New"));
-        QCOMPARE(Name(F()->ToolButton2), QStringLiteral("Open"));
-        QCOMPARE(Name(F()->ToolButton3), QStringLiteral("Save"));
-        QCOMPARE(Name(F()->ToolButton5), QStringLiteral("Reload"));
-        QCOMPARE(Name(F()->ToolButton4), QStringLiteral("Close"));
+        for (const TToolButtonFacts& Facts : ToolButtons)
+            QCOMPARE(Name(Button(Facts)), QString::fromUtf8(Facts.AccessibleName));
         Memo()->setFocus();
         QTest::keyClicks(Memo(), "x");
         QCOMPARE(Name(F()->StatusBar->Panel(0)), QStringLiteral("Modified"));
