@@ -38,6 +38,7 @@ ORVANE_ERROR_KIND(EReadError)      // "Stream read error"
 ORVANE_ERROR_KIND(EOutOfResources) // "Text exceeds memo capacity"
 ORVANE_ERROR_KIND(EOutOfMemory)    // "Out of memory"
 ORVANE_ERROR_KIND(EOleError)       // the browser control's failures
+ORVANE_ERROR_KIND(ESearchError)    // a regular expression that does not compile
 
 #undef ORVANE_ERROR_KIND
 

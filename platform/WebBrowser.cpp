@@ -11,6 +11,7 @@
 #include <QLibrary>
 #include <QLibraryInfo>
 #include <QOpenGLContext>
+#include <QPointer>
 #include <QVBoxLayout>
 
 QT_BEGIN_NAMESPACE
@@ -156,8 +157,11 @@ void TWebBrowser::StartEngine()
     Host.Parent = this;
     Host.StatusTip = statusTip();
     Host.LoadFinished = [this](bool Ok) { Q_EMIT LoadFinished(Ok); };
+    Host.SelectionChanged = [this] { Q_EMIT SelectionChanged(); };
+    Host.ZoomWheel = [this](int Steps) { Q_EMIT ZoomWheel(Steps); };
     FEngine.reset(Factory(Host));
     if (!FEngine) throw EOleError(ActivationFailed);
+    if (FZoomFactor != 1.0) FEngine->SetZoomFactor(FZoomFactor);
     layout()->addWidget(FEngine->Widget());
     setFocusProxy(FEngine->Widget());
 }
@@ -176,6 +180,40 @@ void TWebBrowser::Stop()
 {
     if (FEngine) FEngine->Stop();
     Q_EMIT Stopped();
+}
+
+void TWebBrowser::FindText(const QString& Text, bool MatchCase, bool Backward, std::function<void(bool Found)> Done)
+{
+    if (!FEngine) {
+        if (Done) Done(false);
+        return;
+    }
+    // The answer comes later, from the engine; the control may be gone by then.
+    QPointer<TWebBrowser> Self(this);
+    FEngine->FindText(Text, MatchCase, Backward, [Self, Done](bool Found) {
+        if (Self && Done) Done(Found);
+    });
+}
+
+void TWebBrowser::SetZoomFactor(double Factor)
+{
+    FZoomFactor = Factor;
+    if (FEngine) FEngine->SetZoomFactor(Factor);
+}
+
+bool TWebBrowser::HasSelection() const
+{
+    return FEngine && FEngine->HasSelection();
+}
+
+void TWebBrowser::Copy()
+{
+    if (FEngine) FEngine->Copy();
+}
+
+void TWebBrowser::SelectAll()
+{
+    if (FEngine) FEngine->SelectAll();
 }
 
 } // namespace Orvane
