@@ -283,11 +283,15 @@ private Q_SLOTS:
         QCOMPARE(F()->TopShape->height(), 3);
         QCOMPARE(Frame->y(), F()->TopShape->geometry().bottom() + 1);
 
-        // Status bar: 21 high, panel 0 60 wide, panel 1 the rest, a grip.
+        // Status bar: 21 high, panel 0 60 wide, panel 1 the rest, the
+        // caret's panel right-aligned at the right end, a grip.
         QCOMPARE(F()->StatusBar->height(), 21);
-        QCOMPARE(F()->StatusBar->PanelCount(), 2);
+        QCOMPARE(F()->StatusBar->PanelCount(), 3);
         QCOMPARE(F()->StatusBar->Panel(0)->width(), 60);
-        QVERIFY(F()->StatusBar->Panel(1)->width() > 400);
+        QVERIFY2(F()->StatusBar->Panel(1)->width() > 300,
+                 qPrintable(QString::number(F()->StatusBar->Panel(1)->width())));
+        QVERIFY(F()->StatusBar->Panel(2)->x() > F()->StatusBar->Panel(1)->x() + F()->StatusBar->Panel(1)->width() - 1);
+        QVERIFY(F()->StatusBar->Panel(2)->alignment() & Qt::AlignRight);
         QVERIFY(F()->StatusBar->isSizeGripEnabled());
 
         // Menus: accelerators chosen per menu, shortcut texts, no images.
@@ -301,13 +305,23 @@ private Q_SLOTS:
         QCOMPARE(F()->File1->title(), QStringLiteral("&File"));
         QCOMPARE(Items(F()->File1), (QStringList{"&New\tCtrl+N", "&Open\tCtrl+O", "&Save\tCtrl+S", "S&ave as...\t", "-",
                                                  "&Close\tCtrl+F4", "-", "&Exit\t"}));
+        QCOMPARE(F()->Edit1->title(), QStringLiteral("&Edit"));
+        QCOMPARE(Items(F()->Edit1),
+                 (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Cut\tCtrl+X", "C&opy\tCtrl+C", "&Paste\tCtrl+V",
+                              "&Delete\tDel", "-", "&Select all\tCtrl+A", "-", "&Find...\tCtrl+F", "F&ind next\tF3",
+                              "Fi&nd previous\tShift+F3", "R&eplace...\tCtrl+H", "&Go to line...\tCtrl+G"}));
+        QCOMPARE(F()->RedoAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
         QCOMPARE(F()->View1->title(), QStringLiteral("&View"));
-        QCOMPARE(Items(F()->View1), QStringList{"&Reload\tF5"});
+        QCOMPARE(Items(F()->View1),
+                 (QStringList{"&Reload\tF5", "-", "&Syntax colouring\t", "&Line numbers\t", "&Word wrap\t", "-",
+                              "&Zoom in\tCtrl++", "Z&oom out\tCtrl+-", "&Normal size\tCtrl+0"}));
+        QCOMPARE(F()->ZoomInAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+=")));
         QCOMPARE(F()->About1->title(), QStringLiteral("&Help"));
         QCOMPARE(Items(F()->About1), QStringList{"&About\t"});
-        for (QAction* A : F()->ActionList->actions()) QVERIFY(!A->isIconVisibleInMenu());
-        QCOMPARE(F()->MainMenu1->actions(),
-                 (QList<QAction*>{F()->File1->menuAction(), F()->View1->menuAction(), F()->About1->menuAction()}));
+        for (QAction* A : F()->ActionList->actions() + F()->EditActionList->actions())
+            QVERIFY(!A->isIconVisibleInMenu());
+        QCOMPARE(F()->MainMenu1->actions(), (QList<QAction*>{F()->File1->menuAction(), F()->Edit1->menuAction(),
+                                                             F()->View1->menuAction(), F()->About1->menuAction()}));
     }
 
     void startUp_data()
@@ -844,6 +858,9 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
+    // The View choices the window keeps go to a folder of the test's own.
+    QTemporaryDir Config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication App(argc, argv);
     // Closing the window in a test must not end the test program.
