@@ -234,6 +234,38 @@ private Q_SLOTS:
         }
     }
 
+    // The README's pictures can be made again: the script runs the real
+    // program under an X server of its own and takes the window on each
+    // page, the page rendered with its stylesheet on "Preview" only.
+    void Screenshots()
+    {
+        for (const char* Tool : {"Xvfb", "xdotool"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(Tool)).isEmpty())
+                QSKIP("Xvfb and xdotool are needed (./build.sh test installs them)");
+        QTemporaryDir Out;
+        QVERIFY_RUN(
+            Run(Source + QStringLiteral("/data/screenshots/make-screenshots"), {Build, Out.path()}, {}, 120000));
+        const QImage Text(Out.filePath(QStringLiteral("text.png")));
+        const QImage Preview(Out.filePath(QStringLiteral("preview.png")));
+        QCOMPARE(Text.size(), QSize(600, 450));
+        QCOMPARE(Preview.size(), Text.size());
+        // The share of a picture's pixels that pass a test.
+        auto Share = [](const QImage& I, auto Test) {
+            const QImage A = Argb(I);
+            int Count = 0;
+            for (int Y = 0; Y < A.height(); ++Y)
+                for (int X = 0; X < A.width(); ++X) Count += Test(A.pixel(X, Y)) ? 1 : 0;
+            return double(Count) / (A.width() * A.height());
+        };
+        // The header's colour, from the sample's stylesheet.
+        auto Header = [](QRgb P) { return (P & 0xffffff) == 0x2f4858; };
+        QVERIFY(Share(Preview, Header) > 0.05);
+        QCOMPARE(Share(Text, Header), 0.0);
+        // The source on the Text page: dark glyphs on the editor's white.
+        QVERIFY(Share(Text, [](QRgb P) { return P == qRgb(255, 255, 255); }) > 0.5);
+        QVERIFY(Share(Text, [](QRgb P) { return qGray(P) < 96; }) > 0.01);
+    }
+
     // cmake --install puts the program, its desktop entry, metainfo and the
     // hicolor icons in place, and the desktop's own tools accept them.
     void Install()
