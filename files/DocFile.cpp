@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -67,6 +68,17 @@ std::string NormaliseLineBreaks(std::string_view Text)
     Len += N.Finish(Out.data() + Len);
     Out.resize(Len);
     return Out;
+}
+
+std::string AbsolutePath(const std::string& Name)
+{
+    if (Name.empty() || Name[0] == '/') return Name;
+    char* Dir = ::getcwd(nullptr, 0);
+    if (!Dir) return Name; // the folder is gone: the name is all there is
+    std::string Path(Dir);
+    std::free(Dir);
+    if (Path.back() != '/') Path += '/';
+    return Path + Name;
 }
 
 // ---------------------------------------------------------------- reading
@@ -135,10 +147,11 @@ ssize_t ReadSome(int Fd, char* Buf, size_t Count)
 
 } // namespace
 
-void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink)
+void ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink, const std::string& Shown)
 {
+    const std::string& Name = Shown.empty() ? Path : Shown;
     // Non-blocking, so that a FIFO or a device cannot hang the open.
-    TFd Fd(OpenFile(Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    TFd Fd(OpenFile(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (Fd.Get() < 0) throw EFOpenError("Cannot open file " + Name);
     struct stat St;
     if (Sys::FStat(Fd.Get(), &St) != 0 || !S_ISREG(St.st_mode)) throw EFOpenError("Cannot open file " + Name);
@@ -211,9 +224,9 @@ std::string BaseName(const std::string& Path)
 // so that the link itself stays a link. A name that does not exist (also at
 // the end of a dangling link) is returned as it is: the save creates it.
 // Exists and St tell what is at the end, as its last look found it.
-std::string ResolveLinks(const std::string& Name, bool& Exists, struct stat& St)
+std::string ResolveLinks(const std::string& Start, const std::string& Name, bool& Exists, struct stat& St)
 {
-    std::string Path = Name;
+    std::string Path = Start;
     for (int Hop = 0; Hop < 40; ++Hop) {
         Exists = false;
         if (Sys::LStat(Path.c_str(), &St) != 0) {
@@ -473,12 +486,13 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
 
 } // namespace
 
-void WriteDocumentFile(const std::string& Name, const char* Data, size_t Count)
+void WriteDocumentFile(const std::string& Path, const char* Data, size_t Count, const std::string& Shown)
 {
-    if (Name.empty()) CannotCreate(Name);
+    const std::string& Name = Shown.empty() ? Path : Shown;
+    if (Path.empty()) CannotCreate(Name);
     bool Exists;
     struct stat St;
-    const std::string Target = ResolveLinks(Name, Exists, St);
+    const std::string Target = ResolveLinks(Path, Name, Exists, St);
     if (Exists && !S_ISREG(St.st_mode)) CannotCreate(Name); // a folder, a FIFO, a device
     // A file that its owner made read-only is not replaced behind that, even
     // where the folder would take a new file (root may write it anyway).

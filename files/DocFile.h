@@ -23,6 +23,11 @@ private:
 
 std::string NormaliseLineBreaks(std::string_view Text);
 
+// Name against the current folder, joined as it is (no link resolved, no
+// ".." taken away, which a link in the path could make mean another
+// folder); an absolute name unchanged.
+std::string AbsolutePath(const std::string& Name);
+
 // Where a read puts the document's text, piece by piece.
 class TTextSink {
 public:
@@ -35,15 +40,16 @@ public:
 // Reads the regular file Name whole, normalising its line breaks, into Sink.
 // Raises EFOpenError for anything that cannot be opened or is not a regular
 // file, EOutOfResources when the text would pass Capacity (checked before
-// reading when the size is known), EOutOfMemory, EReadError.
-void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink);
+// reading when the size is known), EOutOfMemory, EReadError. Messages name
+// the file as Shown, when given, else as Name.
+void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink, const std::string& Shown = {});
 
 // Writes Data to Name so that a failure never destroys the file that was
 // there: a temporary file in the same folder renamed over it, or, where a
 // rename would change what the user sees, a rewrite in place that is undone
 // on failure. A symbolic link stays a link and its target gets the text.
 // Raises EFCreateError when the file cannot be created, EWriteError when the
-// text cannot be written whole.
-void WriteDocumentFile(const std::string& Name, const char* Data, size_t Count);
+// text cannot be written whole. Messages name the file as Shown, when given.
+void WriteDocumentFile(const std::string& Name, const char* Data, size_t Count, const std::string& Shown = {});
 
 } // namespace Orvane

@@ -21,6 +21,10 @@ public:
     bool Modified() const { return FModified; }
     // Open and Save dialog filter: "description|patterns|..." pairs.
     const std::string& Filter() const { return FFilter; }
+    // The document's file as an absolute path, taken when it was last loaded
+    // or saved: later moves of the current folder do not change which file
+    // the document is. For a new document, the path its name gives.
+    const std::string& FilePath() const { return FFilePath; }
 
     // Stores Value and fires OnModifiedChange, on every call.
     virtual void SetModified(bool Value) = 0;
@@ -34,6 +38,11 @@ Q_SIGNALS:
     void OnModifiedChange(Orvane::TFileFrame* Sender);
 
 protected:
+    // The file that Name means now: the document's own for its own name,
+    // otherwise Name against the current folder.
+    std::string PathFor(const std::string& Name) const;
+
+    std::string FFilePath;
     std::string FFileName;
     bool FModified = false;
     std::string FFilter;

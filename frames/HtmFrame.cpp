@@ -63,7 +63,7 @@ void THtmFrame::PageControlChanging(QObject*, bool&)
     // The old page is still the active one. The preview shows the file as
     // saved, read afresh on every turn to it.
     if (ui->PageControl->ActivePage() == ui->TextSheet)
-        ui->HtmView->Navigate(FFileName);
+        ui->HtmView->Navigate(FFilePath);
     else
         ui->HtmView->Stop();
 }
@@ -90,24 +90,28 @@ void THtmFrame::HideEditor()
 void THtmFrame::LoadFile(const std::string& FileName)
 {
     const std::string Name = FileName; // may be FFileName itself
+    const std::string Path = PathFor(Name);
     // Read whole before anything changes: a failed load leaves the editor,
     // the name and the pages as they were.
     auto Loader = ui->HtmMemo->BeginLoad();
-    ReadDocumentFile(Name, MemoCapacity, *Loader);
+    ReadDocumentFile(Path, MemoCapacity, *Loader, Name);
     // The loaded document takes the old one's place whole, which is what
     // emptying the editor first would give, without a document made only to
     // be dropped; the page is set as emptying it would.
     ui->PageControl->SetActivePage(ui->TextSheet);
     ui->HtmMemo->CommitLoad(*Loader);
     FFileName = Name;
+    FFilePath = Path;
     SetModified(false);
     ShowEditor();
 }
 
 void THtmFrame::SaveFile(const std::string& FileName)
 {
-    WriteDocumentFile(FileName, ui->HtmMemo->CharacterPointer(), ui->HtmMemo->TextLength());
+    const std::string Path = PathFor(FileName);
+    WriteDocumentFile(Path, ui->HtmMemo->CharacterPointer(), ui->HtmMemo->TextLength(), FileName);
     FFileName = FileName;
+    FFilePath = Path;
     SetModified(false);
 }
 
@@ -121,6 +125,7 @@ void THtmFrame::CloseFile()
 {
     ClearText();
     FFileName.clear();
+    FFilePath.clear();
     SetModified(false);
     HideEditor();
 }
@@ -129,6 +134,7 @@ void THtmFrame::NewFile()
 {
     ClearText();
     FFileName = WithTrailingDelimiter(CurrentDirectory(), PlatformBackslash) + "noname.htm";
+    FFilePath = FFileName;
     SetModified(false);
     ShowEditor();
 }

@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Orvane;
@@ -422,6 +423,34 @@ private Q_SLOTS:
                                                           : QString::fromStdString(Frame->FileName()) + " - Orvane";
         QCOMPARE(Pad->Caption(), Caption);
         QCOMPARE(ApplicationTitle(), Caption);
+    }
+
+    // Started with a relative name; the Open dialog moves the current folder
+    // and its load fails: Save still writes the file the caption names.
+    void relativeNameAfterTheFolderMoved()
+    {
+        WriteBytes(Dir->Path("doc.htm"), "doc");
+        QDir().mkdir("other");
+        QCOMPARE(::mkfifo(Dir->Path("other/pipe").c_str(), 0600), 0);
+        Start("doc.htm");
+        auto Error = std::make_shared<QString>();
+        AnswerInTurn({Choose(QString::fromStdString(Dir->Path("other/pipe"))), [=](QWidget* W) {
+                          *Error = static_cast<QMessageBox*>(W)->text();
+                          PressOk()(W);
+                      }});
+        F()->OpenAction->trigger();
+        QCOMPARE(*Error, QString::fromStdString("Cannot open file " + Dir->Path("other/pipe") + "."));
+        QCOMPARE(Cwd(), QString::fromStdString(Dir->Path("other")));
+        QCOMPARE(Pad->Caption(), QStringLiteral("doc.htm - Orvane"));
+        Pad->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_X);
+        QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(ReadBytes(Dir->Path("doc.htm")), std::string("xdoc"));
+        QVERIFY(!Exists(Dir->Path("other/doc.htm")));
+        QCOMPARE(Frame->FilePath(), Dir->Path("doc.htm"));
+        QCOMPARE(Pad->Caption(), QStringLiteral("doc.htm - Orvane"));
     }
 
     // Not modified, nothing is asked.
