@@ -290,13 +290,6 @@ void SyncFolder(const std::string& Dir)
     if (D.Get() >= 0) SyncFd(D.Get());
 }
 
-mode_t NewFileMode()
-{
-    mode_t Mask = ::umask(0);
-    ::umask(Mask);
-    return 0666 & ~Mask;
-}
-
 // Temporary files are ".<name>.orvane-" and six of these.
 constexpr char TempDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t TempDigitCount = 6;
@@ -397,9 +390,14 @@ TOutcome WriteByRename(const std::string& Name, const std::string& Target, const
     const std::string Dir = DirName(Target);
     std::string Temp;
     TFd Fd;
+    // A new document is made as any program makes a file, and the kernel
+    // applies the user's umask or the folder's default access list. A file
+    // that is there already has its mode copied below; until then its new
+    // text is for the owner alone.
+    const mode_t CreateMode = Old ? 0600 : 0666;
     for (int Try = 0; Try < 16 && Fd.Get() < 0; ++Try) {
         Temp = TempName(Dir, BaseName(Target));
-        Fd = TFd(OpenFile(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+        Fd = TFd(OpenFile(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, CreateMode));
         if (Fd.Get() < 0 && errno != EEXIST) break;
     }
     if (Fd.Get() < 0) {
@@ -422,9 +420,6 @@ TOutcome WriteByRename(const std::string& Name, const std::string& Target, const
             Discard();
             return TOutcome::RewriteInPlace;
         }
-    } else if (Sys::FChmod(Fd.Get(), NewFileMode()) != 0) {
-        Discard();
-        CannotCreate(Name);
     }
 
     if (!WriteAll(Fd.Get(), Data, Count, 0, false) || !SyncFd(Fd.Get())) {

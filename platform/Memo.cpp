@@ -10,21 +10,31 @@
 
 #include <cstddef>
 
-namespace Orvane {
-
 // Scintilla's interface for filling a document away from any view; the
-// editor hands one out for SCI_CREATELOADER. Not in an unnamed namespace:
-// the compiler would see that nothing here implements it and turn the
-// calls into pure-virtual traps.
-class ISciLoader {
-public:
-    virtual int Release() = 0;
-    virtual int AddData(const char* Data, std::ptrdiff_t Length) = 0;
-    virtual void* ConvertToDocument() = 0;
+// editor hands one out for SCI_CREATELOADER. This mirrors Scintilla's own
+// include/ILoader.h, which Debian's QScintilla package does not ship. The
+// object the library returns is of its ILoader type, so ours must be the
+// same class to the language: the global namespace, the same name and the
+// same virtual functions in the same order; a look-alike of another name is
+// a call through the wrong type.
+#ifndef SCI_METHOD
+#ifdef _WIN32
+#define SCI_METHOD __stdcall
+#else
+#define SCI_METHOD
+#endif
+#endif
+typedef std::ptrdiff_t Sci_Position;
 
-protected:
-    ~ISciLoader() = default;
+class ILoader {
+public:
+    virtual int SCI_METHOD Release() = 0;
+    // Returns a status code from SC_STATUS_*
+    virtual int SCI_METHOD AddData(const char* data, Sci_Position length) = 0;
+    virtual void* SCI_METHOD ConvertToDocument() = 0;
 };
+
+namespace Orvane {
 
 namespace {
 
@@ -156,7 +166,7 @@ void TMemo::Clear()
 
 TMemo::TLoader::~TLoader()
 {
-    if (FLoader) static_cast<ISciLoader*>(FLoader)->Release();
+    if (FLoader) static_cast<ILoader*>(FLoader)->Release();
 }
 
 void TMemo::TLoader::Reserve(size_t Bytes)
@@ -171,7 +181,7 @@ void TMemo::TLoader::Reserve(size_t Bytes)
 
 void TMemo::TLoader::Append(const char* Data, size_t Count)
 {
-    int Status = static_cast<ISciLoader*>(FLoader)->AddData(Data, std::ptrdiff_t(Count));
+    int Status = static_cast<ILoader*>(FLoader)->AddData(Data, Sci_Position(Count));
     if (Status == SC_STATUS_BADALLOC) throw EOutOfMemory("Out of memory");
     if (Status != SC_STATUS_OK) throw EOutOfResources("Text exceeds memo capacity");
     FSize += Count;
@@ -185,7 +195,7 @@ std::unique_ptr<TMemo::TLoader> TMemo::BeginLoad()
 void TMemo::CommitLoad(TLoader& Loader)
 {
     if (!Loader.FLoader) Loader.Reserve(0);
-    void* Document = static_cast<ISciLoader*>(Loader.FLoader)->ConvertToDocument();
+    void* Document = static_cast<ILoader*>(Loader.FLoader)->ConvertToDocument();
     Loader.FLoader = nullptr;
     setUpdatesEnabled(false);
     InstallDocument(Document);

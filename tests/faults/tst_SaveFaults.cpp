@@ -88,24 +88,10 @@ struct TInjector {
     }
 };
 
-// An access control list that lets one more user read the file, as the
-// kernel stores it, and a user's own tag.
+// An access control list that lets one more user read the file.
 std::string AclLettingNobodyRead()
 {
-    std::string A;
-    auto Put32 = [&](uint32_t V) { A.append(reinterpret_cast<const char*>(&V), 4); };
-    auto Entry = [&](uint16_t Tag, uint16_t Perm, uint32_t Id) {
-        A.append(reinterpret_cast<const char*>(&Tag), 2);
-        A.append(reinterpret_cast<const char*>(&Perm), 2);
-        Put32(Id);
-    };
-    Put32(2);
-    Entry(0x01, 6, ~0u);   // owner: rw
-    Entry(0x02, 4, 65534); // nobody: r
-    Entry(0x04, 4, ~0u);   // group: r
-    Entry(0x10, 4, ~0u);   // mask: r
-    Entry(0x20, 0, ~0u);   // others: none
-    return A;
+    return PosixAcl({{AclOwner, 6}, {AclUser, 4, 65534}, {AclGroup, 4}, {AclMask, 4}, {AclOthers, 0}});
 }
 
 std::map<std::string, std::string> Attributes(const std::string& Path)

@@ -12,15 +12,33 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 using namespace Orvane;
 using namespace TestSupport;
+
+namespace {
+
+// Every umask call of this process, counted. The mask is the whole
+// process's: a save that set it, even for a moment, would change the files
+// that Qt's and the web engine's threads create meanwhile.
+std::atomic<int> UmaskCalls{0};
+
+} // namespace
+
+extern "C" mode_t umask(mode_t Mask) noexcept
+{
+    ++UmaskCalls;
+    return mode_t(::syscall(SYS_umask, Mask));
+}
 
 namespace {
 
@@ -469,17 +487,53 @@ private Q_SLOTS:
         QCOMPARE(Frame->FileName(), Dangling);
     }
 
+    // A new file gets what the user's umask, or the folder's default access
+    // list, lets a new file have; a saved file keeps its mode. The process's
+    // umask is never touched to find out.
+    void newFileGetsTheUsualMode_data()
+    {
+        QTest::addColumn<int>("Umask");
+        QTest::addColumn<int>("OldMode"); // -1: a new document
+        QTest::addColumn<bool>("DefaultAcl");
+        QTest::addColumn<int>("Expected");
+        QTest::newRow("new, umask 022") << 022 << -1 << false << 0644;
+        QTest::newRow("new, umask 027") << 027 << -1 << false << 0640;
+        QTest::newRow("new, umask 0") << 0 << -1 << false << 0666;
+        // A default list replaces the umask for files made in the folder.
+        QTest::newRow("new, folder with a default list") << 077 << -1 << true << 0664;
+        QTest::newRow("existing 0600, umask 022") << 022 << 0600 << false << 0600;
+        QTest::newRow("existing 0604, umask 077") << 077 << 0604 << false << 0604;
+    }
     void newFileGetsTheUsualMode()
     {
+        QFETCH(int, Umask);
+        QFETCH(int, OldMode);
+        QFETCH(bool, DefaultAcl);
+        QFETCH(int, Expected);
         TDir D;
-        mode_t Old = ::umask(022);
-        Frame->NewFile();
-        Frame->SaveFile(D.Path("fresh.htm"));
+        const std::string Name = D.Path("fresh.htm");
+        if (DefaultAcl) {
+            const std::string Acl = PosixAcl({{AclOwner, 6}, {AclGroup, 6}, {AclOthers, 4}});
+            if (::setxattr(D.Path().c_str(), "system.posix_acl_default", Acl.data(), Acl.size(), 0) != 0)
+                QSKIP("no access lists on the temporary folder's file system");
+        }
+        if (OldMode >= 0) {
+            WriteBytes(Name, "old");
+            QCOMPARE(::chmod(Name.c_str(), mode_t(OldMode)), 0);
+            Frame->LoadFile(Name);
+        } else {
+            Frame->NewFile();
+        }
+        const mode_t Old = ::umask(mode_t(Umask));
+        const int CallsBefore = UmaskCalls;
+        Frame->SaveFile(Name);
+        const int CallsDuringSave = UmaskCalls - CallsBefore;
         ::umask(Old);
+        QCOMPARE(CallsDuringSave, 0);
         struct stat St;
-        QCOMPARE(::stat(D.Path("fresh.htm").c_str(), &St), 0);
-        QCOMPARE(St.st_mode & 07777, mode_t(0644));
-        QCOMPARE(St.st_size, off_t(0));
+        QCOMPARE(::stat(Name.c_str(), &St), 0);
+        QCOMPARE(St.st_mode & 07777, mode_t(Expected));
+        QCOMPARE(St.st_size, off_t(OldMode >= 0 ? 3 : 0));
     }
 
     void tabMovesTheFocus()
