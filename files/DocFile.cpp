@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -294,9 +296,24 @@ void SyncFolder(const std::string& Dir)
 constexpr char TempDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t TempDigitCount = 6;
 
+// ".<name><Suffix>", cut to fit in a folder entry: a name near the
+// longest allowed keeps as much of itself as fits and a hash of the whole,
+// so that two long names that begin alike get names of their own.
+std::string SideName(const std::string& Base, const std::string& Suffix, size_t Room = 0)
+{
+    constexpr size_t NameMax = NAME_MAX;
+    if (1 + Base.size() + Suffix.size() + Room <= NameMax) return "." + Base + Suffix;
+    uint64_t Hash = 14695981039346656037ull; // FNV-1a
+    for (unsigned char C : Base) Hash = (Hash ^ C) * 1099511628211ull;
+    char Hex[17];
+    std::snprintf(Hex, sizeof Hex, "%016llx", static_cast<unsigned long long>(Hash));
+    const size_t Keep = NameMax - 1 - 1 - 16 - Suffix.size() - Room;
+    return "." + Base.substr(0, Keep) + "~" + Hex + Suffix;
+}
+
 std::string TempPrefix(const std::string& Base)
 {
-    return "." + Base + ".orvane-";
+    return SideName(Base, ".orvane-", TempDigitCount);
 }
 
 std::string TempName(const std::string& Dir, const std::string& Base)
