@@ -14,6 +14,7 @@
 #include <new>
 #include <random>
 #include <vector>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -324,10 +325,27 @@ std::string TempName(const std::string& Dir, const std::string& Base)
     return Name;
 }
 
+bool SameFile(const struct stat& A, const struct stat& B)
+{
+    return A.st_dev == B.st_dev && A.st_ino == B.st_ino;
+}
+
+// A save holds a lock on its temporary file for as long as it writes it,
+// so that another save of the same document (another window, another
+// program of ours) can tell it from one that a killed save left.
+void LockTemp(int Fd)
+{
+    // A file system without locks still saves; what is lost is only that
+    // another save could take this file for a stale one.
+    while (Sys::Flock(Fd, LOCK_EX) != 0)
+        if (errno != EINTR) return;
+}
+
 // A save that was killed, or whose clean-up failed, leaves its temporary
 // file beside the document; the next save of the same document takes it
 // away. Only names of our exact form that are plain files with no other
-// link are touched. Failures here do not stop the save.
+// link, and that no save holds locked, are touched. Failures here do not
+// stop the save.
 void RemoveStaleTemps(const std::string& Dir, const std::string& Base)
 {
     std::vector<std::string> Names;
@@ -337,8 +355,12 @@ void RemoveStaleTemps(const std::string& Dir, const std::string& Base)
         if (N.size() != Prefix.size() + TempDigitCount || N.compare(0, Prefix.size(), Prefix) != 0) continue;
         if (N.find_first_not_of(TempDigits, Prefix.size()) != std::string::npos) continue;
         const std::string Path = Dir + "/" + N;
-        struct stat St;
-        if (Sys::LStat(Path.c_str(), &St) == 0 && S_ISREG(St.st_mode) && St.st_nlink == 1) Sys::Unlink(Path.c_str());
+        TFd Fd(OpenFile(Path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        struct stat Held, Named;
+        if (Fd.Get() < 0 || Sys::FStat(Fd.Get(), &Held) != 0 || !S_ISREG(Held.st_mode) || Held.st_nlink != 1) continue;
+        if (Sys::Flock(Fd.Get(), LOCK_EX | LOCK_NB) != 0) continue; // a save is writing it
+        // Still the file that was locked, not one made since under its name.
+        if (Sys::LStat(Path.c_str(), &Named) == 0 && SameFile(Held, Named)) Sys::Unlink(Path.c_str());
     }
 }
 
@@ -415,7 +437,25 @@ TOutcome WriteByRename(const std::string& Name, const std::string& Target, const
     for (int Try = 0; Try < 16 && Fd.Get() < 0; ++Try) {
         Temp = TempName(Dir, BaseName(Target));
         Fd = TFd(OpenFile(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, CreateMode));
-        if (Fd.Get() < 0 && errno != EEXIST) break;
+        if (Fd.Get() < 0) {
+            if (errno != EEXIST) break;
+            continue;
+        }
+        LockTemp(Fd.Get());
+        // Another save's clean-up may have taken the file away between its
+        // making and its lock; then the name is no longer ours to use.
+        struct stat Held, Named;
+        bool Lost = false;
+        if (Sys::FStat(Fd.Get(), &Held) == 0) {
+            if (Sys::LStat(Temp.c_str(), &Named) != 0)
+                Lost = errno == ENOENT;
+            else
+                Lost = !SameFile(Held, Named);
+        }
+        if (Lost) {
+            Fd.Reset();
+            errno = EEXIST;
+        }
     }
     if (Fd.Get() < 0) {
         if (Old && TempRefusedForRights(errno)) return TOutcome::RewriteInPlace;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -132,6 +133,12 @@ int Close(int Fd)
         return Fail<int>(E);
     }
     return ::close(Fd);
+}
+
+int Flock(int Fd, int Operation)
+{
+    if (int E = Ask("flock")) return Fail<int>(E);
+    return ::flock(Fd, Operation);
 }
 
 ssize_t ListXattr(const char* Path, char* List, size_t Size)

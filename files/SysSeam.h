@@ -37,6 +37,8 @@ int FTruncate(int Fd, off_t Length);
 int Rename(const char* From, const char* To);
 int Unlink(const char* Path);
 int Close(int Fd);
+// flock(2): Operation is LOCK_EX, LOCK_NB, LOCK_UN as there.
+int Flock(int Fd, int Operation);
 // Extended attributes: listed and read by path (links followed), set on a
 // descriptor. A Size of 0 asks for the size needed.
 ssize_t ListXattr(const char* Path, char* List, size_t Size);
