@@ -223,6 +223,21 @@ std::string BaseName(const std::string& Path)
     return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
 }
 
+// In a folder that everyone may write to and only owners may remove from
+// (sticky, like /tmp), a link made by another user would let that user
+// choose which file a save writes. The kernel's protected_symlinks rule
+// follows such a link only when it belongs to the one who follows it or to
+// the folder's owner; links are read here and not by the kernel's open, so
+// the rule is kept here, on every machine, whatever its own setting.
+bool MayFollow(const std::string& Link, const struct stat& LinkSt)
+{
+    if (LinkSt.st_uid == ::geteuid()) return true;
+    struct stat Folder;
+    if (Sys::Stat(DirName(Link).c_str(), &Folder) != 0) return false;
+    const bool Shared = (Folder.st_mode & S_ISVTX) && (Folder.st_mode & S_IWOTH);
+    return !Shared || LinkSt.st_uid == Folder.st_uid;
+}
+
 // The file that a save must change: the end of any chain of symbolic links,
 // so that the link itself stays a link. A name that does not exist (also at
 // the end of a dangling link) is returned as it is: the save creates it.
@@ -238,6 +253,7 @@ std::string ResolveLinks(const std::string& Start, const std::string& Name, bool
         }
         Exists = true;
         if (!S_ISLNK(St.st_mode)) return Path;
+        if (!MayFollow(Path, St)) CannotCreate(Name);
         std::string Target(size_t(St.st_size > 0 ? St.st_size : 255) + 1, '\0');
         ssize_t Len = Sys::ReadLink(Path.c_str(), Target.data(), Target.size());
         if (Len <= 0 || size_t(Len) >= Target.size()) CannotCreate(Name);

@@ -78,6 +78,12 @@ int LStat(const char* Path, struct stat* St)
     return ::lstat(Path, St);
 }
 
+int Stat(const char* Path, struct stat* St)
+{
+    if (int E = Ask("stat")) return Fail<int>(E);
+    return ::fstatat(AT_FDCWD, Path, St, 0);
+}
+
 int Access(const char* Path, int Mode)
 {
     if (int E = Ask("access")) return Fail<int>(E);

@@ -27,6 +27,8 @@ ssize_t Write(int Fd, const void* Buf, size_t Count);
 ssize_t PWrite(int Fd, const void* Buf, size_t Count, off_t Offset);
 int FStat(int Fd, struct stat* St);
 int LStat(const char* Path, struct stat* St);
+// stat(2), links followed (fstatat with no flags).
+int Stat(const char* Path, struct stat* St);
 // Whether this process, with its effective ids, may use Path as Mode asks.
 int Access(const char* Path, int Mode);
 ssize_t ReadLink(const char* Path, char* Buf, size_t Size);
