@@ -30,7 +30,11 @@ public:
     void AttachFrame(TFileFrame* Frame, const std::string& DocumentName);
 
     void OpenDocument(const std::string& Name);
-    void SaveDocument(const std::string& Name);
+    // Writes the document under Name, unless that would overwrite a file
+    // that another program changed, or one the document never came from,
+    // and the user says No; returns whether it was written. ReplaceAsked:
+    // the Save dialog has asked about replacing the file already.
+    bool SaveDocument(const std::string& Name, bool ReplaceAsked = false);
     // Whether the document may be replaced or dropped; asks "Save changes?"
     // while it is modified.
     bool QuerySave();
@@ -59,14 +63,20 @@ private:
     void FormCreate();
     void FormCloseQuery(bool& CanClose);
     void FrameModifiedChange(Orvane::TFileFrame* Sender);
+    void FrameDiskChange(Orvane::TFileFrame* Sender);
     void AppHint(QObject* Sender);
     void SessionCommitData(QSessionManager& Manager);
     void SetCaption(const QString& Caption);
+    bool SaveCurrentDocument();
+    // Asks about a change that another program made to the document's
+    // file, while the window is active and no other box is up.
+    void CheckDisk();
 
     std::unique_ptr<TFramePadForm> ui;
     TFileFrame* FFileFrame = nullptr;
     QString FAppTitle;
     QString FCaption;
+    bool FAsking = false;
 };
 
 } // namespace Orvane

@@ -84,6 +84,30 @@ std::string AbsolutePath(const std::string& Name)
     return Path + Name;
 }
 
+namespace {
+TFileStamp StampOf(const struct stat& St)
+{
+    TFileStamp S;
+    S.Present = true;
+    S.Device = uint64_t(St.st_dev);
+    S.Inode = uint64_t(St.st_ino);
+    S.Size = int64_t(St.st_size);
+    S.MTimeNs = int64_t(St.st_mtim.tv_sec) * 1000000000 + St.st_mtim.tv_nsec;
+    return S;
+}
+} // namespace
+
+bool LookAt(const std::string& Path, TFileStamp& Stamp)
+{
+    struct stat St;
+    if (Sys::Stat(Path.c_str(), &St) == 0) {
+        Stamp = StampOf(St);
+        return true;
+    }
+    Stamp = TFileStamp();
+    return errno == ENOENT || errno == ENOTDIR;
+}
+
 // ---------------------------------------------------------------- reading
 
 namespace {
@@ -150,7 +174,8 @@ ssize_t ReadSome(int Fd, char* Buf, size_t Count)
 
 } // namespace
 
-void ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink, const std::string& Shown)
+void ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink, const std::string& Shown,
+                      TFileStamp* Seen)
 {
     const std::string& Name = Shown.empty() ? Path : Shown;
     // Non-blocking, so that a FIFO or a device cannot hang the open.
@@ -158,6 +183,9 @@ void ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink,
     if (Fd.Get() < 0) throw EFOpenError("Cannot open file " + Name);
     struct stat St;
     if (Sys::FStat(Fd.Get(), &St) != 0 || !S_ISREG(St.st_mode)) throw EFOpenError("Cannot open file " + Name);
+    // Taken before the text is read: a change made while it is read shows
+    // as a change.
+    if (Seen) *Seen = StampOf(St);
     if (uint64_t(St.st_size) > Capacity) throw EOutOfResources("Text exceeds memo capacity");
 
     // Buffers sized to the file: a small document does not cost megabytes.
@@ -436,11 +464,18 @@ bool CopyAttributes(const std::string& From, int ToFd)
     return true;
 }
 
+// The stamp of the file as written, once nothing more is written to it.
+void TakeStamp(int Fd, TFileStamp* Written)
+{
+    struct stat St;
+    if (Written) *Written = Sys::FStat(Fd, &St) == 0 ? StampOf(St) : TFileStamp();
+}
+
 enum class TOutcome { Done, RewriteInPlace };
 
 // The normal case: a temporary file beside the target, renamed over it.
 TOutcome WriteByRename(const std::string& Name, const std::string& Target, const struct stat* Old, const char* Data,
-                       size_t Count)
+                       size_t Count, TFileStamp* Written)
 {
     const std::string Dir = DirName(Target);
     std::string Temp;
@@ -499,6 +534,7 @@ TOutcome WriteByRename(const std::string& Name, const std::string& Target, const
         Discard();
         WriteFailed();
     }
+    TakeStamp(Fd.Get(), Written);
     if (!Fd.CloseChecked()) {
         Sys::Unlink(Temp.c_str());
         WriteFailed();
@@ -515,7 +551,8 @@ TOutcome WriteByRename(const std::string& Name, const std::string& Target, const
 
 // The file keeps its inode, links, owner and mode; its old content is held
 // (read back whole first) and written back if the new one cannot be.
-void RewriteInPlace(const std::string& Name, const std::string& Target, const char* Data, size_t Count)
+void RewriteInPlace(const std::string& Name, const std::string& Target, const char* Data, size_t Count,
+                    TFileStamp* Written)
 {
     TFd Fd(OpenFile(Target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (Fd.Get() < 0) CannotCreate(Name);
@@ -537,7 +574,7 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
     }
 
     if (WriteAll(Fd.Get(), Data, Count, 0, true) && TruncateFd(Fd.Get(), off_t(Count)) && SyncFd(Fd.Get()) &&
-        Fd.CloseChecked())
+        (TakeStamp(Fd.Get(), Written), Fd.CloseChecked()))
         return;
 
     if (Fd.Get() < 0) {
@@ -554,7 +591,8 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
 
 } // namespace
 
-void WriteDocumentFile(const std::string& Path, const char* Data, size_t Count, const std::string& Shown)
+void WriteDocumentFile(const std::string& Path, const char* Data, size_t Count, const std::string& Shown,
+                       TFileStamp* Written)
 {
     const std::string& Name = Shown.empty() ? Path : Shown;
     if (Path.empty()) CannotCreate(Name);
@@ -568,12 +606,13 @@ void WriteDocumentFile(const std::string& Path, const char* Data, size_t Count, 
     RemoveStaleTemps(DirName(Target), BaseName(Target));
 
     // A rename would cut the other names of a hard-linked file loose.
-    if (Exists && St.st_nlink > 1) {
-        RewriteInPlace(Name, Target, Data, Count);
-        return;
-    }
-    if (WriteByRename(Name, Target, Exists ? &St : nullptr, Data, Count) == TOutcome::RewriteInPlace)
-        RewriteInPlace(Name, Target, Data, Count);
+    if (Exists && St.st_nlink > 1)
+        RewriteInPlace(Name, Target, Data, Count, Written);
+    else if (WriteByRename(Name, Target, Exists ? &St : nullptr, Data, Count, Written) == TOutcome::RewriteInPlace)
+        RewriteInPlace(Name, Target, Data, Count, Written);
+    // Where the written file could not be looked at through its descriptor,
+    // its name is looked at instead.
+    if (Written && !Written->Present) LookAt(Target, *Written);
 }
 
 } // namespace Orvane

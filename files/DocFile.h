@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,26 @@ std::string NormaliseLineBreaks(std::string_view Text);
 // folder); an absolute name unchanged.
 std::string AbsolutePath(const std::string& Name);
 
+// What a document last saw of its file, enough to tell that another
+// program changed or replaced it: the file's device and inode, its size and
+// its modification time in nanoseconds.
+struct TFileStamp {
+    bool Present = false; // false: no file was there
+    uint64_t Device = 0, Inode = 0;
+    int64_t Size = 0, MTimeNs = 0;
+    bool operator==(const TFileStamp& O) const
+    {
+        return Present == O.Present && Device == O.Device && Inode == O.Inode && Size == O.Size && MTimeNs == O.MTimeNs;
+    }
+    bool operator!=(const TFileStamp& O) const { return !(*this == O); }
+};
+
+// One look at Path, links followed (one fstatat). False where the look
+// itself failed (a folder on the way that cannot be searched, an I/O
+// error), so that nothing can be told; a missing file is a look that
+// worked and found nothing.
+bool LookAt(const std::string& Path, TFileStamp& Stamp);
+
 // Where a read puts the document's text, piece by piece.
 class TTextSink {
 public:
@@ -41,8 +62,10 @@ public:
 // Raises EFOpenError for anything that cannot be opened or is not a regular
 // file, EOutOfResources when the text would pass Capacity (checked before
 // reading when the size is known), EOutOfMemory, EReadError. Messages name
-// the file as Shown, when given, else as Name.
-void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink, const std::string& Shown = {});
+// the file as Shown, when given, else as Name. Seen, when given, gets the
+// stamp of the file read.
+void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink, const std::string& Shown = {},
+                      TFileStamp* Seen = nullptr);
 
 // Writes Data to Name so that a failure never destroys the file that was
 // there: a temporary file in the same folder renamed over it, or, where a
@@ -50,6 +73,9 @@ void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink,
 // on failure. A symbolic link stays a link and its target gets the text.
 // Raises EFCreateError when the file cannot be created, EWriteError when the
 // text cannot be written whole. Messages name the file as Shown, when given.
-void WriteDocumentFile(const std::string& Name, const char* Data, size_t Count, const std::string& Shown = {});
+// Written, when given, gets the stamp of the file as written (not Present
+// where it could not be taken).
+void WriteDocumentFile(const std::string& Name, const char* Data, size_t Count, const std::string& Shown = {},
+                       TFileStamp* Written = nullptr);
 
 } // namespace Orvane

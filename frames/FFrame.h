@@ -3,8 +3,12 @@
 // it knows nothing else of the document.
 #pragma once
 
+#include "files/DocFile.h"
+
 #include <QWidget>
 #include <string>
+
+class QFileSystemWatcher;
 
 namespace Orvane {
 
@@ -34,18 +38,45 @@ public:
     virtual void CloseFile() = 0;
     virtual void NewFile() = 0;
 
+    // Changes made to the document's file by other programs. The frame
+    // watches the file it last loaded or saved; a file deleted or renamed
+    // away makes the document modified at once (there is nothing on disk to
+    // lose it to). OnDiskChange says that the file may have changed.
+    enum class TDiskChange { None, Changed, Gone };
+    // One look at the file: how it differs from what the document last
+    // loaded or saved, if that was not told before. Each change is told once.
+    TDiskChange TakeDiskChange();
+    // What saving under Name would overwrite: a file changed by another
+    // program since the document last saw it, or, for a document that never
+    // came from a file, a file of its name that is there already.
+    enum class TSaveRisk { None, ChangedSince, Exists };
+    TSaveRisk SaveRisk(const std::string& Name) const;
+
 Q_SIGNALS:
     void OnModifiedChange(Orvane::TFileFrame* Sender);
+    void OnDiskChange(Orvane::TFileFrame* Sender);
 
 protected:
     // The file that Name means now: the document's own for its own name,
     // otherwise Name against the current folder.
     std::string PathFor(const std::string& Name) const;
+    // The file at FFilePath is the document's, as Stamp shows it (after a
+    // load or a save); ForgetFile: the document has no file (new, closed).
+    void RememberFile(const TFileStamp& Stamp);
+    void ForgetFile();
 
     std::string FFilePath;
     std::string FFileName;
     bool FModified = false;
     std::string FFilter;
+
+private:
+    void FileWatchFired();
+    void Watch();
+
+    TFileStamp FSeen; // what the document last loaded or saved
+    TFileStamp FTold; // what the file was when last told
+    QFileSystemWatcher* FWatch = nullptr;
 };
 
 } // namespace Orvane

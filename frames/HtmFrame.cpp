@@ -94,7 +94,8 @@ void THtmFrame::LoadFile(const std::string& FileName)
     // Read whole before anything changes: a failed load leaves the editor,
     // the name and the pages as they were.
     auto Loader = ui->HtmMemo->BeginLoad();
-    ReadDocumentFile(Path, MemoCapacity, *Loader, Name);
+    TFileStamp Seen;
+    ReadDocumentFile(Path, MemoCapacity, *Loader, Name, &Seen);
     // The loaded document takes the old one's place whole, which is what
     // emptying the editor first would give, without a document made only to
     // be dropped; the page is set as emptying it would.
@@ -102,6 +103,7 @@ void THtmFrame::LoadFile(const std::string& FileName)
     ui->HtmMemo->CommitLoad(*Loader);
     FFileName = Name;
     FFilePath = Path;
+    RememberFile(Seen);
     SetModified(false);
     ShowEditor();
 }
@@ -109,9 +111,11 @@ void THtmFrame::LoadFile(const std::string& FileName)
 void THtmFrame::SaveFile(const std::string& FileName)
 {
     const std::string Path = PathFor(FileName);
-    WriteDocumentFile(Path, ui->HtmMemo->CharacterPointer(), ui->HtmMemo->TextLength(), FileName);
+    TFileStamp Written;
+    WriteDocumentFile(Path, ui->HtmMemo->CharacterPointer(), ui->HtmMemo->TextLength(), FileName, &Written);
     FFileName = FileName;
     FFilePath = Path;
+    RememberFile(Written);
     SetModified(false);
 }
 
@@ -126,6 +130,7 @@ void THtmFrame::CloseFile()
     ClearText();
     FFileName.clear();
     FFilePath.clear();
+    ForgetFile();
     SetModified(false);
     HideEditor();
 }
@@ -135,6 +140,7 @@ void THtmFrame::NewFile()
     ClearText();
     FFileName = WithTrailingDelimiter(CurrentDirectory(), PlatformBackslash) + "noname.htm";
     FFilePath = FFileName;
+    ForgetFile();
     SetModified(false);
     ShowEditor();
 }
