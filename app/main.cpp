@@ -73,10 +73,8 @@ int main(int argc, char** argv)
     try {
         Pad = Orvane::CreateMainWindow(DocumentName);
     } catch (const std::exception& E) {
-        Pad.reset();
         Orvane::ShowStartupFailure(E, reinterpret_cast<const void*>(&Orvane::CreateMainWindow));
         return 1;
     }
-    App.exec();
-    return 0;
+    return App.exec();
 }

@@ -180,9 +180,10 @@ void ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink,
     const std::string& Name = Shown.empty() ? Path : Shown;
     // Non-blocking, so that a FIFO or a device cannot hang the open.
     TFd Fd(OpenFile(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (Fd.Get() < 0) throw EFOpenError("Cannot open file " + Name);
+    if (Fd.Get() < 0) throw EFOpenError("Cannot open file " + Name, errno);
     struct stat St;
-    if (Sys::FStat(Fd.Get(), &St) != 0 || !S_ISREG(St.st_mode)) throw EFOpenError("Cannot open file " + Name);
+    if (Sys::FStat(Fd.Get(), &St) != 0) throw EFOpenError("Cannot open file " + Name, errno);
+    if (!S_ISREG(St.st_mode)) throw EFOpenError("Cannot open file " + Name);
     // Taken before the text is read: a change made while it is read shows
     // as a change.
     if (Seen) *Seen = StampOf(St);
@@ -216,7 +217,7 @@ void ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink,
     };
     for (;;) {
         ssize_t N = ReadSome(Fd.Get(), In.get(), Chunk);
-        if (N < 0) throw EReadError("Stream read error");
+        if (N < 0) throw EReadError("Stream read error", errno);
         if (N == 0) break;
         Put(Normaliser.Feed(In.get(), size_t(N), Out.get()));
     }
@@ -227,14 +228,15 @@ void ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink,
 
 namespace {
 
-[[noreturn]] void CannotCreate(const std::string& Name)
+// Err: the errno of the call that failed, 0 where no call did.
+[[noreturn]] void CannotCreate(const std::string& Name, int Err)
 {
-    throw EFCreateError("Cannot create file " + Name);
+    throw EFCreateError("Cannot create file " + Name, Err);
 }
 
-[[noreturn]] void WriteFailed()
+[[noreturn]] void WriteFailed(int Err)
 {
-    throw EWriteError("Stream write error");
+    throw EWriteError("Stream write error", Err);
 }
 
 std::string DirName(const std::string& Path)
@@ -277,18 +279,18 @@ std::string ResolveLinks(const std::string& Start, const std::string& Name, bool
         Exists = false;
         if (Sys::LStat(Path.c_str(), &St) != 0) {
             if (errno == ENOENT) return Path;
-            CannotCreate(Name);
+            CannotCreate(Name, errno);
         }
         Exists = true;
         if (!S_ISLNK(St.st_mode)) return Path;
-        if (!MayFollow(Path, St)) CannotCreate(Name);
+        if (!MayFollow(Path, St)) CannotCreate(Name, EACCES);
         std::string Target(size_t(St.st_size > 0 ? St.st_size : 255) + 1, '\0');
         ssize_t Len = Sys::ReadLink(Path.c_str(), Target.data(), Target.size());
-        if (Len <= 0 || size_t(Len) >= Target.size()) CannotCreate(Name);
+        if (Len <= 0 || size_t(Len) >= Target.size()) CannotCreate(Name, Len < 0 ? errno : 0);
         Target.resize(size_t(Len));
         Path = Target[0] == '/' ? Target : DirName(Path) + "/" + Target;
     }
-    CannotCreate(Name); // a cycle, or a chain too long to be meant
+    CannotCreate(Name, ELOOP); // a cycle, or a chain too long to be meant
 }
 
 // Written in pieces of a megabyte, as the text is read: a write of a whole
@@ -305,7 +307,10 @@ bool WriteAll(int Fd, const char* Data, size_t Count, off_t Offset, bool Positio
             if (errno == EINTR) continue;
             return false;
         }
-        if (N == 0) return false;
+        if (N == 0) {
+            errno = 0; // no call failed: nothing for the system to explain
+            return false;
+        }
         Data += N;
         Count -= size_t(N);
         Offset += N;
@@ -510,7 +515,7 @@ TOutcome WriteByRename(const std::string& Name, const std::string& Target, const
     }
     if (Fd.Get() < 0) {
         if (Old && TempRefusedForRights(errno)) return TOutcome::RewriteInPlace;
-        CannotCreate(Name);
+        CannotCreate(Name, errno);
     }
     auto Discard = [&] {
         Fd.Reset();
@@ -531,19 +536,21 @@ TOutcome WriteByRename(const std::string& Name, const std::string& Target, const
     }
 
     if (!WriteAll(Fd.Get(), Data, Count, 0, false) || !SyncFd(Fd.Get())) {
+        const int Err = errno;
         Discard();
-        WriteFailed();
+        WriteFailed(Err);
     }
     TakeStamp(Fd.Get(), Written);
     if (!Fd.CloseChecked()) {
+        const int Err = errno;
         Sys::Unlink(Temp.c_str());
-        WriteFailed();
+        WriteFailed(Err);
     }
     if (Sys::Rename(Temp.c_str(), Target.c_str()) != 0) {
         const int Err = errno;
         Sys::Unlink(Temp.c_str());
         if (Old && RenameRefused(Err)) return TOutcome::RewriteInPlace;
-        CannotCreate(Name);
+        CannotCreate(Name, Err);
     }
     SyncFolder(Dir);
     return TOutcome::Done;
@@ -555,9 +562,10 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
                     TFileStamp* Written)
 {
     TFd Fd(OpenFile(Target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (Fd.Get() < 0) CannotCreate(Name);
+    if (Fd.Get() < 0) CannotCreate(Name, errno);
     struct stat St;
-    if (Sys::FStat(Fd.Get(), &St) != 0 || !S_ISREG(St.st_mode)) CannotCreate(Name);
+    if (Sys::FStat(Fd.Get(), &St) != 0) CannotCreate(Name, errno);
+    if (!S_ISREG(St.st_mode)) CannotCreate(Name, 0);
 
     std::string OldText;
     try {
@@ -565,7 +573,7 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
         char Buf[65536];
         for (;;) {
             ssize_t N = ReadSome(Fd.Get(), Buf, sizeof Buf);
-            if (N < 0) CannotCreate(Name); // no verified copy, so no rewrite
+            if (N < 0) CannotCreate(Name, errno); // no verified copy, so no rewrite
             if (N == 0) break;
             OldText.append(Buf, size_t(N));
         }
@@ -576,6 +584,7 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
     if (WriteAll(Fd.Get(), Data, Count, 0, true) && TruncateFd(Fd.Get(), off_t(Count)) && SyncFd(Fd.Get()) &&
         (TakeStamp(Fd.Get(), Written), Fd.CloseChecked()))
         return;
+    const int Err = errno; // the cause, before putting the old text back sets errno anew
 
     if (Fd.Get() < 0) {
         // The close failed: the data may not have reached the disk. Put the
@@ -586,7 +595,7 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
         TruncateFd(Fd.Get(), off_t(OldText.size()));
         SyncFd(Fd.Get());
     }
-    WriteFailed();
+    WriteFailed(Err);
 }
 
 } // namespace
@@ -595,14 +604,14 @@ void WriteDocumentFile(const std::string& Path, const char* Data, size_t Count, 
                        TFileStamp* Written)
 {
     const std::string& Name = Shown.empty() ? Path : Shown;
-    if (Path.empty()) CannotCreate(Name);
+    if (Path.empty()) CannotCreate(Name, ENOENT);
     bool Exists;
     struct stat St;
     const std::string Target = ResolveLinks(Path, Name, Exists, St);
-    if (Exists && !S_ISREG(St.st_mode)) CannotCreate(Name); // a folder, a FIFO, a device
+    if (Exists && !S_ISREG(St.st_mode)) CannotCreate(Name, 0); // a folder, a FIFO, a device
     // A file that its owner made read-only is not replaced behind that, even
     // where the folder would take a new file (root may write it anyway).
-    if (Exists && Sys::Access(Target.c_str(), W_OK) != 0) CannotCreate(Name);
+    if (Exists && Sys::Access(Target.c_str(), W_OK) != 0) CannotCreate(Name, errno);
     RemoveStaleTemps(DirName(Target), BaseName(Target));
 
     // A rename would cut the other names of a hard-linked file loose.

@@ -18,14 +18,16 @@ std::string TFileFrame::PathFor(const std::string& Name) const
     return AbsolutePath(Name);
 }
 
-void TFileFrame::RememberFile(const TFileStamp& Stamp)
+void TFileFrame::RememberFile(const std::string& Path, const TFileStamp& Stamp)
 {
+    FFilePath = Path;
     FSeen = FTold = Stamp;
     Watch();
 }
 
-void TFileFrame::ForgetFile()
+void TFileFrame::ForgetFile(const std::string& Path)
 {
+    FFilePath = Path;
     FSeen = FTold = TFileStamp();
     if (FWatch && !FWatch->files().isEmpty()) FWatch->removePaths(FWatch->files());
 }
@@ -85,6 +87,12 @@ TFileFrame::TSaveRisk TFileFrame::SaveRisk(const std::string& Name) const
     if (!LookAt(Path, Now) || !Now.Present) return TSaveRisk::None; // written anew
     if (FSeen.Present) return Path == FFilePath && Now != FSeen ? TSaveRisk::ChangedSince : TSaveRisk::None;
     return Path == FFilePath ? TSaveRisk::Exists : TSaveRisk::None;
+}
+
+void TFileFrame::StoreModified(bool Value)
+{
+    FModified = Value;
+    Q_EMIT OnModifiedChange(this);
 }
 
 } // namespace Orvane

@@ -60,17 +60,25 @@ protected:
     // The file that Name means now: the document's own for its own name,
     // otherwise Name against the current folder.
     std::string PathFor(const std::string& Name) const;
-    // The file at FFilePath is the document's, as Stamp shows it (after a
-    // load or a save); ForgetFile: the document has no file (new, closed).
-    void RememberFile(const TFileStamp& Stamp);
-    void ForgetFile();
+    // The file at Path is the document's, as Stamp shows it (after a load
+    // or a save). ForgetFile: the document came from no file (new, closed);
+    // Path is where its name points.
+    void RememberFile(const std::string& Path, const TFileStamp& Stamp);
+    void ForgetFile(const std::string& Path);
 
+    // The only writers of the three values. StoreModified stores Value and
+    // fires OnModifiedChange, on every call: what SetModified does for every
+    // kind of document, so that no descendant can change Modified unheard.
+    void StoreFileName(const std::string& Name) { FFileName = Name; }
+    void StoreModified(bool Value);
+    void StoreFilter(const std::string& Filter) { FFilter = Filter; }
+
+private:
     std::string FFilePath;
     std::string FFileName;
     bool FModified = false;
     std::string FFilter;
 
-private:
     void FileWatchFired();
     void Watch();
 

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -38,8 +39,13 @@ namespace Orvane {
 
 namespace {
 
-// Nothing is styled, so the document keeps no style byte per character.
-constexpr long DocumentOptions = QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
+// A document small enough to be coloured keeps a style byte per character;
+// a larger one keeps none, so that its size in memory stays near its text's.
+long DocumentOptions(size_t Bytes)
+{
+    return Bytes <= TMemo::ColouringLimit ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT
+                                          : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
+}
 
 // Edits are heard of before they land: QScintilla answers every insertion
 // and deletion it is told of by counting the characters from the start of
@@ -75,6 +81,11 @@ TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
     SendScintilla(SCI_STYLECLEARALL);
 
     for (int Margin = 0; Margin < 5; ++Margin) SendScintilla(SCI_SETMARGINWIDTHN, Margin, 0L);
+    // The text keeps an edit control's few pixels from the border.
+    SendScintilla(SCI_SETMARGINLEFT, 0, 3L);
+    SendScintilla(SCI_SETMARGINRIGHT, 0, 3L);
+    SetKeyMap();
+    ApplyPalette();
     SendScintilla(SCI_SETWRAPMODE, SC_WRAP_NONE);
     SendScintilla(SCI_SETHSCROLLBAR, 1L);
     SendScintilla(SCI_SETVSCROLLBAR, 1L);
@@ -87,13 +98,19 @@ TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
     QAccessible::installActivationObserver(this);
 
     FBlinkPeriod = SendScintilla(SCI_GETCARETPERIOD);
-    InstallDocument(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0L, DocumentOptions)));
+    InstallDocument(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0L, DocumentOptions(0))));
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int Position, int Type, const char*, int, int, int, int, int, int, int) {
                 TextModified(Position, Type);
             });
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { FitCaretBlink(); });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) {
+        FitCaretBlink();
+        CheckColouringLimits(false);
+        FitLineNumbers();
+        Q_EMIT UpdateUI(this);
+    });
+    connect(this, &QsciScintillaBase::SCN_ZOOM, this, [this] { FitLineNumbers(); });
 }
 
 void TMemo::FitCaretBlink()
@@ -109,6 +126,7 @@ void TMemo::FitCaretBlink()
 
 TMemo::~TMemo()
 {
+    CancelSearch();
     QAccessible::removeActivationObserver(this);
 }
 
@@ -138,6 +156,13 @@ void TMemo::InstallDocument(void* Document)
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0L);
     SendScintilla(SCI_SETXOFFSET, 0L);
     FitCaretBlink();
+    // A search of the old document has nothing left to find.
+    CancelSearch();
+    // The lexer and what it was told belong to the document too.
+    FRefusal = TColouringRefusal::None;
+    CheckColouringLimits(true);
+    ApplyLexer();
+    FitLineNumbers();
 }
 
 size_t TMemo::TextLength() const
@@ -159,7 +184,7 @@ void TMemo::Clear()
 {
     // A fresh document drops the text and its undo at once, without the
     // notifications that deleting the text would send.
-    InstallDocument(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0L, DocumentOptions)));
+    InstallDocument(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0L, DocumentOptions(0))));
 }
 
 // ---------------------------------------------------------------- loading
@@ -175,7 +200,7 @@ void TMemo::TLoader::Reserve(size_t Bytes)
     // may gain, so that the buffer is not moved while it fills.
     size_t Room = Bytes + Bytes / 32 + 16;
     if (Room > MemoCapacity) Room = MemoCapacity;
-    FLoader = reinterpret_cast<void*>(FMemo->SendScintilla(SCI_CREATELOADER, Room, DocumentOptions));
+    FLoader = reinterpret_cast<void*>(FMemo->SendScintilla(SCI_CREATELOADER, Room, DocumentOptions(Bytes)));
     if (!FLoader) throw EOutOfMemory("Out of memory");
 }
 
@@ -208,6 +233,8 @@ void TMemo::CommitLoad(TLoader& Loader)
 void TMemo::TextModified(int, int Type)
 {
     if (!(Type & EditEvents)) return;
+    // Positions found so far may no longer hold.
+    CancelSearch();
     // One user action (typing over a selection, a drop, an undo of a group)
     // may change the text several times; the frame hears of it once, when
     // the event is done and the text changed. A change made by a direct call
@@ -219,8 +246,30 @@ void TMemo::TextModified(int, int Type)
     Q_EMIT Change(this);
 }
 
+void TMemo::EndBatch()
+{
+    if (--FEventDepth == 0 && FChangePending) {
+        FChangePending = false;
+        Q_EMIT Change(this);
+    }
+}
+
 bool TMemo::event(QEvent* E)
 {
+    if (E->type() == QEvent::ShortcutOverride) {
+        // The editor claims the keys it acts on: its own commands and plain
+        // typing. Any other combination with Ctrl, Alt or Super is left to
+        // the window's shortcuts.
+        auto* Key = static_cast<QKeyEvent*>(E);
+        const Qt::KeyboardModifiers Mods = Key->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+        const bool Typing = !(Mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                            !Key->text().isEmpty() && Key->text().at(0).isPrint();
+        if (Typing || InKeyMap(Key->key(), Mods))
+            E->accept();
+        else
+            E->ignore();
+        return true;
+    }
     ++FEventDepth;
     bool Result = QsciScintillaBase::event(E);
     if (--FEventDepth == 0 && FChangePending) {
@@ -241,6 +290,13 @@ void TMemo::keyPressEvent(QKeyEvent* E)
         // Scintilla keeps Tab for itself; the focus moves as in any dialog.
         const bool Next = E->key() == Qt::Key_Tab && !(E->modifiers() & Qt::ShiftModifier);
         QWidget::focusNextPrevChild(Next);
+        return;
+    }
+    const Qt::KeyboardModifiers Mods = E->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    if (Mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) && !InKeyMap(E->key(), Mods)) {
+        // Scintilla would type the key's character; a combination that is
+        // no command of the editor types nothing.
+        E->ignore();
         return;
     }
     QsciScintillaBase::keyPressEvent(E);
@@ -274,7 +330,13 @@ void TMemo::focusInEvent(QFocusEvent* E)
 void TMemo::focusOutEvent(QFocusEvent* E)
 {
     QsciScintillaBase::focusOutEvent(E);
-    SendScintilla(SCI_HIDESELECTION, 1L);
+    // A box of this window that works on the text (find, replace) shows
+    // what it found through the selection: it stays shown while one is in
+    // front.
+    QWidget* Active = QApplication::activeWindow();
+    const bool OwnBox =
+        Active && Active != window() && Active->parentWidget() && Active->parentWidget()->window() == window();
+    if (!OwnBox) SendScintilla(SCI_HIDESELECTION, 1L);
 }
 
 } // namespace Orvane

@@ -3,6 +3,7 @@
 #include "frames/HtmFrame.h"
 #include "platform/Errors.h"
 #include "platform/Memo.h"
+#include "platform/WebBrowser.h"
 #include "files/SysSeam.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"
@@ -235,6 +236,25 @@ private Q_SLOTS:
         QVERIFY(!Memo()->isHidden());
         QVERIFY(PreviewTabShown());
         QVERIFY(!Exists(D.Path("noname.htm")));
+    }
+
+    // A current folder that was removed has no path to give: the new
+    // document is named in it still, never in some other folder, and the
+    // preview of a relative name points at no other folder's file.
+    void removedCurrentFolder()
+    {
+        TDir D;
+        const std::string Gone = D.Path("gone");
+        QVERIFY(QDir().mkdir(QString::fromStdString(Gone)));
+        const QString Old = QDir::currentPath();
+        QCOMPARE(::chdir(Gone.c_str()), 0);
+        QCOMPARE(::rmdir(Gone.c_str()), 0);
+        Frame->NewFile();
+        const QUrl Url = TWebBrowser::FileUrl("doc.htm");
+        QDir::setCurrent(Old);
+        QCOMPARE(Frame->FileName(), std::string("./noname.htm"));
+        QVERIFY2(Url != QUrl::fromLocalFile("/doc.htm"), qPrintable(Url.toString()));
+        QVERIFY2(!Url.toLocalFile().startsWith('/'), qPrintable(Url.toString()));
     }
 
     // A relative name stays relative.
