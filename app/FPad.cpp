@@ -8,6 +8,7 @@
 #include "platform/ConfirmBox.h"
 #include "platform/FileDialog.h"
 #include "platform/MainIcon.h"
+#include "platform/MessageBox.h"
 #include "platform/StatusBar.h"
 #include "platform/ToolTips.h"
 
@@ -87,6 +88,15 @@ void TFramePad::OpenDocument(const std::string& Name)
 {
     FFileFrame->LoadFile(Name);
     UpdateCaption();
+    TellKeptCopies();
+}
+
+void TFramePad::TellKeptCopies()
+{
+    const QString Name = QFile::decodeName(QByteArray::fromStdString(FFileFrame->FileName()));
+    for (const std::string& Copy : FFileFrame->KeptCopies())
+        ShowMessage(QStringLiteral("A copy of %1 from an interrupted save is kept as %2.")
+                        .arg(Name, QFile::decodeName(QByteArray::fromStdString(Copy))));
 }
 
 bool TFramePad::SaveDocument(const std::string& Name, bool ReplaceAsked)
@@ -129,7 +139,10 @@ void TFramePad::CheckDisk()
                          : QStringLiteral(" has been changed by another program.\nReload it?")),
         this, Modified ? TConfirmAnswer::No : TConfirmAnswer::Yes);
     FAsking = false;
-    if (Answer == TConfirmAnswer::Yes) FFileFrame->ReloadFile();
+    if (Answer == TConfirmAnswer::Yes) {
+        FFileFrame->ReloadFile();
+        TellKeptCopies();
+    }
 }
 
 bool TFramePad::QuerySave()
@@ -230,7 +243,9 @@ void TFramePad::CloseActionExecute()
 
 void TFramePad::ReloadActionExecute()
 {
-    if (QuerySave()) FFileFrame->ReloadFile();
+    if (!QuerySave()) return;
+    FFileFrame->ReloadFile();
+    TellKeptCopies();
 }
 
 void TFramePad::ExitActionExecute()

@@ -71,6 +71,9 @@ private:
     // Asks about a change that another program made to the document's
     // file, while the window is active and no other box is up.
     void CheckDisk();
+    // Tells where copies that an interrupted save kept of the file just
+    // loaded are.
+    void TellKeptCopies();
 
     std::unique_ptr<TFramePadForm> ui;
     TFileFrame* FFileFrame = nullptr;

@@ -361,6 +361,12 @@ std::string SideName(const std::string& Base, const std::string& Suffix, size_t 
     return "." + Base.substr(0, Keep) + "~" + Hex + Suffix;
 }
 
+// The name of the copy kept beside a file while it is rewritten in place.
+std::string KeptCopyName(const std::string& Base)
+{
+    return SideName(Base, ".orvane-backup");
+}
+
 std::string TempPrefix(const std::string& Base)
 {
     return SideName(Base, ".orvane-", TempDigitCount);
@@ -369,9 +375,12 @@ std::string TempPrefix(const std::string& Base)
 std::string TempName(const std::string& Dir, const std::string& Base)
 {
     static std::mt19937 Rng{std::random_device{}()};
-    std::string Name = Dir + "/" + TempPrefix(Base);
-    for (size_t I = 0; I < TempDigitCount; ++I) Name += TempDigits[Rng() % (sizeof TempDigits - 1)];
-    return Name;
+    std::string Name;
+    do {
+        Name = TempPrefix(Base);
+        for (size_t I = 0; I < TempDigitCount; ++I) Name += TempDigits[Rng() % (sizeof TempDigits - 1)];
+    } while (Name == KeptCopyName(Base)); // "backup" is six of the digits too
+    return Dir + "/" + Name;
 }
 
 bool SameFile(const struct stat& A, const struct stat& B)
@@ -403,6 +412,7 @@ void RemoveStaleTemps(const std::string& Dir, const std::string& Base)
     for (const std::string& N : Names) {
         if (N.size() != Prefix.size() + TempDigitCount || N.compare(0, Prefix.size(), Prefix) != 0) continue;
         if (N.find_first_not_of(TempDigits, Prefix.size()) != std::string::npos) continue;
+        if (N == KeptCopyName(Base)) continue; // the old text of an interrupted rewrite
         const std::string Path = Dir + "/" + N;
         TFd Fd(OpenFile(Path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
         struct stat Held, Named;
@@ -556,8 +566,158 @@ TOutcome WriteByRename(const std::string& Name, const std::string& Target, const
     return TOutcome::Done;
 }
 
+// ---------------------------------------------------------------- the copy kept while a file is rewritten
+
+// Where the copies of files being rewritten go when their own folder takes
+// no new file: $XDG_STATE_HOME/orvane/backup, ~/.local/state by default.
+std::string StateBackupFolder()
+{
+    std::string State;
+    if (const char* X = std::getenv("XDG_STATE_HOME"); X && X[0] == '/') {
+        State = X;
+    } else {
+        const char* Home = std::getenv("HOME");
+        if (!Home || Home[0] != '/') return {};
+        State = std::string(Home) + "/.local/state";
+    }
+    return State + "/orvane/backup";
+}
+
+bool MakeFolders(const std::string& Path)
+{
+    for (size_t At = 1; At <= Path.size(); ++At) {
+        if (At != Path.size() && Path[At] != '/') continue;
+        const std::string Part = Path.substr(0, At);
+        if (Sys::MkDir(Part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+// The places a copy of the file at Target is kept while it is rewritten,
+// in the order they are tried: beside it, then in the state folder under a
+// name made from the file's whole path.
+std::vector<std::string> CopyPlaces(const std::string& Target)
+{
+    std::vector<std::string> Places{DirName(Target) + "/" + KeptCopyName(BaseName(Target))};
+    const std::string Folder = StateBackupFolder();
+    if (Folder.empty()) return Places;
+    std::string Whole = Target;
+    if (char* Real = ::realpath(Target.c_str(), nullptr)) {
+        Whole = Real;
+        std::free(Real);
+    }
+    uint64_t Hash = 14695981039346656037ull; // FNV-1a
+    for (unsigned char C : Whole) Hash = (Hash ^ C) * 1099511628211ull;
+    char Hex[17];
+    std::snprintf(Hex, sizeof Hex, "%016llx", static_cast<unsigned long long>(Hash));
+    const std::string Base = BaseName(Whole);
+    const std::string Suffix = std::string("~") + Hex + ".orvane-backup";
+    Places.push_back(Folder + "/" + Base.substr(0, NAME_MAX - Suffix.size()) + Suffix);
+    return Places;
+}
+
+// Reads until Count bytes are in or the file ends; -1 on an error.
+ssize_t ReadFull(int Fd, char* Buf, size_t Count)
+{
+    size_t Got = 0;
+    while (Got < Count) {
+        const ssize_t N = ReadSome(Fd, Buf + Got, Count - Got);
+        if (N < 0) return -1;
+        if (N == 0) break;
+        Got += size_t(N);
+    }
+    return ssize_t(Got);
+}
+
+// Whether the file at Path holds exactly Size bytes of Text or, with Other
+// (a descriptor at its start), exactly what Other holds.
+bool SameContent(const std::string& Path, const char* Text, size_t Size, int Other = -1)
+{
+    TFd Fd(OpenFile(Path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat St;
+    if (Fd.Get() < 0 || Sys::FStat(Fd.Get(), &St) != 0 || !S_ISREG(St.st_mode)) return false;
+    if (Other < 0 && uint64_t(St.st_size) != Size) return false;
+    constexpr size_t Block = 65536;
+    std::unique_ptr<char[]> Buf(new (std::nothrow) char[2 * Block]);
+    if (!Buf) return false;
+    char* A = Buf.get();
+    char* B = A + Block;
+    size_t At = 0;
+    for (;;) {
+        const ssize_t N = ReadFull(Fd.Get(), A, Block);
+        if (N < 0) return false;
+        if (Other >= 0) {
+            if (ReadFull(Other, B, Block) != N || std::memcmp(A, B, size_t(N)) != 0) return false;
+        } else if (At + size_t(N) > Size || std::memcmp(A, Text + At, size_t(N)) != 0) {
+            return false;
+        }
+        At += size_t(N);
+        if (size_t(N) < Block) return Other >= 0 || At == Size;
+    }
+}
+
+// A copy of the old text on disk, synced, for as long as the file is being
+// rewritten: were the program killed or the power lost in the middle, the
+// old text would still be whole somewhere.
+class TKeptCopy {
+public:
+    // Raises EFCreateError (no place takes a copy) or EWriteError; the
+    // file has not been touched then.
+    TKeptCopy(const std::string& Name, const std::string& Target, const std::string& Text, const struct stat& Of)
+    {
+        int Err = 0;
+        const std::vector<std::string> Places = CopyPlaces(Target);
+        for (size_t I = 0; I < Places.size(); ++I) {
+            const std::string& Place = Places[I];
+            if (I > 0 && !MakeFolders(DirName(Place))) { // the state folder may not be there yet
+                Err = errno;
+                continue;
+            }
+            TFd Fd(OpenFile(Place.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600));
+            if (Fd.Get() < 0) {
+                Err = errno;
+                // A copy that an interrupted save left holds text that may
+                // be nowhere else: it is kept, unless it is this very text.
+                if (errno == EEXIST && SameContent(Place, Text.data(), Text.size())) {
+                    FPath = Place;
+                    TFd Old(OpenFile(Place.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+                    if (Old.Get() >= 0 && SyncFd(Old.Get())) return;
+                    FPath.clear();
+                }
+                continue;
+            }
+            // Root rewriting a user's file leaves the copy to that user.
+            if (Of.st_uid != ::geteuid()) Sys::FChown(Fd.Get(), Of.st_uid, Of.st_gid);
+            if (!WriteAll(Fd.Get(), Text.data(), Text.size(), 0, false) || !SyncFd(Fd.Get()) || !Fd.CloseChecked()) {
+                Err = errno;
+                Fd.Reset();
+                Sys::Unlink(Place.c_str());
+                if (Err == ENOSPC || Err == EDQUOT || Err == EIO) WriteFailed(Err);
+                continue;
+            }
+            SyncFolder(DirName(Place));
+            FPath = Place;
+            return;
+        }
+        CannotCreate(Name, Err);
+    }
+    TKeptCopy(const TKeptCopy&) = delete;
+    TKeptCopy& operator=(const TKeptCopy&) = delete;
+    // The file holds a whole text again, synced: the copy goes.
+    void Drop()
+    {
+        if (FPath.empty()) return;
+        Sys::Unlink(FPath.c_str());
+        FPath.clear();
+    }
+
+private:
+    std::string FPath;
+};
+
 // The file keeps its inode, links, owner and mode; its old content is held
-// (read back whole first) and written back if the new one cannot be.
+// (read back whole first, and kept on disk meanwhile) and written back if
+// the new one cannot be.
 void RewriteInPlace(const std::string& Name, const std::string& Target, const char* Data, size_t Count,
                     TFileStamp* Written)
 {
@@ -581,9 +741,12 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
         throw EOutOfMemory("Out of memory");
     }
 
+    TKeptCopy Copy(Name, Target, OldText, St);
     if (WriteAll(Fd.Get(), Data, Count, 0, true) && TruncateFd(Fd.Get(), off_t(Count)) && SyncFd(Fd.Get()) &&
-        (TakeStamp(Fd.Get(), Written), Fd.CloseChecked()))
+        (TakeStamp(Fd.Get(), Written), Fd.CloseChecked())) {
+        Copy.Drop();
         return;
+    }
     const int Err = errno; // the cause, before putting the old text back sets errno anew
 
     if (Fd.Get() < 0) {
@@ -591,14 +754,31 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
         // old text back through a fresh descriptor.
         Fd = TFd(OpenFile(Target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     }
-    if (Fd.Get() >= 0 && WriteAll(Fd.Get(), OldText.data(), OldText.size(), 0, true)) {
-        TruncateFd(Fd.Get(), off_t(OldText.size()));
-        SyncFd(Fd.Get());
-    }
+    if (Fd.Get() >= 0 && WriteAll(Fd.Get(), OldText.data(), OldText.size(), 0, true) &&
+        TruncateFd(Fd.Get(), off_t(OldText.size())) && SyncFd(Fd.Get()))
+        Copy.Drop(); // the old text is back
     WriteFailed(Err);
 }
 
 } // namespace
+
+std::vector<std::string> KeptCopiesOf(const std::string& Path)
+{
+    std::vector<std::string> Found;
+    TFd Fd(OpenFile(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (Fd.Get() < 0) return Found;
+    std::string Target = Path;
+    if (char* Real = ::realpath(Path.c_str(), nullptr)) {
+        Target = Real;
+        std::free(Real);
+    }
+    for (const std::string& Place : CopyPlaces(Target)) {
+        struct stat St;
+        if (Sys::LStat(Place.c_str(), &St) != 0 || !S_ISREG(St.st_mode)) continue;
+        if (::lseek(Fd.Get(), 0, SEEK_SET) != 0 || !SameContent(Place, nullptr, 0, Fd.Get())) Found.push_back(Place);
+    }
+    return Found;
+}
 
 void WriteDocumentFile(const std::string& Path, const char* Data, size_t Count, const std::string& Shown,
                        TFileStamp* Written)

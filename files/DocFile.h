@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Orvane {
 
@@ -77,5 +78,12 @@ void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink,
 // where it could not be taken).
 void WriteDocumentFile(const std::string& Name, const char* Data, size_t Count, const std::string& Shown = {},
                        TFileStamp* Written = nullptr);
+
+// Before a file is rewritten in place, a synced copy of its old text is
+// kept on disk: beside it as ".<name>.orvane-backup" where the folder takes
+// a new file, else in $XDG_STATE_HOME/orvane/backup; it goes once the new
+// text is synced. A copy that is still there after a save was interrupted,
+// and differs from the file, is kept for the user: these are their paths.
+std::vector<std::string> KeptCopiesOf(const std::string& Path);
 
 } // namespace Orvane

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -130,6 +131,12 @@ int Unlink(const char* Path)
 {
     if (int E = Ask("unlink")) return Fail<int>(E);
     return ::unlink(Path);
+}
+
+int MkDir(const char* Path, mode_t Mode)
+{
+    if (int E = Ask("mkdir")) return Fail<int>(E);
+    return ::mkdir(Path, Mode);
 }
 
 int Close(int Fd)

@@ -38,6 +38,7 @@ int FChown(int Fd, uid_t Uid, gid_t Gid);
 int FTruncate(int Fd, off_t Length);
 int Rename(const char* From, const char* To);
 int Unlink(const char* Path);
+int MkDir(const char* Path, mode_t Mode);
 int Close(int Fd);
 // flock(2): Operation is LOCK_EX, LOCK_NB, LOCK_UN as there.
 int Flock(int Fd, int Operation);

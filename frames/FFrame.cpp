@@ -21,6 +21,7 @@ std::string TFileFrame::PathFor(const std::string& Name) const
 void TFileFrame::RememberFile(const std::string& Path, const TFileStamp& Stamp)
 {
     FFilePath = Path;
+    FKeptCopies.clear();
     FSeen = FTold = Stamp;
     Watch();
 }
@@ -28,6 +29,7 @@ void TFileFrame::RememberFile(const std::string& Path, const TFileStamp& Stamp)
 void TFileFrame::ForgetFile(const std::string& Path)
 {
     FFilePath = Path;
+    FKeptCopies.clear();
     FSeen = FTold = TFileStamp();
     if (FWatch && !FWatch->files().isEmpty()) FWatch->removePaths(FWatch->files());
 }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <string>
+#include <vector>
 
 class QFileSystemWatcher;
 
@@ -29,6 +30,9 @@ public:
     // or saved: later moves of the current folder do not change which file
     // the document is. For a new document, the path its name gives.
     const std::string& FilePath() const { return FFilePath; }
+    // Copies of the file's old text that an interrupted save kept and that
+    // differ from it, as the last load found them (see KeptCopiesOf).
+    const std::vector<std::string>& KeptCopies() const { return FKeptCopies; }
 
     // Stores Value and fires OnModifiedChange, on every call.
     virtual void SetModified(bool Value) = 0;
@@ -65,6 +69,7 @@ protected:
     // Path is where its name points.
     void RememberFile(const std::string& Path, const TFileStamp& Stamp);
     void ForgetFile(const std::string& Path);
+    void StoreKeptCopies(std::vector<std::string> Copies) { FKeptCopies = std::move(Copies); }
 
     // The only writers of the three values. StoreModified stores Value and
     // fires OnModifiedChange, on every call: what SetModified does for every
@@ -82,6 +87,7 @@ private:
     void FileWatchFired();
     void Watch();
 
+    std::vector<std::string> FKeptCopies;
     TFileStamp FSeen; // what the document last loaded or saved
     TFileStamp FTold; // what the file was when last told
     QFileSystemWatcher* FWatch = nullptr;

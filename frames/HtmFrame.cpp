@@ -90,6 +90,7 @@ void THtmFrame::LoadFile(const std::string& FileName)
     ui->HtmMemo->CommitLoad(*Loader);
     StoreFileName(Name);
     RememberFile(Path, Seen);
+    StoreKeptCopies(KeptCopiesOf(Path));
     SetModified(false);
     ShowEditor();
 }

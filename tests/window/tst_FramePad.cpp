@@ -609,6 +609,36 @@ private Q_SLOTS:
                                           " has been changed by another program.\nReload it and lose your changes?"}));
     }
 
+    // A copy that an interrupted save kept, and that differs from the file,
+    // is told of at each load; the copy stays. One that matches is not.
+    void copyFromAnInterruptedSave()
+    {
+        Start();
+        const std::string Path = Dir->Path("doc.htm"), Copy = Dir->Path(".doc.htm.orvane-backup");
+        WriteBytes(Path, "half new, half old");
+        WriteBytes(Copy, "the old text, whole");
+        auto Told = std::make_shared<QStringList>();
+        auto Tell = [=](QWidget* W) {
+            *Told << static_cast<QMessageBox*>(W)->text();
+            PressOk()(W);
+        };
+        AnswerInTurn({Tell});
+        Pad->OpenDocument("doc.htm");
+        QCOMPARE(*Told, QStringList{"A copy of doc.htm from an interrupted save is kept as " +
+                                    QString::fromStdString(Copy) + "."});
+        QCOMPARE(Memo()->Text(), std::string("half new, half old"));
+        AnswerInTurn({Tell});
+        F()->ReloadAction->trigger();
+        QCOMPARE(Told->size(), 2);
+        QCOMPARE(ReadBytes(Copy), std::string("the old text, whole"));
+
+        WriteBytes(Copy, "half new, half old");
+        auto None = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 300);
+        Pad->OpenDocument("doc.htm");
+        QTest::qWait(350);
+        QVERIFY(!*None);
+    }
+
     // Not modified, nothing is asked.
     void noQuestionWhenNotModified_data()
     {
