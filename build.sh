@@ -14,7 +14,7 @@ BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
   qt6-qpa-plugins fonts-liberation"
 TEST_PACKAGES="xvfb xauth xdotool strace util-linux dbus dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream binutils-mingw-w64-x86-64 clang libclang-rt-14-dev
-  libbenchmark-dev file dpkg-dev python3"
+  libbenchmark-dev file dpkg-dev python3 lintian man-db"
 
 install_missing() {
   missing=""

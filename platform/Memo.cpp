@@ -235,6 +235,12 @@ void TMemo::TextModified(int, int Type)
     if (!(Type & EditEvents)) return;
     // Positions found so far may no longer hold.
     CancelSearch();
+    if (FLexerDeferred) {
+        // Not in the middle of the change: the lexer comes right after it.
+        FLexerDeferred = false;
+        QMetaObject::invokeMethod(
+            this, [this] { ApplyLexer(); }, Qt::QueuedConnection);
+    }
     // One user action (typing over a selection, a drop, an undo of a group)
     // may change the text several times; the frame hears of it once, when
     // the event is done and the text changed. A change made by a direct call

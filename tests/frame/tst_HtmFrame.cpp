@@ -297,6 +297,33 @@ private Q_SLOTS:
         QCOMPARE(ReadBytes(D.Path("other.htm")), std::string("r"));
     }
 
+    // A relative name is resolved when the file is loaded or saved: the
+    // current folder moving afterwards changes nothing of where the document
+    // is saved, reloaded from or previewed.
+    void relativeNameKeepsItsFile()
+    {
+        TDir D, Elsewhere;
+        const QString Old = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(D.Path()));
+        WriteBytes("rel.htm", "r");
+        Frame->LoadFile("rel.htm");
+        QCOMPARE(Frame->FilePath(), D.Path("rel.htm"));
+        QDir::setCurrent(QString::fromStdString(Elsewhere.Path()));
+        QTest::keyClicks(Memo(), "x");
+        Frame->SaveFile(Frame->FileName());
+        QCOMPARE(Frame->FileName(), std::string("rel.htm"));
+        QCOMPARE(ReadBytes(D.Path("rel.htm")), std::string("xr"));
+        QVERIFY(!Exists(Elsewhere.Path("rel.htm")));
+        WriteBytes(D.Path("rel.htm"), "changed");
+        Frame->ReloadFile();
+        QCOMPARE(Memo()->Text(), std::string("changed"));
+        // A new relative name is resolved against the folder of its save.
+        Frame->SaveFile("new.htm");
+        QCOMPARE(Frame->FilePath(), Elsewhere.Path("new.htm"));
+        QCOMPARE(ReadBytes(Elsewhere.Path("new.htm")), std::string("changed"));
+        QDir::setCurrent(Old);
+    }
+
     // A load that fails changes nothing: not the editor, not the name, not
     // the modified flag, not what is shown.
     void failedLoadChangesNothing_data()
