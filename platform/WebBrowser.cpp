@@ -1,5 +1,6 @@
 #include "platform/WebBrowser.h"
 
+#include "platform/CurrentDirectory.h"
 #include "platform/Errors.h"
 #include "platform/WebEngine.h"
 
@@ -13,9 +14,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include <cstdlib>
-#include <unistd.h>
-
 QT_BEGIN_NAMESPACE
 // Qt's own, exported for Qt WebEngine and used by it the same way.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* Context);
@@ -28,15 +26,6 @@ namespace {
 const char* const ActivationFailed = "OLE control activation failed";
 
 TWebEngineViewFactory LinkedFactory = nullptr;
-
-std::string CurrentDirectory()
-{
-    char* Dir = ::getcwd(nullptr, 0);
-    if (!Dir) return "/";
-    std::string Result(Dir);
-    std::free(Dir);
-    return Result;
-}
 
 // Qt WebEngine ends the whole process when it cannot find its helper
 // program; look first, the way it does, so that a broken installation is

@@ -3,6 +3,7 @@
 #include "frames/HtmFrame.h"
 #include "platform/Errors.h"
 #include "platform/Memo.h"
+#include "platform/WebBrowser.h"
 #include "files/SysSeam.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"
@@ -237,6 +238,25 @@ private Q_SLOTS:
         QVERIFY(!Exists(D.Path("noname.htm")));
     }
 
+    // A current folder that was removed has no path to give: the new
+    // document is named in it still, never in some other folder, and the
+    // preview of a relative name points at no other folder's file.
+    void removedCurrentFolder()
+    {
+        TDir D;
+        const std::string Gone = D.Path("gone");
+        QVERIFY(QDir().mkdir(QString::fromStdString(Gone)));
+        const QString Old = QDir::currentPath();
+        QCOMPARE(::chdir(Gone.c_str()), 0);
+        QCOMPARE(::rmdir(Gone.c_str()), 0);
+        Frame->NewFile();
+        const QUrl Url = TWebBrowser::FileUrl("doc.htm");
+        QDir::setCurrent(Old);
+        QCOMPARE(Frame->FileName(), std::string("./noname.htm"));
+        QVERIFY2(Url != QUrl::fromLocalFile("/doc.htm"), qPrintable(Url.toString()));
+        QVERIFY2(!Url.toLocalFile().startsWith('/'), qPrintable(Url.toString()));
+    }
+
     // A relative name stays relative.
     void namesAreKeptAsPassed()
     {
@@ -250,6 +270,33 @@ private Q_SLOTS:
         QCOMPARE(Frame->FileName(), std::string("./other.htm"));
         QDir::setCurrent(Old);
         QCOMPARE(ReadBytes(D.Path("other.htm")), std::string("r"));
+    }
+
+    // A relative name is resolved when the file is loaded or saved: the
+    // current folder moving afterwards changes nothing of where the document
+    // is saved, reloaded from or previewed.
+    void relativeNameKeepsItsFile()
+    {
+        TDir D, Elsewhere;
+        const QString Old = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(D.Path()));
+        WriteBytes("rel.htm", "r");
+        Frame->LoadFile("rel.htm");
+        QCOMPARE(Frame->FilePath(), D.Path("rel.htm"));
+        QDir::setCurrent(QString::fromStdString(Elsewhere.Path()));
+        QTest::keyClicks(Memo(), "x");
+        Frame->SaveFile(Frame->FileName());
+        QCOMPARE(Frame->FileName(), std::string("rel.htm"));
+        QCOMPARE(ReadBytes(D.Path("rel.htm")), std::string("xr"));
+        QVERIFY(!Exists(Elsewhere.Path("rel.htm")));
+        WriteBytes(D.Path("rel.htm"), "changed");
+        Frame->ReloadFile();
+        QCOMPARE(Memo()->Text(), std::string("changed"));
+        // A new relative name is resolved against the folder of its save.
+        Frame->SaveFile("new.htm");
+        QCOMPARE(Frame->FilePath(), Elsewhere.Path("new.htm"));
+        QCOMPARE(ReadBytes(Elsewhere.Path("new.htm")), std::string("changed"));
+        QDir::setCurrent(Old);
     }
 
     // A load that fails changes nothing: not the editor, not the name, not
