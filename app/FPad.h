@@ -74,6 +74,10 @@ private:
     // Tells where copies that an interrupted save kept of the file just
     // loaded are.
     void TellKeptCopies();
+    // A file dropped on the window opens as Open opens it, after "Save
+    // changes?".
+    void OpenDroppedFile(const std::string& Name);
+    friend class TDropToOpen;
 
     std::unique_ptr<TFramePadForm> ui;
     TFileFrame* FFileFrame = nullptr;
