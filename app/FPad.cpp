@@ -73,9 +73,13 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     ui->OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
     ui->SaveDialog = new TFileDialog(TFileDialog::Save, QStringLiteral("Save file"), this);
     ui->SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
-    ui->StatusBar->SetPanels({60, 50});
+    // Panel 1, the hints, fills what the others leave; panel 2 holds the
+    // caret's place at the right end.
+    const int CaretWidth = ui->StatusBar->fontMetrics().horizontalAdvance(QStringLiteral("Ln 9999999, Col 99999")) + 8;
+    ui->StatusBar->SetPanels({60, 50, CaretWidth}, 1);
     ui->StatusBar->Panel(0)->setLayoutDirection(Qt::LeftToRight);
-    for (QMenu* Menu : {ui->File1, ui->View1, ui->About1}) AutoAccelerators(Menu);
+    ui->StatusBar->Panel(2)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QMenu* Menu : {ui->File1, ui->Edit1, ui->View1, ui->About1}) AutoAccelerators(Menu);
 
     const std::pair<QToolButton*, QAction*> Buttons[] = {
         {ui->ToolButton1, ui->NewAction},    {ui->ToolButton2, ui->OpenAction},  {ui->ToolButton3, ui->SaveAction},
@@ -99,6 +103,7 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     Bind(ui->ExitAction, &QAction::triggered, this, &TFramePad::ExitActionExecute);
     Bind(ui->AboutAction, &QAction::triggered, this, &TFramePad::AboutActionExecute);
     Bind(qApp, &QGuiApplication::commitDataRequest, this, &TFramePad::SessionCommitData);
+    BindEditing();
 
     FormCreate();
 }
@@ -118,6 +123,12 @@ void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
     FFileFrame = Frame;
     Bind(Frame, &TFileFrame::OnModifiedChange, this, &TFramePad::FrameModifiedChange);
     Bind(Frame, &TFileFrame::OnDiskChange, this, &TFramePad::FrameDiskChange);
+    Bind(Frame, &TFileFrame::OnEditStateChange, this, &TFramePad::FrameEditStateChange);
+    Bind(Frame, &TFileFrame::OnViewChange, this, &TFramePad::FrameViewChange);
+    // The View choices kept from the last run, before the first document.
+    Frame->SetViewOptions(ReadViewOptions());
+    FWrittenOptions = Frame->ViewOptions();
+    UpdateViewActions();
     if (!DocumentName.empty())
         OpenDocument(DocumentName);
     else
@@ -234,6 +245,7 @@ void TFramePad::UpdateCaption()
     ui->CloseAction->setEnabled(Open);
     ui->ReloadAction->setEnabled(Open);
     SetApplicationTitle(FCaption);
+    UpdateEditActions();
 }
 
 void TFramePad::FrameModifiedChange(TFileFrame*)
@@ -241,6 +253,7 @@ void TFramePad::FrameModifiedChange(TFileFrame*)
     const bool Modified = FFileFrame->Modified();
     ui->StatusBar->SetPanelText(0, Modified ? QStringLiteral("Modified") : QString());
     ui->SaveAction->setEnabled(Modified);
+    UpdateEditActions();
 }
 
 void TFramePad::AppHint(QObject*)

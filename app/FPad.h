@@ -5,6 +5,8 @@
 // frame. It knows the frame only through the frame contract.
 #pragma once
 
+#include "frames/FFrame.h"
+
 #include <QMainWindow>
 #include <memory>
 #include <string>
@@ -13,8 +15,9 @@ class QSessionManager;
 
 namespace Orvane {
 
-class TFileFrame;
 class TFileDialog;
+class TFindForm;
+class TGoToLineForm;
 struct TFramePadForm;
 
 class TFramePad : public QMainWindow {
@@ -55,6 +58,25 @@ public:
     void ExitActionExecute();
     void AboutActionExecute();
 
+    void UndoActionExecute();
+    void RedoActionExecute();
+    void CutActionExecute();
+    void CopyActionExecute();
+    void PasteActionExecute();
+    void DeleteActionExecute();
+    void SelectAllActionExecute();
+    void FindActionExecute();
+    void FindNextActionExecute();
+    void FindPreviousActionExecute();
+    void ReplaceActionExecute();
+    void GoToLineActionExecute();
+    void ColouringActionExecute();
+    void LineNumbersActionExecute();
+    void WordWrapActionExecute();
+    void ZoomInActionExecute();
+    void ZoomOutActionExecute();
+    void NormalSizeActionExecute();
+
 protected:
     bool event(QEvent* E) override;
     void closeEvent(QCloseEvent* E) override;
@@ -79,10 +101,30 @@ private:
     void OpenDroppedFile(const std::string& Name);
     friend class TDropToOpen;
 
+    // Editing and viewing (FPadEdit.cpp).
+    void BindEditing();
+    void FrameEditStateChange(Orvane::TFileFrame* Sender);
+    void FrameViewChange(Orvane::TFileFrame* Sender);
+    void Edit1AboutToShow();
+    void FindFormFindNext(Orvane::TFindForm* Sender);
+    void FindFormReplace(Orvane::TFindForm* Sender);
+    void FindFormReplaceAll(Orvane::TFindForm* Sender);
+    void GoToLineFormOk(Orvane::TGoToLineForm* Sender);
+    void UpdateEditActions();
+    void UpdateViewActions();
+    void ShowFindForm(bool Replace);
+    void Search(bool Forward);
+    void ChangeViewOptions(const TViewOptions& Options);
+    TViewOptions ReadViewOptions() const;
+    void WriteViewOptions(const TViewOptions& Options);
+
     std::unique_ptr<TFramePadForm> ui;
     TFileFrame* FFileFrame = nullptr;
     QString FAppTitle;
     QString FCaption;
+    // What Find next and Find previous look for: the last search made.
+    TSearchOptions FLastSearch;
+    TViewOptions FWrittenOptions;
     bool FAsking = false;
 };
 

@@ -41,6 +41,7 @@ THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame)
     ui->PageControl->OnChanging = [this](QObject* Sender, bool& AllowChange) {
         PageControlChanging(Sender, AllowChange);
     };
+    BindEditing();
     CloseFile();
 }
 

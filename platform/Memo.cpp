@@ -159,10 +159,12 @@ void TMemo::InstallDocument(void* Document)
     // A search of the old document has nothing left to find.
     CancelSearch();
     // The lexer and what it was told belong to the document too.
+    const TColouringRefusal Was = FRefusal;
     FRefusal = TColouringRefusal::None;
     CheckColouringLimits(true);
     ApplyLexer();
     FitLineNumbers();
+    if (FRefusal != Was) Q_EMIT ColouringChange(this);
 }
 
 size_t TMemo::TextLength() const
@@ -235,6 +237,12 @@ void TMemo::TextModified(int, int Type)
     if (!(Type & EditEvents)) return;
     // Positions found so far may no longer hold.
     CancelSearch();
+    if (FLexerDeferred) {
+        // Not in the middle of the change: the lexer comes right after it.
+        FLexerDeferred = false;
+        QMetaObject::invokeMethod(
+            this, [this] { ApplyLexer(); }, Qt::QueuedConnection);
+    }
     // One user action (typing over a selection, a drop, an undo of a group)
     // may change the text several times; the frame hears of it once, when
     // the event is done and the text changed. A change made by a direct call

@@ -183,6 +183,7 @@ private:
     bool FColouringWanted = false;
     TColouringRefusal FRefusal = TColouringRefusal::None;
     QsciLexer* FLexer = nullptr; // made when first needed
+    bool FLexerDeferred = false;
     bool FLineNumbers = false;
     int FNumberFit = 0; // digits and zoom the margin was fitted to, 0: none
     int FWheelZoom = 0;

@@ -524,6 +524,7 @@ void TMemo::ApplyStyles()
 
 void TMemo::ApplyLexer()
 {
+    FLexerDeferred = false;
     if (!ColouringShown()) {
         // A document is made without a lexer; one that had it goes back to none.
         if (SendScintilla(SCI_GETLEXER) != SCLEX_CONTAINER) {
@@ -533,6 +534,10 @@ void TMemo::ApplyLexer()
         }
         return;
     }
+    // An empty document needs no lexer yet: it is set at the first text, so
+    // that the program's start-up does not wait for it.
+    FLexerDeferred = TextLength() == 0;
+    if (FLexerDeferred) return;
     if (!FLexer) {
         FLexer = new QsciLexerHTML(this);
         // What the lexer would tell an editor of its options.
@@ -546,7 +551,9 @@ void TMemo::ApplyLexer()
         SendScintilla(SCI_SETKEYWORDS, (unsigned long)Set, Words ? Words : "");
     }
     FLexer->refreshProperties();
+    // Styled afresh from the start, as far as it is shown.
     SendScintilla(SCI_CLEARDOCUMENTSTYLE);
+    SendScintilla(SCI_STARTSTYLING, 0L, 0L);
     ApplyStyles();
 }
 

@@ -123,7 +123,9 @@ inline std::shared_ptr<bool> WhenModal(std::function<void(QWidget*)> Answer, int
                                        std::function<bool(QWidget*)> Accepts = {})
 {
     auto Seen = std::make_shared<bool>(false);
-    auto Timer = new QTimer;
+    // Owned by the application, so that an answerer still waiting when the
+    // test program ends goes with it.
+    auto Timer = new QTimer(QCoreApplication::instance());
     auto Elapsed = std::make_shared<int>(0);
     PendingAnswers().emplace_back(Timer);
     Timer->setInterval(10);

@@ -10,6 +10,7 @@
 #include "platform/StatusBar.h"
 #include "platform/ToolTips.h"
 #include "support/TestSupport.h"
+#include "support/ToolButtons.h"
 #include "ui_HtmFrame.h"
 
 #include <algorithm>
@@ -71,9 +72,13 @@ std::shared_ptr<int> AnswerInTurn(std::vector<TAnswer> Answers)
     auto Rest = std::make_shared<std::vector<TAnswer>>(std::move(Answers));
     auto Next = std::make_shared<std::function<void()>>();
     auto Answered = std::make_shared<std::vector<QPointer<QWidget>>>();
+    // The waiting answerer holds the chain, not the chain itself: a step
+    // that held its own function would never be freed.
+    std::weak_ptr<std::function<void()>> WeakNext = Next;
     *Next = [=] {
         if (Rest->empty()) return;
         const bool FileDialog = Rest->front().FileDialog;
+        const std::shared_ptr<std::function<void()>> Self = WeakNext.lock();
         WhenModal(
             [=](QWidget* W) {
                 TAnswer A = Rest->front();
@@ -82,7 +87,7 @@ std::shared_ptr<int> AnswerInTurn(std::vector<TAnswer> Answers)
                 // A box once answered never comes back; a file dialog does
                 // when a box over it sends the user back to it.
                 if (!FileDialog) Answered->push_back(W);
-                (*Next)();
+                (*Self)();
                 A(W);
             },
             10000,
@@ -215,6 +220,15 @@ class TestFramePad : public QObject {
             QFAIL(qPrintable("no command " + Command));
     }
 
+    QToolButton* Button(const TToolButtonFacts& Facts)
+    {
+        auto* B = Pad->findChild<QToolButton*>(QLatin1String(Facts.Button));
+        if (!B) qFatal("no tool button %s", Facts.Button);
+        return B;
+    }
+    QToolButton* Button(const char* Name) { return Button(ToolButtonFacts(Name)); }
+    QString Hint(const char* Name) { return QString::fromUtf8(ToolButtonFacts(Name).Hint); }
+
     void MoveTo(QWidget* W, QPoint At = {-1, -1})
     {
         if (At == QPoint(-1, -1)) At = W->rect().center();
@@ -254,13 +268,11 @@ private Q_SLOTS:
 
         // Tool bar: five flat 27 x 26 buttons of 20 x 20 images, left to right.
         QCOMPARE(F()->ToolBar2->height(), 30);
-        const std::pair<QToolButton*, QAction*> Order[] = {{F()->ToolButton1, F()->NewAction},
-                                                           {F()->ToolButton2, F()->OpenAction},
-                                                           {F()->ToolButton3, F()->SaveAction},
-                                                           {F()->ToolButton5, F()->ReloadAction},
-                                                           {F()->ToolButton4, F()->CloseAction}};
         int X = -1;
-        for (auto [B, A] : Order) {
+        for (const TToolButtonFacts& Facts : ToolButtons) {
+            QToolButton* B = Button(Facts);
+            QAction* A = Pad->findChild<QAction*>(QLatin1String(Facts.Action));
+            QVERIFY2(A, Facts.Action);
             QCOMPARE(B->defaultAction(), A);
             QCOMPARE(B->size(), QSize(27, 26));
             QVERIFY(B->autoRaise());
@@ -276,11 +288,15 @@ private Q_SLOTS:
         QCOMPARE(F()->TopShape->height(), 3);
         QCOMPARE(Frame->y(), F()->TopShape->geometry().bottom() + 1);
 
-        // Status bar: 21 high, panel 0 60 wide, panel 1 the rest, a grip.
+        // Status bar: 21 high, panel 0 60 wide, panel 1 the rest, the
+        // caret's panel right-aligned at the right end, a grip.
         QCOMPARE(F()->StatusBar->height(), 21);
-        QCOMPARE(F()->StatusBar->PanelCount(), 2);
+        QCOMPARE(F()->StatusBar->PanelCount(), 3);
         QCOMPARE(F()->StatusBar->Panel(0)->width(), 60);
-        QVERIFY(F()->StatusBar->Panel(1)->width() > 400);
+        QVERIFY2(F()->StatusBar->Panel(1)->width() > 300,
+                 qPrintable(QString::number(F()->StatusBar->Panel(1)->width())));
+        QVERIFY(F()->StatusBar->Panel(2)->x() > F()->StatusBar->Panel(1)->x() + F()->StatusBar->Panel(1)->width() - 1);
+        QVERIFY(F()->StatusBar->Panel(2)->alignment() & Qt::AlignRight);
         QVERIFY(F()->StatusBar->isSizeGripEnabled());
 
         // Menus: accelerators chosen per menu, shortcut texts, no images.
@@ -294,13 +310,23 @@ private Q_SLOTS:
         QCOMPARE(F()->File1->title(), QStringLiteral("&File"));
         QCOMPARE(Items(F()->File1), (QStringList{"&New\tCtrl+N", "&Open\tCtrl+O", "&Save\tCtrl+S", "S&ave as...\t", "-",
                                                  "&Close\tCtrl+F4", "-", "&Exit\t"}));
+        QCOMPARE(F()->Edit1->title(), QStringLiteral("&Edit"));
+        QCOMPARE(Items(F()->Edit1),
+                 (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Cut\tCtrl+X", "C&opy\tCtrl+C", "&Paste\tCtrl+V",
+                              "&Delete\tDel", "-", "&Select all\tCtrl+A", "-", "&Find...\tCtrl+F", "F&ind next\tF3",
+                              "Fi&nd previous\tShift+F3", "R&eplace...\tCtrl+H", "&Go to line...\tCtrl+G"}));
+        QCOMPARE(F()->RedoAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
         QCOMPARE(F()->View1->title(), QStringLiteral("&View"));
-        QCOMPARE(Items(F()->View1), QStringList{"&Reload\tF5"});
+        QCOMPARE(Items(F()->View1),
+                 (QStringList{"&Reload\tF5", "-", "&Syntax colouring\t", "&Line numbers\t", "&Word wrap\t", "-",
+                              "&Zoom in\tCtrl++", "Z&oom out\tCtrl+-", "&Normal size\tCtrl+0"}));
+        QCOMPARE(F()->ZoomInAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+=")));
         QCOMPARE(F()->About1->title(), QStringLiteral("&Help"));
         QCOMPARE(Items(F()->About1), QStringList{"&About\t"});
-        for (QAction* A : F()->ActionList->actions()) QVERIFY(!A->isIconVisibleInMenu());
-        QCOMPARE(F()->MainMenu1->actions(),
-                 (QList<QAction*>{F()->File1->menuAction(), F()->View1->menuAction(), F()->About1->menuAction()}));
+        for (QAction* A : F()->ActionList->actions() + F()->EditActionList->actions())
+            QVERIFY(!A->isIconVisibleInMenu());
+        QCOMPARE(F()->MainMenu1->actions(), (QList<QAction*>{F()->File1->menuAction(), F()->Edit1->menuAction(),
+                                                             F()->View1->menuAction(), F()->About1->menuAction()}));
     }
 
     void startUp_data()
@@ -1034,16 +1060,16 @@ private Q_SLOTS:
         Start();
         QSignalSpy Hints(TApplication::Instance(), &TApplication::OnHint);
         MoveTo(F()->ToolButton1);
-        QCOMPARE(Panel(1), QStringLiteral("Creates a new empty file"));
+        QCOMPARE(Panel(1), Hint("ToolButton1"));
         QCOMPARE(F()->StatusBar->currentMessage(), QString());
         const int Count = Hints.count();
         MoveTo(F()->ToolButton1, {3, 3});
         QCOMPARE(Hints.count(), Count);
         MoveTo(F()->ToolButton3); // disabled
         QVERIFY(!F()->ToolButton3->isEnabled());
-        QCOMPARE(Panel(1), QStringLiteral("Save file"));
+        QCOMPARE(Panel(1), Hint("ToolButton3"));
         MoveTo(F()->ToolButton4);
-        QCOMPARE(Panel(1), QStringLiteral("Close file"));
+        QCOMPARE(Panel(1), Hint("ToolButton4"));
         MoveTo(Memo());
         QCOMPARE(Panel(1), QStringLiteral("Text editor"));
         MoveTo(Frame->Form()->PageControl->tabBar());
@@ -1051,7 +1077,12 @@ private Q_SLOTS:
         MoveTo(F()->ToolBar2, {F()->ToolBar2->width() - 20, 10});
         QCOMPARE(Panel(1), QString());
         MoveTo(F()->ToolButton2);
-        QCOMPARE(Panel(1), QStringLiteral("Open a file"));
+        QCOMPARE(Panel(1), Hint("ToolButton2"));
+        // Every button's, from one to the next.
+        for (const TToolButtonFacts& Facts : ToolButtons) {
+            MoveTo(Button(Facts));
+            QCOMPARE(Panel(1), QString::fromUtf8(Facts.Hint));
+        }
         MoveTo(F()->StatusBar);
         QCOMPARE(Panel(1), QString());
         // Qt's own status-tip display stays out of the status bar.
@@ -1084,23 +1115,19 @@ private Q_SLOTS:
     void toolTips()
     {
         Start();
-        const std::pair<QToolButton*, QString> Tips[] = {{F()->ToolButton1, "New (Ctrl+N)"},
-                                                         {F()->ToolButton2, "Open (Ctrl+O)"},
-                                                         {F()->ToolButton3, "Save (Ctrl+S)"},
-                                                         {F()->ToolButton5, "Reload (F5)"},
-                                                         {F()->ToolButton4, "Close (Ctrl+F4)"}};
         QVERIFY(!F()->ToolButton3->isEnabled());
-        for (auto [Button, Text] : Tips) {
-            QHelpEvent E(QEvent::ToolTip, Button->rect().center(), Button->mapToGlobal(Button->rect().center()));
-            QApplication::sendEvent(Button, &E);
-            QCOMPARE(QToolTip::text(), Text);
-            QCOMPARE(Button->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, Button), 500);
-            QCOMPARE(Button->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, Button), 2500);
+        for (const TToolButtonFacts& Facts : ToolButtons) {
+            QToolButton* B = Button(Facts);
+            QHelpEvent E(QEvent::ToolTip, B->rect().center(), B->mapToGlobal(B->rect().center()));
+            QApplication::sendEvent(B, &E);
+            QCOMPARE(QToolTip::text(), QString::fromUtf8(Facts.ToolTip));
+            QCOMPARE(B->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, B), 500);
+            QCOMPARE(B->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, B), 2500);
         }
         QToolTip::hideText();
         // The tooltip really comes up by itself over a resting pointer.
         MoveTo(F()->ToolButton2);
-        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("Open (Ctrl+O)"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QString::fromUtf8(ToolButtonFacts("ToolButton2").ToolTip), 3000);
         QToolTip::hideText();
     }
 
@@ -1177,11 +1204,8 @@ private Q_SLOTS:
             QAccessibleInterface* I = QAccessible::queryAccessibleInterface(O);
             return I ? I->text(QAccessible::Name) : QStringLiteral("<none>");
         };
-        QCOMPARE(Name(F()->ToolButton1), QStringLiteral("New"));
-        QCOMPARE(Name(F()->ToolButton2), QStringLiteral("Open"));
-        QCOMPARE(Name(F()->ToolButton3), QStringLiteral("Save"));
-        QCOMPARE(Name(F()->ToolButton5), QStringLiteral("Reload"));
-        QCOMPARE(Name(F()->ToolButton4), QStringLiteral("Close"));
+        for (const TToolButtonFacts& Facts : ToolButtons)
+            QCOMPARE(Name(Button(Facts)), QString::fromUtf8(Facts.AccessibleName));
         Memo()->setFocus();
         QTest::keyClicks(Memo(), "x");
         QCOMPARE(Name(F()->StatusBar->Panel(0)), QStringLiteral("Modified"));
@@ -1193,6 +1217,9 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
+    // The View choices the window keeps go to a folder of the test's own.
+    QTemporaryDir Config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication App(argc, argv);
     // Closing the window in a test must not end the test program.
