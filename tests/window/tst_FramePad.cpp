@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <QAccessible>
 #include <QComboBox>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -663,6 +665,43 @@ private Q_SLOTS:
         Pad->OpenDocument("doc.htm");
         QTest::qWait(350);
         QVERIFY(!*None);
+    }
+
+    // The name typed into the Open dialog, with its completer's list up:
+    // once the dialog is closed nothing of it is left on the screen, and the
+    // next keys go to the editor.
+    void completerGoesWithTheDialog()
+    {
+        Start();
+        for (const char* Name : {"b.html", "b.htm", "bb.html"}) WriteBytes(Dir->Path(Name), Name);
+        auto Popup = std::make_shared<QPointer<QWidget>>();
+        AnswerInTurn({OnFileDialog([=](QWidget* W) {
+            // The dialog closes whatever happens here.
+            auto Close = qScopeGuard([W] {
+                if (W->isVisible()) static_cast<QDialog*>(W)->reject();
+            });
+            auto* Edit = W->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(Edit);
+            W->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(W));
+            Edit->setFocus();
+            QTRY_VERIFY_WITH_TIMEOUT(Edit->hasFocus(), 2000);
+            QTest::keyClicks(Edit, "b.htm");
+            QTRY_VERIFY_WITH_TIMEOUT(Edit->completer() && Edit->completer()->popup()->isVisible(), 3000);
+            *Popup = Edit->completer()->popup();
+            QTest::keyClicks(Edit, "l");
+            QCOMPARE(Edit->text(), QStringLiteral("b.html"));
+            QVERIFY((*Popup)->isVisible());
+            QTest::keyClick(Edit, Qt::Key_Return);
+        })});
+        F()->OpenAction->trigger();
+        QCOMPARE(Frame->FileName(), Dir->Path("b.html"));
+        QVERIFY(*Popup);
+        QTest::qWait(100);
+        QVERIFY(!(*Popup)->isVisible());
+        for (QWidget* W : QApplication::topLevelWidgets())
+            QVERIFY2(!W->isVisible() || W == Pad.get() || W->inherits("QTipLabel"), W->metaObject()->className());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
 
     // Not modified, nothing is asked.
