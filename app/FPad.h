@@ -33,7 +33,11 @@ public:
     void AttachFrame(TFileFrame* Frame, const std::string& DocumentName);
 
     void OpenDocument(const std::string& Name);
-    void SaveDocument(const std::string& Name);
+    // Writes the document under Name, unless that would overwrite a file
+    // that another program changed, or one the document never came from,
+    // and the user says No; returns whether it was written. ReplaceAsked:
+    // the Save dialog has asked about replacing the file already.
+    bool SaveDocument(const std::string& Name, bool ReplaceAsked = false);
     // Whether the document may be replaced or dropped; asks "Save changes?"
     // while it is modified.
     bool QuerySave();
@@ -81,9 +85,17 @@ private:
     void FormCreate();
     void FormCloseQuery(bool& CanClose);
     void FrameModifiedChange(Orvane::TFileFrame* Sender);
+    void FrameDiskChange(Orvane::TFileFrame* Sender);
     void AppHint(QObject* Sender);
     void SessionCommitData(QSessionManager& Manager);
     void SetCaption(const QString& Caption);
+    bool SaveCurrentDocument();
+    // Asks about a change that another program made to the document's
+    // file, while the window is active and no other box is up.
+    void CheckDisk();
+    // Tells where copies that an interrupted save kept of the file just
+    // loaded are.
+    void TellKeptCopies();
 
     // Editing and viewing (FPadEdit.cpp).
     void BindEditing();
@@ -109,6 +121,7 @@ private:
     // What Find next and Find previous look for: the last search made.
     TSearchOptions FLastSearch;
     TViewOptions FWrittenOptions;
+    bool FAsking = false;
 };
 
 } // namespace Orvane

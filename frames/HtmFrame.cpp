@@ -51,7 +51,7 @@ void THtmFrame::PageControlChanging(QObject*, bool&)
     // The old page is still the active one. The preview shows the file as
     // saved, read afresh on every turn to it.
     if (ui->PageControl->ActivePage() == ui->TextSheet)
-        ui->HtmView->Navigate(FileName());
+        ui->HtmView->Navigate(FilePath());
     else
         ui->HtmView->Stop();
 }
@@ -78,24 +78,31 @@ void THtmFrame::HideEditor()
 void THtmFrame::LoadFile(const std::string& FileName)
 {
     const std::string Name = FileName; // may be the frame's own FileName()
+    const std::string Path = PathFor(Name);
     // Read whole before anything changes: a failed load leaves the editor,
     // the name and the pages as they were.
     auto Loader = ui->HtmMemo->BeginLoad();
-    ReadDocumentFile(Name, MemoCapacity, *Loader);
+    TFileStamp Seen;
+    ReadDocumentFile(Path, MemoCapacity, *Loader, Name, &Seen);
     // The loaded document takes the old one's place whole, which is what
     // emptying the editor first would give, without a document made only to
     // be dropped; the page is set as emptying it would.
     ui->PageControl->SetActivePage(ui->TextSheet);
     ui->HtmMemo->CommitLoad(*Loader);
     StoreFileName(Name);
+    RememberFile(Path, Seen);
+    StoreKeptCopies(KeptCopiesOf(Path));
     SetModified(false);
     ShowEditor();
 }
 
 void THtmFrame::SaveFile(const std::string& FileName)
 {
-    WriteDocumentFile(FileName, ui->HtmMemo->CharacterPointer(), ui->HtmMemo->TextLength());
+    const std::string Path = PathFor(FileName);
+    TFileStamp Written;
+    WriteDocumentFile(Path, ui->HtmMemo->CharacterPointer(), ui->HtmMemo->TextLength(), FileName, &Written);
     StoreFileName(FileName);
+    RememberFile(Path, Written);
     SetModified(false);
 }
 
@@ -109,6 +116,7 @@ void THtmFrame::CloseFile()
 {
     ClearText();
     StoreFileName({});
+    ForgetFile({});
     SetModified(false);
     HideEditor();
 }
@@ -117,6 +125,7 @@ void THtmFrame::NewFile()
 {
     ClearText();
     StoreFileName(WithTrailingDelimiter(CurrentDirectory(), PathDelimiter) + "noname.htm");
+    ForgetFile(FileName());
     SetModified(false);
     ShowEditor();
 }

@@ -551,7 +551,9 @@ void TMemo::ApplyLexer()
         SendScintilla(SCI_SETKEYWORDS, (unsigned long)Set, Words ? Words : "");
     }
     FLexer->refreshProperties();
+    // Styled afresh from the start, as far as it is shown.
     SendScintilla(SCI_CLEARDOCUMENTSTYLE);
+    SendScintilla(SCI_STARTSTYLING, 0L, 0L);
     ApplyStyles();
 }
 

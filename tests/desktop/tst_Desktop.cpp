@@ -410,7 +410,7 @@ private Q_SLOTS:
         const int From = Roff.indexOf(QStringLiteral("\n.SH OPTIONS\n"));
         const int To = Roff.indexOf(QStringLiteral("\n.SH "), From + 1);
         QVERIFY(From > 0 && To > From);
-        static const QRegularExpression PageOption(QStringLiteral("^\\.TP\n\\.B ((\\\\-)+[a-z-]+)\n"),
+        static const QRegularExpression PageOption(QStringLiteral("^\\.TP\n\\.B ((\\\\-)+[a-z-]*)\n"),
                                                    QRegularExpression::MultilineOption);
         for (auto M = PageOption.globalMatch(Roff.mid(From, To - From)); M.hasNext();)
             PageOptions << M.next().captured(1).replace(QStringLiteral("\\-"), QStringLiteral("-"));

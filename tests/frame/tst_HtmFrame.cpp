@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <iterator>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -42,6 +43,30 @@ extern "C" mode_t umask(mode_t Mask) noexcept
 }
 
 namespace {
+
+// One way for a save to fail, and what it must raise.
+struct TSaveFault {
+    enum TTarget { Document, MissingFolder, Directory, Fifo };
+    const char* Row;
+    TTarget Target;   // what the save is pointed at
+    const char* Call; // the seam call that fails, the first time it is made
+    int Err;          // with this
+    int ShortWrites;  // writes made short before the one that fails
+    int RewriteErr;   // then the rewrite in place fails at its first write with this
+    const char* Kind; // the error raised
+    int SysError;     // the errno it carries
+};
+const TSaveFault SaveFaults[] = {
+    {"disk full at first write", TSaveFault::Document, "write", ENOSPC, 0, 0, "EWriteError", ENOSPC},
+    {"short writes then full", TSaveFault::Document, "write", ENOSPC, 3, 0, "EWriteError", ENOSPC},
+    {"fsync fails", TSaveFault::Document, "fsync", EIO, 0, 0, "EWriteError", EIO},
+    {"temporary file refused", TSaveFault::Document, "open", EACCES, 0, ENOSPC, "EWriteError", ENOSPC},
+    {"rename refused, rewrite fails", TSaveFault::Document, "rename", EXDEV, 0, ENOSPC, "EWriteError", ENOSPC},
+    {"missing folder", TSaveFault::MissingFolder, nullptr, 0, 0, 0, "EFCreateError", ENOENT},
+    // Not a system call's failure: the name is no regular file.
+    {"a directory", TSaveFault::Directory, nullptr, 0, 0, 0, "EFCreateError", 0},
+    {"a FIFO", TSaveFault::Fifo, nullptr, 0, 0, 0, "EFCreateError", 0},
+};
 
 struct TFrameState {
     std::string Text, FileName;
@@ -272,6 +297,33 @@ private Q_SLOTS:
         QCOMPARE(ReadBytes(D.Path("other.htm")), std::string("r"));
     }
 
+    // A relative name is resolved when the file is loaded or saved: the
+    // current folder moving afterwards changes nothing of where the document
+    // is saved, reloaded from or previewed.
+    void relativeNameKeepsItsFile()
+    {
+        TDir D, Elsewhere;
+        const QString Old = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(D.Path()));
+        WriteBytes("rel.htm", "r");
+        Frame->LoadFile("rel.htm");
+        QCOMPARE(Frame->FilePath(), D.Path("rel.htm"));
+        QDir::setCurrent(QString::fromStdString(Elsewhere.Path()));
+        QTest::keyClicks(Memo(), "x");
+        Frame->SaveFile(Frame->FileName());
+        QCOMPARE(Frame->FileName(), std::string("rel.htm"));
+        QCOMPARE(ReadBytes(D.Path("rel.htm")), std::string("xr"));
+        QVERIFY(!Exists(Elsewhere.Path("rel.htm")));
+        WriteBytes(D.Path("rel.htm"), "changed");
+        Frame->ReloadFile();
+        QCOMPARE(Memo()->Text(), std::string("changed"));
+        // A new relative name is resolved against the folder of its save.
+        Frame->SaveFile("new.htm");
+        QCOMPARE(Frame->FilePath(), Elsewhere.Path("new.htm"));
+        QCOMPARE(ReadBytes(Elsewhere.Path("new.htm")), std::string("changed"));
+        QDir::setCurrent(Old);
+    }
+
     // A load that fails changes nothing: not the editor, not the name, not
     // the modified flag, not what is shown.
     void failedLoadChangesNothing_data()
@@ -340,32 +392,17 @@ private Q_SLOTS:
     }
 
     // A save that fails leaves the old file exactly as it was, and no
-    // temporary file beside it.
+    // temporary file beside it; the error keeps the system's reason.
     void failedSaveKeepsTheOldFile_data()
     {
-        QTest::addColumn<QString>("What");
-        QTest::addColumn<QString>("Kind");
-        QTest::newRow("disk full at first write") << "write:1:ENOSPC"
-                                                  << "EWriteError";
-        QTest::newRow("short writes then full") << "write:short"
-                                                << "EWriteError";
-        QTest::newRow("fsync fails") << "fsync:1:EIO"
-                                     << "EWriteError";
-        QTest::newRow("temporary file refused") << "open:1:EACCES+rewrite:ENOSPC"
-                                                << "EWriteError";
-        QTest::newRow("rename refused, rewrite fails") << "rename:1:EXDEV+rewrite:ENOSPC"
-                                                       << "EWriteError";
-        QTest::newRow("missing folder") << "nofolder"
-                                        << "EFCreateError";
-        QTest::newRow("a directory") << "directory"
-                                     << "EFCreateError";
-        QTest::newRow("a FIFO") << "fifo"
-                                << "EFCreateError";
+        QTest::addColumn<int>("Row");
+        for (size_t I = 0; I < std::size(SaveFaults); ++I) QTest::newRow(SaveFaults[I].Row) << int(I);
     }
     void failedSaveKeepsTheOldFile()
     {
-        QFETCH(QString, What);
-        QFETCH(QString, Kind);
+        QFETCH(int, Row);
+        const TSaveFault& Fault = SaveFaults[Row];
+        const QString Kind = Fault.Kind;
         TDir D;
         const std::string Old = "old\r\ncontent";
         std::string Name = D.Path("doc.htm");
@@ -379,39 +416,42 @@ private Q_SLOTS:
 
         int Writes = 0;
         bool InPlace = false;
-        if (What == "nofolder")
+        if (Fault.Target == TSaveFault::MissingFolder)
             Name = D.Path("nofolder/doc.htm");
-        else if (What == "directory")
+        else if (Fault.Target == TSaveFault::Directory)
             QVERIFY(QDir().mkdir(QString::fromStdString(Name = D.Path("dir"))));
-        else if (What == "fifo")
+        else if (Fault.Target == TSaveFault::Fifo)
             QCOMPARE(::mkfifo((Name = D.Path("fifo")).c_str(), 0600), 0);
-        else if (What == "write:short")
+        else if (Fault.ShortWrites > 0)
             Sys::SetHook([&](const char* C) {
-                return std::string(C) == "write" ? (++Writes < 4 ? Sys::ShortWrite : ENOSPC) : 0;
+                return std::string(C) == "write" ? (++Writes <= Fault.ShortWrites ? Sys::ShortWrite : Fault.Err) : 0;
             });
-        else {
-            const QStringList Parts = What.split('+');
-            const QStringList F = Parts[0].split(':');
-            const std::string Call = F[0].toStdString();
-            const int Err = F[2] == "ENOSPC" ? ENOSPC : F[2] == "EIO" ? EIO : F[2] == "EACCES" ? EACCES : EXDEV;
-            const bool FailRewrite = Parts.size() > 1;
-            Sys::SetHook([=, &InPlace](const char* C) {
-                if (Call == C && !InPlace) {
-                    InPlace = FailRewrite;
-                    return Err;
+        else
+            Sys::SetHook([&](const char* C) {
+                if (Fault.Call == std::string(C) && !InPlace) {
+                    InPlace = Fault.RewriteErr != 0;
+                    return Fault.Err;
                 }
-                // The rewrite in place: its first write fails for want of room.
+                // The rewrite in place: its first write fails.
                 if (InPlace && std::string(C) == "write") {
                     InPlace = false;
-                    return ENOSPC;
+                    return Fault.RewriteErr;
                 }
                 return 0;
             });
-        }
-        auto [GotKind, GotMessage] = Raised([&] { Frame->SaveFile(Name); });
+        int GotSysError = -1;
+        auto [GotKind, GotMessage] = Raised([&] {
+            try {
+                Frame->SaveFile(Name);
+            } catch (const Exception& E) {
+                GotSysError = E.SysError();
+                throw;
+            }
+        });
         Sys::SetHook({});
         QCOMPARE(QString::fromStdString(GotKind), Kind);
         QCOMPARE(GotMessage, Kind == "EWriteError" ? std::string("Stream write error") : "Cannot create file " + Name);
+        QCOMPARE(GotSysError, Fault.SysError);
         QCOMPARE(ReadBytes(D.Path("doc.htm")), Old);
         struct stat St;
         QCOMPARE(::stat(D.Path("doc.htm").c_str(), &St), 0);

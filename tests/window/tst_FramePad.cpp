@@ -16,10 +16,13 @@
 #include <algorithm>
 #include <QAccessible>
 #include <QComboBox>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -27,6 +30,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Orvane;
@@ -450,6 +454,256 @@ private Q_SLOTS:
         QCOMPARE(ApplicationTitle(), Caption);
     }
 
+    // Started with a relative name; the Open dialog moves the current folder
+    // and its load fails: Save still writes the file the caption names.
+    void relativeNameAfterTheFolderMoved()
+    {
+        WriteBytes(Dir->Path("doc.htm"), "doc");
+        QDir().mkdir("other");
+        QCOMPARE(::mkfifo(Dir->Path("other/pipe").c_str(), 0600), 0);
+        Start("doc.htm");
+        auto Error = std::make_shared<QString>();
+        AnswerInTurn({Choose(QString::fromStdString(Dir->Path("other/pipe"))), [=](QWidget* W) {
+                          *Error = static_cast<QMessageBox*>(W)->text();
+                          PressOk()(W);
+                      }});
+        F()->OpenAction->trigger();
+        QCOMPARE(*Error, QString::fromStdString("Cannot open file " + Dir->Path("other/pipe") + "."));
+        QCOMPARE(Cwd(), QString::fromStdString(Dir->Path("other")));
+        QCOMPARE(Pad->Caption(), QStringLiteral("doc.htm - Orvane"));
+        Pad->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_X);
+        QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(ReadBytes(Dir->Path("doc.htm")), std::string("xdoc"));
+        QVERIFY(!Exists(Dir->Path("other/doc.htm")));
+        QCOMPARE(Frame->FilePath(), Dir->Path("doc.htm"));
+        QCOMPARE(Pad->Caption(), QStringLiteral("doc.htm - Orvane"));
+    }
+
+    // Another program changes the open file: the change is told once, in
+    // one box, and never lost to a save; a file deleted or renamed away
+    // leaves the document modified, with no box.
+    void changedByAnotherProgram_data()
+    {
+        QTest::addColumn<bool>("Modified");
+        QTest::addColumn<QString>("Change");
+        QTest::addColumn<QString>("Answer");
+        for (bool M : {false, true})
+            for (const char* C : {"written", "replaced", "deleted", "renamed"})
+                for (const char* A : {"Yes", "No"})
+                    QTest::addRow("%s, %s, %s", M ? "modified" : "not modified", C, A) << M << QString(C) << QString(A);
+    }
+    void changedByAnotherProgram()
+    {
+        QFETCH(bool, Modified);
+        QFETCH(QString, Change);
+        QFETCH(QString, Answer);
+        Start();
+        const std::string Path = Dir->Path("doc.htm");
+        WriteBytes(Path, "old");
+        Pad->OpenDocument("doc.htm");
+        if (Modified) {
+            Memo()->setFocus();
+            QTest::keyClick(Memo(), Qt::Key_X);
+        }
+        const std::string Typed = Memo()->Text();
+        const bool Gone = Change == "deleted" || Change == "renamed";
+
+        auto Seen = std::make_shared<QStringList>();
+        auto Asked = AnswerInTurn({[=](QWidget* W) {
+            auto* Box = qobject_cast<QMessageBox*>(W);
+            QVERIFY(Box);
+            *Seen << Box->windowTitle() << Box->text() << Box->defaultButton()->objectName();
+            QCOMPARE(Box->buttons().size(), 2);
+            Press(Answer)(W);
+        }});
+        const QString Script = Change == "written"    ? "printf 'new text' > doc.htm"
+                               : Change == "replaced" ? "printf 'new text' > doc.tmp && mv doc.tmp doc.htm"
+                               : Change == "deleted"  ? "rm doc.htm"
+                                                      : "mv doc.htm moved.htm";
+        QCOMPARE(QProcess::execute("sh", {"-c", Script}), 0);
+        if (Gone) {
+            QTRY_VERIFY(Frame->Modified());
+            QTest::qWait(300);
+            QCOMPARE(*Asked, 0);
+            CancelPendingAnswers();
+            QCOMPARE(Panel(0), QStringLiteral("Modified"));
+            QCOMPARE(Memo()->Text(), Typed);
+            // Close asks; Yes writes the text anew under the document's name.
+            auto Saved = AnswerInTurn({Press(Answer)});
+            F()->CloseAction->trigger();
+            QCOMPARE(*Saved, 1);
+            QCOMPARE(Exists(Path), Answer == "Yes");
+            if (Answer == "Yes") QCOMPARE(ReadBytes(Path), Typed);
+            return;
+        }
+        QTRY_COMPARE(*Asked, 1);
+        const QString Question = Modified
+                                     ? "doc.htm has been changed by another program.\nReload it and lose your changes?"
+                                     : "doc.htm has been changed by another program.\nReload it?";
+        QCOMPARE(*Seen, (QStringList{"Confirm", Question, Modified ? "No" : "Yes"}));
+        if (Answer == "Yes") {
+            QCOMPARE(Memo()->Text(), std::string("new text"));
+            QVERIFY(!Frame->Modified());
+            QCOMPARE(Pad->Caption(), QStringLiteral("doc.htm - Orvane"));
+        } else {
+            QCOMPARE(Memo()->Text(), Typed);
+            QCOMPARE(Frame->Modified(), Modified);
+        }
+        // Asked once: coming back to the window does not ask again.
+        auto Again = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 500);
+        QWidget Other;
+        Other.show();
+        Other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Other));
+        Pad->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
+        QTest::qWait(600);
+        QVERIFY(!*Again);
+        if (Answer == "No" && Modified) {
+            // The save asks before it overwrites the other program's text;
+            // No writes nothing and the document stays modified.
+            auto Overwrite = std::make_shared<QStringList>();
+            AnswerInTurn({[=](QWidget* W) {
+                auto* Box = static_cast<QMessageBox*>(W);
+                *Overwrite << Box->text() << Box->defaultButton()->objectName();
+                Press("No")(W);
+            }});
+            QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(
+                *Overwrite,
+                (QStringList{"doc.htm has been changed by another program since it was opened.\nOverwrite it?", "No"}));
+            QCOMPARE(ReadBytes(Path), std::string("new text"));
+            QVERIFY(Frame->Modified());
+            auto Overwritten = AnswerInTurn({Press("Yes")});
+            F()->SaveAction->trigger();
+            QCOMPARE(*Overwritten, 1);
+            QCOMPARE(ReadBytes(Path), Typed);
+            QVERIFY(!Frame->Modified());
+        }
+    }
+
+    // The program's own save is no change; a change while another box is up
+    // is asked about after it, and one made while the window is in the
+    // background when the window is active again.
+    void changeToldAtTheRightTime()
+    {
+        Start();
+        const std::string Path = OpenModified("doc.htm");
+        auto None = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 600);
+        F()->SaveAction->trigger();
+        QTest::qWait(700);
+        QVERIFY(!*None);
+
+        // In the background.
+        QWidget Other;
+        Other.show();
+        Other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Other));
+        auto Asked = std::make_shared<QStringList>();
+        AnswerInTurn({[=](QWidget* W) {
+            *Asked << static_cast<QMessageBox*>(W)->text();
+            Press("No")(W);
+        }});
+        WriteBytes(Path, "changed once");
+        QTest::qWait(300);
+        QCOMPARE(*Asked, QStringList());
+        Pad->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
+        QTRY_COMPARE(Asked->size(), 1);
+        QCOMPARE(Asked->first(), QString::fromStdString(Path) + " has been changed by another program.\nReload it?");
+
+        // Behind the "Save changes?" box: that box alone, then the change.
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_X);
+        Asked->clear();
+        AnswerInTurn({[=](QWidget* W) {
+                          *Asked << static_cast<QMessageBox*>(W)->text();
+                          WriteBytes(Path, "changed twice");
+                          QTest::qWait(300);
+                          Press("Cancel")(W);
+                      },
+                      [=](QWidget* W) {
+                          *Asked << static_cast<QMessageBox*>(W)->text();
+                          Press("No")(W);
+                      }});
+        F()->NewAction->trigger();
+        Pad->activateWindow();
+        QTRY_COMPARE(Asked->size(), 2);
+        QCOMPARE(*Asked, (QStringList{"Save changes?",
+                                      QString::fromStdString(Path) +
+                                          " has been changed by another program.\nReload it and lose your changes?"}));
+    }
+
+    // A copy that an interrupted save kept, and that differs from the file,
+    // is told of at each load; the copy stays. One that matches is not.
+    void copyFromAnInterruptedSave()
+    {
+        Start();
+        const std::string Path = Dir->Path("doc.htm"), Copy = Dir->Path(".doc.htm.orvane-backup");
+        WriteBytes(Path, "half new, half old");
+        WriteBytes(Copy, "the old text, whole");
+        auto Told = std::make_shared<QStringList>();
+        auto Tell = [=](QWidget* W) {
+            *Told << static_cast<QMessageBox*>(W)->text();
+            PressOk()(W);
+        };
+        AnswerInTurn({Tell});
+        Pad->OpenDocument("doc.htm");
+        QCOMPARE(*Told, QStringList{"A copy of doc.htm from an interrupted save is kept as " +
+                                    QString::fromStdString(Copy) + "."});
+        QCOMPARE(Memo()->Text(), std::string("half new, half old"));
+        AnswerInTurn({Tell});
+        F()->ReloadAction->trigger();
+        QCOMPARE(Told->size(), 2);
+        QCOMPARE(ReadBytes(Copy), std::string("the old text, whole"));
+
+        WriteBytes(Copy, "half new, half old");
+        auto None = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 300);
+        Pad->OpenDocument("doc.htm");
+        QTest::qWait(350);
+        QVERIFY(!*None);
+    }
+
+    // The name typed into the Open dialog, with its completer's list up:
+    // once the dialog is closed nothing of it is left on the screen, and the
+    // next keys go to the editor.
+    void completerGoesWithTheDialog()
+    {
+        Start();
+        for (const char* Name : {"b.html", "b.htm", "bb.html"}) WriteBytes(Dir->Path(Name), Name);
+        auto Popup = std::make_shared<QPointer<QWidget>>();
+        AnswerInTurn({OnFileDialog([=](QWidget* W) {
+            // The dialog closes whatever happens here.
+            auto Close = qScopeGuard([W] {
+                if (W->isVisible()) static_cast<QDialog*>(W)->reject();
+            });
+            auto* Edit = W->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(Edit);
+            W->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(W));
+            Edit->setFocus();
+            QTRY_VERIFY_WITH_TIMEOUT(Edit->hasFocus(), 2000);
+            QTest::keyClicks(Edit, "b.htm");
+            QTRY_VERIFY_WITH_TIMEOUT(Edit->completer() && Edit->completer()->popup()->isVisible(), 3000);
+            *Popup = Edit->completer()->popup();
+            QTest::keyClicks(Edit, "l");
+            QCOMPARE(Edit->text(), QStringLiteral("b.html"));
+            QVERIFY((*Popup)->isVisible());
+            QTest::keyClick(Edit, Qt::Key_Return);
+        })});
+        F()->OpenAction->trigger();
+        QCOMPARE(Frame->FileName(), Dir->Path("b.html"));
+        QVERIFY(*Popup);
+        QTest::qWait(100);
+        QVERIFY(!(*Popup)->isVisible());
+        for (QWidget* W : QApplication::topLevelWidgets())
+            QVERIFY2(!W->isVisible() || W == Pad.get() || W->inherits("QTipLabel"), W->metaObject()->className());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
     // Not modified, nothing is asked.
     void noQuestionWhenNotModified_data()
     {
@@ -535,6 +789,49 @@ private Q_SLOTS:
         QCOMPARE(Pad->Caption(), Caption);
         QVERIFY(!Frame->Modified());
         QVERIFY(!F()->SaveAction->isEnabled());
+    }
+
+    // A new document's first save over a noname.htm it never came from asks
+    // first; No writes nothing. Once saved, the file is the document's own.
+    void saveNewOverAnExistingFile()
+    {
+        Start();
+        const std::string Path = Dir->Path("noname.htm");
+        WriteBytes(Path, "someone else's");
+        Memo()->setFocus();
+        QTest::keyClicks(Memo(), "<b>");
+        for (const char* Answer : {"No", "Yes"}) {
+            auto Seen = std::make_shared<QStringList>();
+            auto Asked = AnswerInTurn({[=](QWidget* W) {
+                auto* Box = static_cast<QMessageBox*>(W);
+                *Seen << Box->windowTitle() << Box->text() << Box->defaultButton()->objectName();
+                QCOMPARE(Box->buttons().size(), 2);
+                Press(Answer)(W);
+            }});
+            F()->SaveAction->trigger();
+            QCOMPARE(*Asked, 1);
+            QCOMPARE(*Seen, (QStringList{"Confirm",
+                                         QString::fromStdString(Path) + " already exists.\nDo you want to replace it?",
+                                         "No"}));
+            QCOMPARE(ReadBytes(Path), std::string(std::string(Answer) == "No" ? "someone else's" : "<b>"));
+            QCOMPARE(Frame->Modified(), std::string(Answer) == "No");
+        }
+        QTest::keyClicks(Memo(), "x");
+        auto None = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 300);
+        F()->SaveAction->trigger();
+        QTest::qWait(350);
+        QVERIFY(!*None);
+        const std::string Saved = Memo()->Text();
+        QCOMPARE(ReadBytes(Path), Saved);
+
+        // Answered No inside "Save changes?", the document is not dropped.
+        Frame->NewFile();
+        QTest::keyClicks(Memo(), "y");
+        AnswerInTurn({Press("Yes"), Press("No")});
+        F()->NewAction->trigger();
+        QCOMPARE(Memo()->Text(), std::string("y"));
+        QVERIFY(Frame->Modified());
+        QCOMPARE(ReadBytes(Path), Saved);
     }
 
     void openDialog()
