@@ -43,7 +43,7 @@ void CreateEmptyFile(const std::string& FileName)
     int Fd = ::open(FileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (Fd < 0) {
         if (errno == EEXIST) return;
-        throw EFCreateError("Cannot create file " + FileName);
+        throw EFCreateError("Cannot create file " + FileName, errno);
     }
     ::close(Fd);
 }

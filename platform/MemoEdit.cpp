@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Orvane {
 
@@ -551,8 +552,9 @@ void TMemo::ApplyLexer()
         SendScintilla(SCI_SETKEYWORDS, (unsigned long)Set, Words ? Words : "");
     }
     FLexer->refreshProperties();
-    // Styled afresh from the start, as far as it is shown.
-    SendScintilla(SCI_CLEARDOCUMENTSTYLE);
+    // Styled afresh from the start, as far as it is shown; a document that
+    // was never styled has nothing to clear.
+    if (SendScintilla(SCI_GETENDSTYLED) > 0) SendScintilla(SCI_CLEARDOCUMENTSTYLE);
     SendScintilla(SCI_STARTSTYLING, 0L, 0L);
     ApplyStyles();
 }
@@ -566,11 +568,17 @@ void TMemo::CheckColouringLimits(bool WholeDocument)
     if (Length > ColouringLimit || SendScintilla(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE) {
         Refusal = TColouringRefusal::TooLarge;
     } else if (Length > size_t(LongLine)) {
-        // After a load every line is looked at; while typing, the caret's.
+        // After a load every line is looked at, in one pass over the bytes;
+        // while typing, the caret's.
         if (WholeDocument) {
-            const long Lines = SendScintilla(SCI_GETLINECOUNT);
-            for (long Line = 0; Line < Lines && Refusal == TColouringRefusal::None; ++Line)
-                if (SendScintilla(SCI_LINELENGTH, Line) > LongLine) Refusal = TColouringRefusal::LongLine;
+            const char* At = CharacterPointer();
+            const char* const End = At + Length;
+            while (At < End && Refusal == TColouringRefusal::None) {
+                const void* Break = std::memchr(At, '\n', size_t(End - At));
+                const char* LineEnd = Break ? static_cast<const char*>(Break) : End;
+                if (LineEnd - At > LongLine) Refusal = TColouringRefusal::LongLine;
+                At = LineEnd + 1;
+            }
         } else if (SendScintilla(SCI_LINELENGTH,
                                  SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS))) > LongLine) {
             Refusal = TColouringRefusal::LongLine;

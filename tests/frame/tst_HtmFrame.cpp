@@ -591,6 +591,92 @@ private Q_SLOTS:
         QCOMPARE(F->Form()->HtmMemo->TextLength(), size_t(0));
         QVERIFY(!F->Form()->HtmMemo->hasFocus());
     }
+
+    // Find runs in slices of about a megabyte, the event loop between them:
+    // matches are found in any slice, both ways and around the end, and an
+    // edit made meanwhile ends the search without an answer.
+    void searchInSlices_data()
+    {
+        QTest::addColumn<QString>("What");
+        QTest::addColumn<QString>("From"); // start, middle, end
+        QTest::addColumn<bool>("Forward");
+        QTest::addColumn<bool>("Wrap");
+        QTest::addColumn<QString>("Found"); // the word at the match, or empty
+        QTest::newRow("forwards, two slices on") << "beta"
+                                                 << "start" << true << true << "beta";
+        QTest::newRow("backwards, two slices back") << "alpha"
+                                                    << "middle" << false << true << "alpha";
+        QTest::newRow("around the end") << "alpha"
+                                        << "middle" << true << true << "alpha";
+        QTest::newRow("not around the end") << "alpha"
+                                            << "middle" << true << false << "";
+        QTest::newRow("around the start") << "gamma"
+                                          << "middle" << false << true << "gamma";
+        QTest::newRow("absent") << "delta"
+                                << "middle" << true << true << "";
+        QTest::newRow("expression") << "g[a-z]+a"
+                                    << "start" << true << true << "gamma";
+    }
+    void searchInSlices()
+    {
+        QFETCH(QString, What);
+        QFETCH(QString, From);
+        QFETCH(bool, Forward);
+        QFETCH(bool, Wrap);
+        QFETCH(QString, Found);
+        std::string Filler;
+        for (int I = 0; I < 16000; ++I) Filler += "<p>some filler text of a page, line after line</p>\r\n";
+        const std::string Text = "alpha\r\n" + Filler + Filler + "beta\r\n" + Filler + Filler + "gamma\r\n";
+        QTemporaryDir Dir;
+        const std::string Path = Dir.path().toStdString() + "/big.htm";
+        WriteBytes(Path, Text);
+        Frame->LoadFile(Path);
+        const long Start = From == "start" ? 0 : From == "end" ? long(Text.size()) : long(Text.find("beta") + 4);
+        Memo()->SendScintilla(TMemo::SCI_SETSEL, Start, Start);
+        TSearchOptions O;
+        O.Text = What.toStdString();
+        O.WrapAround = Wrap;
+        O.RegularExpression = What.contains('[');
+        int Answer = -1;
+        Frame->FindText(O, Forward, [&](bool F) { Answer = F; });
+        QTRY_VERIFY(Answer >= 0);
+        QCOMPARE(Answer, int(!Found.isEmpty()));
+        if (Found.isEmpty()) return;
+        const long A = Memo()->SendScintilla(TMemo::SCI_GETSELECTIONSTART);
+        QCOMPARE(Memo()->Text().substr(size_t(A), size_t(Found.size())), Found.toStdString());
+        QVERIFY(Frame->EditState().Line > 0);
+
+        // An edit while a search runs: no answer comes.
+        Answer = -1;
+        Memo()->SendScintilla(TMemo::SCI_SETSEL, 0L, 0L);
+        // An expression: slow enough to take several slices.
+        O.Text = "abs[e]nt";
+        O.RegularExpression = true;
+        Frame->FindText(O, true, [&](bool F) { Answer = F; });
+        QVERIFY(Memo()->Searching());
+        Memo()->SendScintilla(TMemo::SCI_INSERTTEXT, 0UL, "x");
+        QVERIFY(!Memo()->Searching());
+        QTest::qWait(50);
+        QCOMPARE(Answer, -1);
+    }
+
+    // Replace all steps over empty matches and is one step to undo.
+    void replaceAllOnce()
+    {
+        QTemporaryDir Dir;
+        const std::string Path = Dir.path().toStdString() + "/r.htm";
+        WriteBytes(Path, "ab\r\nab");
+        Frame->LoadFile(Path);
+        TSearchOptions O;
+        O.Text = "^";
+        O.RegularExpression = true;
+        QCOMPARE(Frame->ReplaceAllText(O, "> "), 2);
+        QCOMPARE(Memo()->Text(), std::string("> ab\r\n> ab"));
+        QVERIFY(Frame->Modified());
+        Frame->Edit(TEditCommand::Undo);
+        QCOMPARE(Memo()->Text(), std::string("ab\r\nab"));
+        QVERIFY(!Memo()->CanUndo());
+    }
 };
 
 QTEST_MAIN(TestHtmFrame)
