@@ -1,5 +1,6 @@
 #include "platform/WebBrowser.h"
 
+#include "platform/Application.h"
 #include "platform/Errors.h"
 #include "platform/WebEngine.h"
 
@@ -166,6 +167,7 @@ void TWebBrowser::StartEngine()
     TWebEngineViewHost Host;
     Host.Parent = this;
     Host.StatusTip = statusTip();
+    Host.DialogTitle = ApplicationTitle();
     Host.LoadFinished = [this](bool Ok) { Q_EMIT LoadFinished(Ok); };
     FEngine.reset(Factory(Host));
     if (!FEngine) throw EOleError(ActivationFailed);
