@@ -1,4 +1,5 @@
-// The real program on a real X server (Xvfb, started here): start-up with
+// The real program on a real X server (Xvfb, its own: CTest runs it under
+// tests/support/with_xvfb.py): start-up with
 // and without a document, ending through the menu with and without unsaved
 // changes, and a start-up that fails. Windows are found and driven with
 // xdotool, as a user's desktop would see them.
@@ -57,9 +58,7 @@ double GreenShare(const QString& Display, const QString& Window)
 class TestBinary : public QObject {
     Q_OBJECT
 
-    QProcess FServer;
     QString FDisplay;
-    QTemporaryDir FServerDir;
 
     QString Xdotool(const QStringList& Args) { return Run("xdotool", Args, FDisplay); }
 
@@ -94,9 +93,15 @@ class TestBinary : public QObject {
         }
     }
 
-    void StartProgram(QProcess& P, const QString& Cwd, const QStringList& Args)
+    void StartProgram(QProcess& P, const QString& Cwd, const QStringList& Args, bool UsesGl = false)
     {
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        // In a sanitizer build: the GL driver the preview's engine draws
+        // with (Mesa's, software under Xvfb) is unloaded before the leak
+        // check at exit, and what it keeps is then reported under no module
+        // a suppression could name. Leaks are looked for in every other run.
+        if (UsesGl && Env.contains("ASAN_OPTIONS"))
+            Env.insert("ASAN_OPTIONS", Env.value("ASAN_OPTIONS") + ":detect_leaks=0");
         Env.insert("DISPLAY", FDisplay);
         Env.insert("QT_QPA_PLATFORM", "xcb");
         Env.remove("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
@@ -124,23 +129,10 @@ class TestBinary : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
-            QSKIP("Xvfb and xdotool are needed (./build.sh test installs them)");
-        // The server picks a free display itself and writes its number.
-        const QString NumberFile = FServerDir.filePath("display");
-        FServer.start("sh", {"-c", "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>\"$0\"", NumberFile});
-        QVERIFY(FServer.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(ReadFile(NumberFile).trimmed().toInt() > 0 || ReadFile(NumberFile).trimmed() == "0",
-                                 10000);
-        FDisplay = ":" + QString::fromLatin1(ReadFile(NumberFile).trimmed());
-    }
-
-    void cleanupTestCase()
-    {
-        if (FServer.state() != QProcess::NotRunning) {
-            FServer.terminate();
-            FServer.waitForFinished(5000);
-        }
+        if (QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("xdotool is needed (./build.sh test installs it)");
+        FDisplay = qEnvironmentVariable("ORVANE_XVFB_DISPLAY");
+        if (FDisplay.isEmpty()) QSKIP("no X server of the test's own: run it under tests/support/with_xvfb.py");
     }
 
     // No argument: a new document in the current directory; Exit through
@@ -209,7 +201,7 @@ private Q_SLOTS:
         QTemporaryDir Dir;
         WriteFile(Dir.filePath("green.htm"), "<html><body style=\"background: #00ff00\"></body></html>");
         QProcess P;
-        StartProgram(P, Dir.path(), {"green.htm"});
+        StartProgram(P, Dir.path(), {"green.htm"}, true);
         const QString Title = "green.htm - Orvane";
         const QString W = WaitForWindow(Title);
         QVERIFY2(!W.isEmpty(), qPrintable(Windows().join(" | ")));
@@ -221,9 +213,9 @@ private Q_SLOTS:
         QCOMPARE(P.state(), QProcess::Running);
         Keys(WaitForWindow(Title), {"alt+f", "e"});
         QVERIFY(Ended(P));
-        QCOMPARE(P.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(P.exitCode(), 0);
         const QByteArray Err = P.readAllStandardError();
+        QCOMPARE(P.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(P.exitCode() == 0, Err.constData());
         QVERIFY2(!Err.contains("AA_ShareOpenGLContexts"), Err.constData());
     }
 
