@@ -3,6 +3,7 @@
 // numbers, wrapping, zoom).
 #include "platform/Memo.h"
 
+#include "platform/Application.h"
 #include "platform/Errors.h"
 
 #include <Qsci/qscilexerhtml.h>
@@ -408,7 +409,11 @@ public:
         FAt = FParts.front().first;
         FTimer.setSingleShot(true);
         FTimer.setInterval(0);
-        QObject::connect(&FTimer, &QTimer::timeout, this, [this] { Run(); });
+        // A later slice can fail too (a line too long for an expression):
+        // the error box tells it, and the search ends without an answer.
+        QObject::connect(&FTimer, &QTimer::timeout, this, [this] {
+            if (!Guard([this] { Run(); })) Abandon();
+        });
         // A pattern that does not compile is told at once, not from the loop.
         long End = 0;
         FMemo->FindIn(FSearch, From, From, End);
@@ -476,6 +481,12 @@ private:
     void NextPart()
     {
         if (++FPart < FParts.size()) FAt = FParts[FPart].first;
+    }
+
+    void Abandon()
+    {
+        FMemo->FSearch.release();
+        deleteLater();
     }
 
     void Finish(long Start, long End)
