@@ -200,10 +200,10 @@ private Q_SLOTS:
             << ""
             << "<img id=\"i\" src=\"sub/dot.png\"><script>window.onload = () => {"
                "const c = document.createElement('canvas'); const g = c.getContext('2d');"
-               "g.drawImage(document.getElementById('i'), 0, 0);"
+               "const i = document.getElementById('i'); g.drawImage(i, 0, 0);"
                "try { window.result = g.getImageData(0, 0, 1, 1).data.join(','); }"
-               "catch (e) { window.result = 'blocked'; } };</script>"
-            << "blocked"
+               "catch (e) { window.result = i.naturalWidth + ' wide, blocked'; } };</script>"
+            << "5 wide, blocked"
             << "";
         QTest::newRow("rules of a stylesheet")
             << "<link rel=\"stylesheet\" href=\"own.css\">"
@@ -225,10 +225,10 @@ private Q_SLOTS:
             << ""
             << "<img id=\"i\" src=\"%1dot.png?private\"><script>window.onload = () => {"
                "const c = document.createElement('canvas'); const g = c.getContext('2d');"
-               "g.drawImage(document.getElementById('i'), 0, 0);"
+               "const i = document.getElementById('i'); g.drawImage(i, 0, 0);"
                "try { window.result = g.getImageData(0, 0, 1, 1).data.join(','); }"
-               "catch (e) { window.result = 'blocked'; } };</script>"
-            << "blocked"
+               "catch (e) { window.result = i.naturalWidth + ' wide, blocked'; } };</script>"
+            << "3 wide, blocked"
             << "/dot.png?private";
         QTest::newRow("script navigation to the web") << ""
                                                       << "<script>location.href = '%1page.htm';</script>"
@@ -249,9 +249,8 @@ private Q_SLOTS:
             QVERIFY(W->ShowPreview());
             QTRY_COMPARE_WITH_TIMEOUT(W->Js("document.title").toString(), Expected, 10000);
         } else {
-            // The engine gives a file: page its own images and stylesheets
-            // as if of its own origin, whatever scheme they come under.
-            QEXPECT_FAIL("image drawn on a canvas", "a local image drawn on a canvas can be read back", Continue);
+            // The engine gives a file: page its local stylesheets as if of
+            // its own origin, whatever scheme they come under.
             QEXPECT_FAIL("rules of a stylesheet", "the rules of a local stylesheet can be read", Continue);
             const QString Got = Run(Html);
             QCOMPARE(Got, Expected);
@@ -455,6 +454,8 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
+    // The engine as the program sets it up.
+    PrepareWebEngineEnvironment();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication App(argc, argv);
     TestPreviewPages Test;
