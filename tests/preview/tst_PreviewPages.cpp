@@ -95,7 +95,9 @@ class TestPreviewPages : public QObject {
     }
 
 private Q_SLOTS:
-    void init()
+    // One server, one folder and one window for all: each case loads a
+    // page of its own.
+    void initTestCase()
     {
         Web = std::make_unique<TWebServer>();
         QVERIFY2(Web->Running(), "the local web server did not start");
@@ -103,12 +105,17 @@ private Q_SLOTS:
         MakeFiles();
         W = std::make_unique<TPreviewWindow>();
     }
-    void cleanup()
+    void cleanupTestCase()
     {
-        CancelPendingAnswers();
         W.reset();
         Dir.reset();
         Web.reset();
+    }
+    void cleanup()
+    {
+        CancelPendingAnswers();
+        if (QWidget* Popup = QApplication::activePopupWidget()) Popup->close();
+        if (W->PreviewShown()) W->ShowText();
     }
 
     // What a page reaches: the web and its own relative files load like a
