@@ -76,6 +76,11 @@ class TestPreviewPages : public QObject {
         WriteBytes(Dir->Path("site/sub/shows.htm"),
                    "<img id=\"i\" src=\"dot.png\" onload=\"parent.postMessage(String(this.naturalWidth), '*')\" "
                    "onerror=\"parent.postMessage('no image', '*')\">");
+        // A page from the web, framed by the document, names a local image
+        // under the scheme the preview serves local files from.
+        WriteBytes(Web->Path("frame.htm"), "<img src=\"preview-file://local" + Dir->Path("site/sub/dot.png") +
+                                               "\" onload=\"parent.postMessage('image', '*')\" "
+                                               "onerror=\"parent.postMessage('no image', '*')\">");
         WriteBytes(Dir->Path("site/sub/reads.htm"),
                    "<iframe id=\"f\" src=\"../secret.txt\"></iframe><script>"
                    "document.getElementById('f').onload = () => { let r; try { r = document.getElementById('f')"
@@ -203,6 +208,11 @@ private Q_SLOTS:
                        .arg(Framed)
                 << (Framed == std::string("shows.htm") ? "5" : "blocked") << "";
         }
+        QTest::newRow("web frame naming a local file")
+            << ""
+            << "<script>onmessage = e => window.result = e.data;</script><iframe src=\"%1frame.htm\"></iframe>"
+            << "no image"
+            << "/frame.htm";
         QTest::newRow("image drawn on a canvas")
             << ""
             << "<img id=\"i\" src=\"sub/dot.png\"><script>window.onload = () => {"
