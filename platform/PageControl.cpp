@@ -123,12 +123,15 @@ void TPageControl::keyPressEvent(QKeyEvent* E)
         QTabWidget::keyPressEvent(E);
 }
 
-bool TPageControl::eventFilter(QObject* Watched, QEvent* E)
+bool TPageControl::eventFilter(QObject*, QEvent* E)
 {
-    if (E->type() != QEvent::KeyPress || !Watched->isWidgetType()) return false;
-    auto* W = static_cast<QWidget*>(Watched);
+    // The receiver is not looked at: Qt Quick, inside the web view, hands
+    // key events to items of a page it is tearing down. Where the keyboard
+    // focus is tells whether the key is meant for the page.
+    if (E->type() != QEvent::KeyPress) return false;
     QWidget* Page = currentWidget();
-    if (!Page || !Page->isAncestorOf(W)) return false;
+    QWidget* Focus = QApplication::focusWidget();
+    if (!Page || !Focus || !Page->isAncestorOf(Focus)) return false;
     return TurnByKey(static_cast<QKeyEvent*>(E), true);
 }
 

@@ -95,6 +95,7 @@ TWebEngineViewFactory EngineFactory()
     if (Loaded) return Loaded;
     // Kept loaded: nothing of the engine may outlive its code.
     QLibrary Module(QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1String(WebEngineModulePath)));
+    Module.setLoadHints(QLibrary::PreventUnloadHint);
     if (!Module.load()) {
         qWarning("%s", qPrintable(Module.errorString()));
         return nullptr;

@@ -126,6 +126,8 @@ int RunColour(bool Colouring, const char* File)
     double Cpu = 0;
     S.Start();
     W.Frame->LoadFile(File);
+    double Unused = 0;
+    const double LoadOnly = S.Stop(Unused);
     Drain();
     W.Paint();
     const double Load = S.Stop(Cpu);
@@ -153,8 +155,9 @@ int RunColour(bool Colouring, const char* File)
     }
     std::sort(Keys.begin(), Keys.end());
     std::sort(KeysCpu.begin(), KeysCpu.end());
-    std::printf("%.6f %.6f %ld %ld %.6f %.6f %.6f %.6f %d\n", Load, LoadCpu, EmptyKb, LoadedKb, ToEnd, ToEndCpu,
-                Keys[Keys.size() / 2], KeysCpu[KeysCpu.size() / 2], int(W.Frame->Colouring() == TColouring::Shown));
+    std::printf("%.6f %.6f %ld %ld %.6f %.6f %.6f %.6f %d %.6f\n", Load, LoadCpu, EmptyKb, LoadedKb, ToEnd, ToEndCpu,
+                Keys[Keys.size() / 2], KeysCpu[KeysCpu.size() / 2], int(W.Frame->Colouring() == TColouring::Shown),
+                LoadOnly);
     return 0;
 }
 
@@ -255,6 +258,7 @@ int RunAll(const std::string& Self, int Runs)
             "peak (VmHWM) colouring %-3s: empty %6.1f MB, loaded %6.1f MB, above empty %5.1f MB = %.2fx the file\n",
             C ? "on" : "off", Col(C, 2) / 1024, Col(C, 3) / 1024, Above, Above / FileMb);
     }
+    std::printf("of the load to painted: LoadFile alone off %.1f ms, on %.1f ms\n", Col(0, 9) * 1e3, Col(1, 9) * 1e3);
     std::printf("coloured: off %g, on %g\n", Col(0, 8), Col(1, 8));
 
     std::printf("\nFind from the start of 50 MB, the word near its end (medians of %d)\n", Runs);

@@ -118,8 +118,12 @@ class App:
             with open("/proc/%d/status" % self.proc.pid) as f:
                 return any(l.startswith("TracerPid:") and l.split()[1] != "0" for l in f)
 
-        if not wait_for(traced, 5):
-            raise RuntimeError("strace did not attach: " + self.strace.stderr.read().decode())
+        # strace stops every thread of the program in turn; on a loaded
+        # machine that takes seconds. Give up early only when strace ended.
+        if not wait_for(lambda: traced() or self.strace.poll() is not None, 30) or not traced():
+            if self.strace.poll() is None:
+                self.strace.kill()
+            raise RuntimeError("strace did not attach: " + self.strace.communicate()[1].decode())
 
     def detach(self):
         if self.strace:

@@ -660,6 +660,40 @@ private Q_SLOTS:
         QCOMPARE(Answer, -1);
     }
 
+    // The library's expressions recurse per character: a long line must
+    // neither end the program nor be searched past what the search can take.
+    void expressionOnLongLines_data()
+    {
+        QTest::addColumn<int>("Length");
+        QTest::addColumn<bool>("Refused");
+        QTest::newRow("20 kB") << 20000 << false;
+        QTest::newRow("150 kB") << 150000 << true;
+    }
+    void expressionOnLongLines()
+    {
+        QFETCH(int, Length);
+        QFETCH(bool, Refused);
+        QTemporaryDir Dir;
+        const std::string Path = Dir.path().toStdString() + "/long.htm";
+        WriteBytes(Path, std::string(size_t(Length), 'a') + "\r\n");
+        Frame->LoadFile(Path);
+        TSearchOptions O;
+        // Matched at once, but as deep as the line is long.
+        O.Text = "(a|b)*$";
+        O.RegularExpression = true;
+        int Answer = -1;
+        const auto Error = Raised([&] { Frame->FindText(O, true, [&](bool F) { Answer = F; }); });
+        if (Refused) {
+            QCOMPARE(Error.second, std::string("A line is too long to search with a regular expression"));
+            QCOMPARE(Raised([&] { Frame->ReplaceAllText(O, "x"); }).first, std::string("ESearchError"));
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(Answer, 1, 20000);
+        QCOMPARE(Memo()->SendScintilla(TMemo::SCI_GETSELECTIONEND), long(Length));
+        // The line, the empty end of it, and the empty last line.
+        QCOMPARE(Frame->ReplaceAllText(O, "x"), 3);
+    }
+
     // Replace all steps over empty matches and is one step to undo.
     void replaceAllOnce()
     {
