@@ -1,8 +1,9 @@
 #include "platform/Memo.h"
 
 #include "platform/Errors.h"
+#include "platform/MemoAccessible.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -32,22 +33,20 @@ namespace {
 constexpr long DocumentOptions = QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
 
 // Edits are heard of before they land: QScintilla answers every insertion
-// and deletion it is told of by counting the characters from the start of
-// the text to the edit, for the screen reader, whether one listens or not
-// (150 ms a key at the end of 5 MB here). The after-the-fact notifications
-// are asked for only while a screen reader is there to use them.
+// and deletion it is told of afterwards by counting the characters from the
+// start of the text to the edit, for the screen reader, whether one listens
+// or not (150 ms a key at the end of 5 MB here). The editor's own accessible
+// tells the reader of changes from these notifications too.
 constexpr long EditEvents = QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
-constexpr long ScreenReaderEvents = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
 
-// Qt asks for a widget's accessible as soon as the widget shows, screen
-// reader or not, and QScintilla's counts the characters from the start of
-// the text to the caret at every repaint (600 ms a key at the end of 50 MB
-// here). Until a screen reader is there, the editor gets a plain accessible;
-// QScintilla's full one is made once one listens.
-QAccessibleInterface* PlainAccessible(const QString& ClassName, QObject* Object)
+// QScintilla's own accessible counts the characters from the start of the
+// text to the caret at every repaint (600 ms a key at the end of 50 MB here),
+// and Qt asks for a widget's accessible as soon as it shows, screen reader or
+// not. The editor has its own, over Scintilla's character index.
+QAccessibleInterface* MemoAccessible(const QString& ClassName, QObject* Object)
 {
-    if (QAccessible::isActive() || ClassName != QLatin1String(TMemo::staticMetaObject.className())) return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::EditableText);
+    if (ClassName != QLatin1String(TMemo::staticMetaObject.className())) return nullptr;
+    return new TMemoAccessible(static_cast<TMemo*>(Object));
 }
 
 } // namespace
@@ -70,11 +69,10 @@ TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
     SendScintilla(SCI_SETVSCROLLBAR, 1L);
     SendScintilla(SCI_SETSCROLLWIDTH, 1L);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
-    SendScintilla(SCI_SETMODEVENTMASK, EditEvents | (QAccessible::isActive() ? ScreenReaderEvents : 0));
+    SendScintilla(SCI_SETMODEVENTMASK, EditEvents);
     // After QScintilla's own factory (installed by the base), so asked first.
-    static const bool FactoryInstalled = (QAccessible::installFactory(PlainAccessible), true);
+    static const bool FactoryInstalled = (QAccessible::installFactory(MemoAccessible), true);
     Q_UNUSED(FactoryInstalled);
-    QAccessible::installActivationObserver(this);
 
     FBlinkPeriod = SendScintilla(SCI_GETCARETPERIOD);
     InstallDocument(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0L, DocumentOptions)));
@@ -99,22 +97,14 @@ void TMemo::FitCaretBlink()
 
 TMemo::~TMemo()
 {
-    QAccessible::removeActivationObserver(this);
-}
-
-void TMemo::accessibilityActiveChanged(bool Active)
-{
-    SendScintilla(SCI_SETMODEVENTMASK, EditEvents | (Active ? ScreenReaderEvents : 0));
-    // The accessible made for the other state goes; the next one asked for
-    // fits this one.
-    if (QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(this)) {
-        const bool Full = Interface->textInterface() != nullptr;
-        if (Full != Active) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Interface));
-    }
+    // The accessible goes while the editor can still be asked to release
+    // what it holds there.
+    if (FAccessible) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(FAccessible));
 }
 
 void TMemo::InstallDocument(void* Document)
 {
+    TMemoAccessible::DocumentReplacing(this);
     SendScintilla(SCI_SETDOCPOINTER, 0L, Document);
     SendScintilla(SCI_RELEASEDOCUMENT, 0L, Document); // the editor holds it now
     // Code page, line-end mode and undo belong to the document.
@@ -128,6 +118,7 @@ void TMemo::InstallDocument(void* Document)
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0L);
     SendScintilla(SCI_SETXOFFSET, 0L);
     FitCaretBlink();
+    TMemoAccessible::DocumentReplaced(this);
 }
 
 size_t TMemo::TextLength() const

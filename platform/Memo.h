@@ -6,8 +6,6 @@
 
 #include <Qsci/qsciscintillabase.h>
 
-#include <QAccessible>
-
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,7 +17,9 @@ namespace Orvane {
 // every line.
 constexpr size_t MemoCapacity = 0x7FFFFFFF;
 
-class TMemo : public QsciScintillaBase, private QAccessible::ActivationObserver {
+class TMemoAccessible;
+
+class TMemo : public QsciScintillaBase {
     Q_OBJECT
 
 public:
@@ -74,7 +74,9 @@ private:
     // A caret line longer than this does not blink (bytes).
     static constexpr long LongLine = 100000;
     long FBlinkPeriod = 0;
-    void accessibilityActiveChanged(bool Active) override;
+
+    friend class TMemoAccessible;
+    TMemoAccessible* FAccessible = nullptr;
 
     int FEventDepth = 0;
     bool FChangePending = false;
