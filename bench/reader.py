@@ -1,8 +1,12 @@
 #!/usr/bin/python3
-"""A listening AT-SPI client for bench/run: hears what a screen reader hears
-and asks what one asks at each caret move (the caret offset, the character
-count, the line at the caret), so that the program measured does the work a
-reader makes it do. Prints "listening" once its listeners are registered."""
+"""A listening AT-SPI client for bench/run.
+
+    reader.py listener   hears what a screen reader hears
+    reader.py reader     and asks what one asks at each caret move (the caret
+                         offset, the character count, the line at the caret),
+                         so that the program measured does that work too
+
+Prints "listening" once its listeners are registered."""
 
 import sys
 
@@ -15,9 +19,12 @@ EVENTS = ("object:text-changed", "object:text-caret-moved", "object:text-selecti
           "object:state-changed:focused", "focus:")
 
 
+ASKS = len(sys.argv) > 1 and sys.argv[1] == "reader"
+
+
 def on_event(event):
     try:
-        if event.type.startswith("object:text-caret-moved"):
+        if ASKS and event.type.startswith("object:text-caret-moved"):
             text = event.source.queryText()
             offset = text.caretOffset
             text.characterCount
