@@ -2,7 +2,9 @@
 # Orvane's one entry point for a fresh Debian 12 machine.
 #   ./build.sh run [file]   build and start the editor
 #   ./build.sh test         build and run every test
+#   ./build.sh sanitize     the same under AddressSanitizer and UBSan (build-san/)
 #   ./build.sh bench        build and run the benchmarks
+#   ./build.sh format       format the C++ sources with the repository's .clang-format
 # Each installs the Debian packages it needs when they are missing.
 set -eu
 cd "$(dirname "$0")"
@@ -12,7 +14,7 @@ BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
   qt6-qpa-plugins fonts-liberation"
 TEST_PACKAGES="xvfb xauth xdotool strace util-linux dbus dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream binutils-mingw-w64-x86-64 clang libclang-rt-14-dev
-  libbenchmark-dev file dpkg-dev python3"
+  libbenchmark-dev file dpkg-dev python3 lintian man-db"
 
 install_missing() {
   missing=""
@@ -26,9 +28,13 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
 }
 
+# configure_and_build DIR [CMAKE-ARGS...]; ORVANE_WERROR=ON in the
+# environment makes warnings errors (CI sets it).
 configure_and_build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build -j "$(nproc)"
+  dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_WERROR="${ORVANE_WERROR:-OFF}" "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
 }
 
 cmd=${1:-run}
@@ -36,21 +42,34 @@ cmd=${1:-run}
 case "$cmd" in
   run)
     install_missing $BUILD_PACKAGES
-    configure_and_build
+    configure_and_build build
     exec ./build/bin/orvane "$@"
     ;;
   test)
     install_missing $BUILD_PACKAGES $TEST_PACKAGES
-    configure_and_build
+    configure_and_build build
     cd build && ctest --output-on-failure -j "$(nproc)" "$@"
+    ;;
+  sanitize)
+    # Every target of ours with AddressSanitizer and UBSan; the tests set
+    # the sanitizers' options themselves (tests/CMakeLists.txt). No
+    # benchmarks (their figures mean nothing here) and no fuzz test (it
+    # has the same sanitizers in the plain tree).
+    install_missing $BUILD_PACKAGES $TEST_PACKAGES
+    configure_and_build build-san -DORVANE_SANITIZE="address;undefined" -DORVANE_BENCH=OFF
+    cd build-san && ctest --output-on-failure -j "$(nproc)" "$@"
     ;;
   bench)
     install_missing $BUILD_PACKAGES $TEST_PACKAGES
-    configure_and_build
+    configure_and_build build
     exec ./bench/run "$@"
     ;;
+  format)
+    install_missing clang-format git
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+    ;;
   *)
-    echo "usage: $0 run [file] | test | bench" >&2
+    echo "usage: $0 run [file] | test | sanitize | bench | format" >&2
     exit 2
     ;;
 esac

@@ -8,9 +8,11 @@
 #include "platform/ConfirmBox.h"
 #include "platform/FileDialog.h"
 #include "platform/MainIcon.h"
+#include "platform/MessageBox.h"
 #include "platform/StatusBar.h"
 #include "platform/ToolTips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
@@ -27,9 +29,13 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     ui->OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
     ui->SaveDialog = new TFileDialog(TFileDialog::Save, QStringLiteral("Save file"), this);
     ui->SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
-    ui->StatusBar->SetPanels({60, 50});
+    // Panel 1, the hints, fills what the others leave; panel 2 holds the
+    // caret's place at the right end.
+    const int CaretWidth = ui->StatusBar->fontMetrics().horizontalAdvance(QStringLiteral("Ln 9999999, Col 99999")) + 8;
+    ui->StatusBar->SetPanels({60, 50, CaretWidth}, 1);
     ui->StatusBar->Panel(0)->setLayoutDirection(Qt::LeftToRight);
-    for (QMenu* Menu : {ui->File1, ui->View1, ui->About1}) AutoAccelerators(Menu);
+    ui->StatusBar->Panel(2)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QMenu* Menu : {ui->File1, ui->Edit1, ui->View1, ui->About1}) AutoAccelerators(Menu);
 
     const std::pair<QToolButton*, QAction*> Buttons[] = {
         {ui->ToolButton1, ui->NewAction},    {ui->ToolButton2, ui->OpenAction},  {ui->ToolButton3, ui->SaveAction},
@@ -51,6 +57,7 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     Bind(ui->ExitAction, &QAction::triggered, this, &TFramePad::ExitActionExecute);
     Bind(ui->AboutAction, &QAction::triggered, this, &TFramePad::AboutActionExecute);
     Bind(qApp, &QGuiApplication::commitDataRequest, this, &TFramePad::SessionCommitData);
+    BindEditing();
 
     FormCreate();
 }
@@ -69,6 +76,13 @@ void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
     ui->ClientLayout->addWidget(Frame, 1);
     FFileFrame = Frame;
     Bind(Frame, &TFileFrame::OnModifiedChange, this, &TFramePad::FrameModifiedChange);
+    Bind(Frame, &TFileFrame::OnDiskChange, this, &TFramePad::FrameDiskChange);
+    Bind(Frame, &TFileFrame::OnEditStateChange, this, &TFramePad::FrameEditStateChange);
+    Bind(Frame, &TFileFrame::OnViewChange, this, &TFramePad::FrameViewChange);
+    // The View choices kept from the last run, before the first document.
+    Frame->SetViewOptions(ReadViewOptions());
+    FWrittenOptions = Frame->ViewOptions();
+    UpdateViewActions();
     if (!DocumentName.empty())
         OpenDocument(DocumentName);
     else
@@ -85,11 +99,61 @@ void TFramePad::OpenDocument(const std::string& Name)
 {
     FFileFrame->LoadFile(Name);
     UpdateCaption();
+    TellKeptCopies();
 }
 
-void TFramePad::SaveDocument(const std::string& Name)
+void TFramePad::TellKeptCopies()
 {
+    const QString Name = QFile::decodeName(QByteArray::fromStdString(FFileFrame->FileName()));
+    for (const std::string& Copy : FFileFrame->KeptCopies())
+        ShowMessage(QStringLiteral("A copy of %1 from an interrupted save is kept as %2.")
+                        .arg(Name, QFile::decodeName(QByteArray::fromStdString(Copy))));
+}
+
+bool TFramePad::SaveDocument(const std::string& Name, bool ReplaceAsked)
+{
+    const QString Shown = QFile::decodeName(QByteArray::fromStdString(Name));
+    switch (FFileFrame->SaveRisk(Name)) {
+    case TFileFrame::TSaveRisk::None:
+        break;
+    case TFileFrame::TSaveRisk::ChangedSince:
+        if (YesNoBox(Shown + QStringLiteral(" has been changed by another program since it was opened.\nOverwrite it?"),
+                     this, TConfirmAnswer::No) != TConfirmAnswer::Yes)
+            return false;
+        break;
+    case TFileFrame::TSaveRisk::Exists:
+        if (!ReplaceAsked && YesNoBox(Shown + QStringLiteral(" already exists.\nDo you want to replace it?"), this,
+                                      TConfirmAnswer::No) != TConfirmAnswer::Yes)
+            return false;
+        break;
+    }
     FFileFrame->SaveFile(Name);
+    return true;
+}
+
+void TFramePad::FrameDiskChange(TFileFrame*)
+{
+    CheckDisk();
+}
+
+void TFramePad::CheckDisk()
+{
+    if (!FFileFrame || FAsking || !isActiveWindow() || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget())
+        return;
+    if (FFileFrame->TakeDiskChange() != TFileFrame::TDiskChange::Changed) return;
+    const QString Name = QFile::decodeName(QByteArray::fromStdString(FFileFrame->FileName()));
+    const bool Modified = FFileFrame->Modified();
+    FAsking = true;
+    const TConfirmAnswer Answer = YesNoBox(
+        Name + (Modified ? QStringLiteral(" has been changed by another program.\nReload it and lose your changes?")
+                         : QStringLiteral(" has been changed by another program.\nReload it?")),
+        this, Modified ? TConfirmAnswer::No : TConfirmAnswer::Yes);
+    FAsking = false;
+    if (Answer == TConfirmAnswer::Yes) {
+        FFileFrame->ReloadFile();
+        TellKeptCopies();
+    }
 }
 
 bool TFramePad::QuerySave()
@@ -99,8 +163,8 @@ bool TFramePad::QuerySave()
     case TConfirmAnswer::Cancel:
         return false;
     case TConfirmAnswer::Yes:
-        SaveActionExecute();
-        return true;
+        // A save the user declined leaves the document to be kept.
+        return SaveCurrentDocument();
     case TConfirmAnswer::No:
         return true;
     }
@@ -129,6 +193,7 @@ void TFramePad::UpdateCaption()
     ui->CloseAction->setEnabled(Open);
     ui->ReloadAction->setEnabled(Open);
     SetApplicationTitle(FCaption);
+    UpdateEditActions();
 }
 
 void TFramePad::FrameModifiedChange(TFileFrame*)
@@ -136,6 +201,7 @@ void TFramePad::FrameModifiedChange(TFileFrame*)
     const bool Modified = FFileFrame->Modified();
     ui->StatusBar->SetPanelText(0, Modified ? QStringLiteral("Modified") : QString());
     ui->SaveAction->setEnabled(Modified);
+    UpdateEditActions();
 }
 
 void TFramePad::AppHint(QObject*)
@@ -163,15 +229,21 @@ void TFramePad::OpenActionExecute()
 
 void TFramePad::SaveActionExecute()
 {
-    SaveDocument(FFileFrame->FileName());
+    SaveCurrentDocument();
+}
+
+bool TFramePad::SaveCurrentDocument()
+{
+    const bool Saved = SaveDocument(FFileFrame->FileName());
     UpdateCaption();
+    return Saved;
 }
 
 void TFramePad::SaveAsActionExecute()
 {
     ui->SaveDialog->SetFilter(FFileFrame->Filter());
     ui->SaveDialog->SetFileName(FFileFrame->FileName());
-    if (ui->SaveDialog->Execute()) SaveDocument(ui->SaveDialog->FileName());
+    if (ui->SaveDialog->Execute()) SaveDocument(ui->SaveDialog->FileName(), true);
     UpdateCaption();
 }
 
@@ -184,7 +256,9 @@ void TFramePad::CloseActionExecute()
 
 void TFramePad::ReloadActionExecute()
 {
-    if (QuerySave()) FFileFrame->ReloadFile();
+    if (!QuerySave()) return;
+    FFileFrame->ReloadFile();
+    TellKeptCopies();
 }
 
 void TFramePad::ExitActionExecute()
@@ -228,6 +302,11 @@ bool TFramePad::event(QEvent* E)
     // Qt would show every status tip in the status bar by itself; here the
     // application's hint alone fills panel 1.
     if (E->type() == QEvent::StatusTip) return true;
+    // Coming back to the window is when a change made meanwhile is told;
+    // asked once the activation is done, not inside it.
+    if (E->type() == QEvent::WindowActivate)
+        QMetaObject::invokeMethod(
+            this, [this] { Guard([this] { CheckDisk(); }); }, Qt::QueuedConnection);
     return QMainWindow::event(E);
 }
 

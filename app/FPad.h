@@ -5,6 +5,8 @@
 // frame. It knows the frame only through the frame contract.
 #pragma once
 
+#include "frames/FFrame.h"
+
 #include <QMainWindow>
 #include <memory>
 #include <string>
@@ -13,8 +15,9 @@ class QSessionManager;
 
 namespace Orvane {
 
-class TFileFrame;
 class TFileDialog;
+class TFindForm;
+class TGoToLineForm;
 struct TFramePadForm;
 
 class TFramePad : public QMainWindow {
@@ -30,7 +33,11 @@ public:
     void AttachFrame(TFileFrame* Frame, const std::string& DocumentName);
 
     void OpenDocument(const std::string& Name);
-    void SaveDocument(const std::string& Name);
+    // Writes the document under Name, unless that would overwrite a file
+    // that another program changed, or one the document never came from,
+    // and the user says No; returns whether it was written. ReplaceAsked:
+    // the Save dialog has asked about replacing the file already.
+    bool SaveDocument(const std::string& Name, bool ReplaceAsked = false);
     // Whether the document may be replaced or dropped; asks "Save changes?"
     // while it is modified.
     bool QuerySave();
@@ -51,6 +58,25 @@ public:
     void ExitActionExecute();
     void AboutActionExecute();
 
+    void UndoActionExecute();
+    void RedoActionExecute();
+    void CutActionExecute();
+    void CopyActionExecute();
+    void PasteActionExecute();
+    void DeleteActionExecute();
+    void SelectAllActionExecute();
+    void FindActionExecute();
+    void FindNextActionExecute();
+    void FindPreviousActionExecute();
+    void ReplaceActionExecute();
+    void GoToLineActionExecute();
+    void ColouringActionExecute();
+    void LineNumbersActionExecute();
+    void WordWrapActionExecute();
+    void ZoomInActionExecute();
+    void ZoomOutActionExecute();
+    void NormalSizeActionExecute();
+
 protected:
     bool event(QEvent* E) override;
     void closeEvent(QCloseEvent* E) override;
@@ -59,14 +85,43 @@ private:
     void FormCreate();
     void FormCloseQuery(bool& CanClose);
     void FrameModifiedChange(Orvane::TFileFrame* Sender);
+    void FrameDiskChange(Orvane::TFileFrame* Sender);
     void AppHint(QObject* Sender);
     void SessionCommitData(QSessionManager& Manager);
     void SetCaption(const QString& Caption);
+    bool SaveCurrentDocument();
+    // Asks about a change that another program made to the document's
+    // file, while the window is active and no other box is up.
+    void CheckDisk();
+    // Tells where copies that an interrupted save kept of the file just
+    // loaded are.
+    void TellKeptCopies();
+
+    // Editing and viewing (FPadEdit.cpp).
+    void BindEditing();
+    void FrameEditStateChange(Orvane::TFileFrame* Sender);
+    void FrameViewChange(Orvane::TFileFrame* Sender);
+    void Edit1AboutToShow();
+    void FindFormFindNext(Orvane::TFindForm* Sender);
+    void FindFormReplace(Orvane::TFindForm* Sender);
+    void FindFormReplaceAll(Orvane::TFindForm* Sender);
+    void GoToLineFormOk(Orvane::TGoToLineForm* Sender);
+    void UpdateEditActions();
+    void UpdateViewActions();
+    void ShowFindForm(bool Replace);
+    void Search(bool Forward);
+    void ChangeViewOptions(const TViewOptions& Options);
+    TViewOptions ReadViewOptions() const;
+    void WriteViewOptions(const TViewOptions& Options);
 
     std::unique_ptr<TFramePadForm> ui;
     TFileFrame* FFileFrame = nullptr;
     QString FAppTitle;
     QString FCaption;
+    // What Find next and Find previous look for: the last search made.
+    TSearchOptions FLastSearch;
+    TViewOptions FWrittenOptions;
+    bool FAsking = false;
 };
 
 } // namespace Orvane

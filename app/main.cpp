@@ -3,11 +3,13 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace Orvane {
 
@@ -30,16 +32,28 @@ const char* const Usage = "Usage: orvane [FILE]\n"
                           "document noname.htm is started in the current directory.\n"
                           "\n"
                           "  --help     show this help and exit\n"
-                          "  --version  show the version and exit\n";
+                          "  --version  show the version and exit\n"
+                          "  --         end of the options: FILE may begin with '-'\n";
 }
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
+    // "--" ends the options: what follows it is names, also those that
+    // begin with '-'. Qt would take its own options (-reverse, -style, ...)
+    // from anywhere in the command line, so it is shown only what stands
+    // before.
+    int QtArgc = argc;
+    for (int I = 1; I < argc; ++I)
+        if (std::strcmp(argv[I], "--") == 0) {
+            QtArgc = I;
+            break;
+        }
+    const std::vector<std::string> Names(argv + std::min(QtArgc + 1, argc), argv + argc);
+    if (QtArgc > 1 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(Usage, stdout);
         return 0;
     }
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+    if (QtArgc > 1 && std::strcmp(argv[1], "--version") == 0) {
         std::printf("Orvane %s\n", ORVANE_VERSION);
         return 0;
     }
@@ -47,21 +61,20 @@ int main(int argc, char** argv)
     // before the application object starts threads that could read the
     // environment while it changes. As root only, Chromium's sandbox cannot run.
     if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-    Orvane::TApplication App(argc, argv);
+    Orvane::TApplication App(QtArgc, argv);
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Orvane"));
     Orvane::SetApplicationTitle(QStringLiteral("Orvane"));
     // Qt has taken its own options out of argv by now; the first argument
-    // left names the document, as bytes, unchanged.
-    const std::string DocumentName = argc > 1 ? argv[1] : "";
+    // left, or else the first after "--", names the document, as bytes,
+    // unchanged.
+    const std::string DocumentName = QtArgc > 1 ? argv[1] : !Names.empty() ? Names.front() : "";
     std::unique_ptr<Orvane::TFramePad> Pad;
     try {
         Pad = Orvane::CreateMainWindow(DocumentName);
     } catch (const std::exception& E) {
-        Pad.reset();
         Orvane::ShowStartupFailure(E, reinterpret_cast<const void*>(&Orvane::CreateMainWindow));
         return 1;
     }
-    App.exec();
-    return 0;
+    return App.exec();
 }

@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <new>
 #include <random>
 #include <vector>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +71,41 @@ std::string NormaliseLineBreaks(std::string_view Text)
     Len += N.Finish(Out.data() + Len);
     Out.resize(Len);
     return Out;
+}
+
+std::string AbsolutePath(const std::string& Name)
+{
+    if (Name.empty() || Name[0] == '/') return Name;
+    char* Dir = ::getcwd(nullptr, 0);
+    if (!Dir) return Name; // the folder is gone: the name is all there is
+    std::string Path(Dir);
+    std::free(Dir);
+    if (Path.back() != '/') Path += '/';
+    return Path + Name;
+}
+
+namespace {
+TFileStamp StampOf(const struct stat& St)
+{
+    TFileStamp S;
+    S.Present = true;
+    S.Device = uint64_t(St.st_dev);
+    S.Inode = uint64_t(St.st_ino);
+    S.Size = int64_t(St.st_size);
+    S.MTimeNs = int64_t(St.st_mtim.tv_sec) * 1000000000 + St.st_mtim.tv_nsec;
+    return S;
+}
+} // namespace
+
+bool LookAt(const std::string& Path, TFileStamp& Stamp)
+{
+    struct stat St;
+    if (Sys::Stat(Path.c_str(), &St) == 0) {
+        Stamp = StampOf(St);
+        return true;
+    }
+    Stamp = TFileStamp();
+    return errno == ENOENT || errno == ENOTDIR;
 }
 
 // ---------------------------------------------------------------- reading
@@ -135,13 +174,19 @@ ssize_t ReadSome(int Fd, char* Buf, size_t Count)
 
 } // namespace
 
-void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink)
+void ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink, const std::string& Shown,
+                      TFileStamp* Seen)
 {
+    const std::string& Name = Shown.empty() ? Path : Shown;
     // Non-blocking, so that a FIFO or a device cannot hang the open.
-    TFd Fd(OpenFile(Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (Fd.Get() < 0) throw EFOpenError("Cannot open file " + Name);
+    TFd Fd(OpenFile(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (Fd.Get() < 0) throw EFOpenError("Cannot open file " + Name, errno);
     struct stat St;
-    if (Sys::FStat(Fd.Get(), &St) != 0 || !S_ISREG(St.st_mode)) throw EFOpenError("Cannot open file " + Name);
+    if (Sys::FStat(Fd.Get(), &St) != 0) throw EFOpenError("Cannot open file " + Name, errno);
+    if (!S_ISREG(St.st_mode)) throw EFOpenError("Cannot open file " + Name);
+    // Taken before the text is read: a change made while it is read shows
+    // as a change.
+    if (Seen) *Seen = StampOf(St);
     if (uint64_t(St.st_size) > Capacity) throw EOutOfResources("Text exceeds memo capacity");
 
     // Buffers sized to the file: a small document does not cost megabytes.
@@ -172,7 +217,7 @@ void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink)
     };
     for (;;) {
         ssize_t N = ReadSome(Fd.Get(), In.get(), Chunk);
-        if (N < 0) throw EReadError("Stream read error");
+        if (N < 0) throw EReadError("Stream read error", errno);
         if (N == 0) break;
         Put(Normaliser.Feed(In.get(), size_t(N), Out.get()));
     }
@@ -183,14 +228,15 @@ void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink)
 
 namespace {
 
-[[noreturn]] void CannotCreate(const std::string& Name)
+// Err: the errno of the call that failed, 0 where no call did.
+[[noreturn]] void CannotCreate(const std::string& Name, int Err)
 {
-    throw EFCreateError("Cannot create file " + Name);
+    throw EFCreateError("Cannot create file " + Name, Err);
 }
 
-[[noreturn]] void WriteFailed()
+[[noreturn]] void WriteFailed(int Err)
 {
-    throw EWriteError("Stream write error");
+    throw EWriteError("Stream write error", Err);
 }
 
 std::string DirName(const std::string& Path)
@@ -207,28 +253,44 @@ std::string BaseName(const std::string& Path)
     return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
 }
 
+// In a folder that everyone may write to and only owners may remove from
+// (sticky, like /tmp), a link made by another user would let that user
+// choose which file a save writes. The kernel's protected_symlinks rule
+// follows such a link only when it belongs to the one who follows it or to
+// the folder's owner; links are read here and not by the kernel's open, so
+// the rule is kept here, on every machine, whatever its own setting.
+bool MayFollow(const std::string& Link, const struct stat& LinkSt)
+{
+    if (LinkSt.st_uid == ::geteuid()) return true;
+    struct stat Folder;
+    if (Sys::Stat(DirName(Link).c_str(), &Folder) != 0) return false;
+    const bool Shared = (Folder.st_mode & S_ISVTX) && (Folder.st_mode & S_IWOTH);
+    return !Shared || LinkSt.st_uid == Folder.st_uid;
+}
+
 // The file that a save must change: the end of any chain of symbolic links,
 // so that the link itself stays a link. A name that does not exist (also at
 // the end of a dangling link) is returned as it is: the save creates it.
 // Exists and St tell what is at the end, as its last look found it.
-std::string ResolveLinks(const std::string& Name, bool& Exists, struct stat& St)
+std::string ResolveLinks(const std::string& Start, const std::string& Name, bool& Exists, struct stat& St)
 {
-    std::string Path = Name;
+    std::string Path = Start;
     for (int Hop = 0; Hop < 40; ++Hop) {
         Exists = false;
         if (Sys::LStat(Path.c_str(), &St) != 0) {
             if (errno == ENOENT) return Path;
-            CannotCreate(Name);
+            CannotCreate(Name, errno);
         }
         Exists = true;
         if (!S_ISLNK(St.st_mode)) return Path;
+        if (!MayFollow(Path, St)) CannotCreate(Name, EACCES);
         std::string Target(size_t(St.st_size > 0 ? St.st_size : 255) + 1, '\0');
         ssize_t Len = Sys::ReadLink(Path.c_str(), Target.data(), Target.size());
-        if (Len <= 0 || size_t(Len) >= Target.size()) CannotCreate(Name);
+        if (Len <= 0 || size_t(Len) >= Target.size()) CannotCreate(Name, Len < 0 ? errno : 0);
         Target.resize(size_t(Len));
         Path = Target[0] == '/' ? Target : DirName(Path) + "/" + Target;
     }
-    CannotCreate(Name); // a cycle, or a chain too long to be meant
+    CannotCreate(Name, ELOOP); // a cycle, or a chain too long to be meant
 }
 
 // Written in pieces of a megabyte, as the text is read: a write of a whole
@@ -245,7 +307,10 @@ bool WriteAll(int Fd, const char* Data, size_t Count, off_t Offset, bool Positio
             if (errno == EINTR) continue;
             return false;
         }
-        if (N == 0) return false;
+        if (N == 0) {
+            errno = 0; // no call failed: nothing for the system to explain
+            return false;
+        }
         Data += N;
         Count -= size_t(N);
         Offset += N;
@@ -277,34 +342,68 @@ void SyncFolder(const std::string& Dir)
     if (D.Get() >= 0) SyncFd(D.Get());
 }
 
-mode_t NewFileMode()
-{
-    mode_t Mask = ::umask(0);
-    ::umask(Mask);
-    return 0666 & ~Mask;
-}
-
 // Temporary files are ".<name>.orvane-" and six of these.
 constexpr char TempDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t TempDigitCount = 6;
 
+// ".<name><Suffix>", cut to fit in a folder entry: a name near the
+// longest allowed keeps as much of itself as fits and a hash of the whole,
+// so that two long names that begin alike get names of their own.
+std::string SideName(const std::string& Base, const std::string& Suffix, size_t Room = 0)
+{
+    constexpr size_t NameMax = NAME_MAX;
+    if (1 + Base.size() + Suffix.size() + Room <= NameMax) return "." + Base + Suffix;
+    uint64_t Hash = 14695981039346656037ull; // FNV-1a
+    for (unsigned char C : Base) Hash = (Hash ^ C) * 1099511628211ull;
+    char Hex[17];
+    std::snprintf(Hex, sizeof Hex, "%016llx", static_cast<unsigned long long>(Hash));
+    const size_t Keep = NameMax - 1 - 1 - 16 - Suffix.size() - Room;
+    return "." + Base.substr(0, Keep) + "~" + Hex + Suffix;
+}
+
+// The name of the copy kept beside a file while it is rewritten in place.
+std::string KeptCopyName(const std::string& Base)
+{
+    return SideName(Base, ".orvane-backup");
+}
+
 std::string TempPrefix(const std::string& Base)
 {
-    return "." + Base + ".orvane-";
+    return SideName(Base, ".orvane-", TempDigitCount);
 }
 
 std::string TempName(const std::string& Dir, const std::string& Base)
 {
     static std::mt19937 Rng{std::random_device{}()};
-    std::string Name = Dir + "/" + TempPrefix(Base);
-    for (size_t I = 0; I < TempDigitCount; ++I) Name += TempDigits[Rng() % (sizeof TempDigits - 1)];
-    return Name;
+    std::string Name;
+    do {
+        Name = TempPrefix(Base);
+        for (size_t I = 0; I < TempDigitCount; ++I) Name += TempDigits[Rng() % (sizeof TempDigits - 1)];
+    } while (Name == KeptCopyName(Base)); // "backup" is six of the digits too
+    return Dir + "/" + Name;
+}
+
+bool SameFile(const struct stat& A, const struct stat& B)
+{
+    return A.st_dev == B.st_dev && A.st_ino == B.st_ino;
+}
+
+// A save holds a lock on its temporary file for as long as it writes it,
+// so that another save of the same document (another window, another
+// program of ours) can tell it from one that a killed save left.
+void LockTemp(int Fd)
+{
+    // A file system without locks still saves; what is lost is only that
+    // another save could take this file for a stale one.
+    while (Sys::Flock(Fd, LOCK_EX) != 0)
+        if (errno != EINTR) return;
 }
 
 // A save that was killed, or whose clean-up failed, leaves its temporary
 // file beside the document; the next save of the same document takes it
 // away. Only names of our exact form that are plain files with no other
-// link are touched. Failures here do not stop the save.
+// link, and that no save holds locked, are touched. Failures here do not
+// stop the save.
 void RemoveStaleTemps(const std::string& Dir, const std::string& Base)
 {
     std::vector<std::string> Names;
@@ -313,9 +412,14 @@ void RemoveStaleTemps(const std::string& Dir, const std::string& Base)
     for (const std::string& N : Names) {
         if (N.size() != Prefix.size() + TempDigitCount || N.compare(0, Prefix.size(), Prefix) != 0) continue;
         if (N.find_first_not_of(TempDigits, Prefix.size()) != std::string::npos) continue;
+        if (N == KeptCopyName(Base)) continue; // the old text of an interrupted rewrite
         const std::string Path = Dir + "/" + N;
-        struct stat St;
-        if (Sys::LStat(Path.c_str(), &St) == 0 && S_ISREG(St.st_mode) && St.st_nlink == 1) Sys::Unlink(Path.c_str());
+        TFd Fd(OpenFile(Path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        struct stat Held, Named;
+        if (Fd.Get() < 0 || Sys::FStat(Fd.Get(), &Held) != 0 || !S_ISREG(Held.st_mode) || Held.st_nlink != 1) continue;
+        if (Sys::Flock(Fd.Get(), LOCK_EX | LOCK_NB) != 0) continue; // a save is writing it
+        // Still the file that was locked, not one made since under its name.
+        if (Sys::LStat(Path.c_str(), &Named) == 0 && SameFile(Held, Named)) Sys::Unlink(Path.c_str());
     }
 }
 
@@ -375,23 +479,53 @@ bool CopyAttributes(const std::string& From, int ToFd)
     return true;
 }
 
+// The stamp of the file as written, once nothing more is written to it.
+void TakeStamp(int Fd, TFileStamp* Written)
+{
+    struct stat St;
+    if (Written) *Written = Sys::FStat(Fd, &St) == 0 ? StampOf(St) : TFileStamp();
+}
+
 enum class TOutcome { Done, RewriteInPlace };
 
 // The normal case: a temporary file beside the target, renamed over it.
 TOutcome WriteByRename(const std::string& Name, const std::string& Target, const struct stat* Old, const char* Data,
-                       size_t Count)
+                       size_t Count, TFileStamp* Written)
 {
     const std::string Dir = DirName(Target);
     std::string Temp;
     TFd Fd;
+    // A new document is made as any program makes a file, and the kernel
+    // applies the user's umask or the folder's default access list. A file
+    // that is there already has its mode copied below; until then its new
+    // text is for the owner alone.
+    const mode_t CreateMode = Old ? 0600 : 0666;
     for (int Try = 0; Try < 16 && Fd.Get() < 0; ++Try) {
         Temp = TempName(Dir, BaseName(Target));
-        Fd = TFd(OpenFile(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-        if (Fd.Get() < 0 && errno != EEXIST) break;
+        Fd = TFd(OpenFile(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, CreateMode));
+        if (Fd.Get() < 0) {
+            if (errno != EEXIST) break;
+            continue;
+        }
+        LockTemp(Fd.Get());
+        // Another save's clean-up may have taken the file away between its
+        // making and its lock; then the name is no longer ours to use.
+        struct stat Held, Named;
+        bool Lost = false;
+        if (Sys::FStat(Fd.Get(), &Held) == 0) {
+            if (Sys::LStat(Temp.c_str(), &Named) != 0)
+                Lost = errno == ENOENT;
+            else
+                Lost = !SameFile(Held, Named);
+        }
+        if (Lost) {
+            Fd.Reset();
+            errno = EEXIST;
+        }
     }
     if (Fd.Get() < 0) {
         if (Old && TempRefusedForRights(errno)) return TOutcome::RewriteInPlace;
-        CannotCreate(Name);
+        CannotCreate(Name, errno);
     }
     auto Discard = [&] {
         Fd.Reset();
@@ -409,37 +543,189 @@ TOutcome WriteByRename(const std::string& Name, const std::string& Target, const
             Discard();
             return TOutcome::RewriteInPlace;
         }
-    } else if (Sys::FChmod(Fd.Get(), NewFileMode()) != 0) {
-        Discard();
-        CannotCreate(Name);
     }
 
     if (!WriteAll(Fd.Get(), Data, Count, 0, false) || !SyncFd(Fd.Get())) {
+        const int Err = errno;
         Discard();
-        WriteFailed();
+        WriteFailed(Err);
     }
+    TakeStamp(Fd.Get(), Written);
     if (!Fd.CloseChecked()) {
+        const int Err = errno;
         Sys::Unlink(Temp.c_str());
-        WriteFailed();
+        WriteFailed(Err);
     }
     if (Sys::Rename(Temp.c_str(), Target.c_str()) != 0) {
         const int Err = errno;
         Sys::Unlink(Temp.c_str());
         if (Old && RenameRefused(Err)) return TOutcome::RewriteInPlace;
-        CannotCreate(Name);
+        CannotCreate(Name, Err);
     }
     SyncFolder(Dir);
     return TOutcome::Done;
 }
 
+// ---------------------------------------------------------------- the copy kept while a file is rewritten
+
+// Where the copies of files being rewritten go when their own folder takes
+// no new file: $XDG_STATE_HOME/orvane/backup, ~/.local/state by default.
+std::string StateBackupFolder()
+{
+    std::string State;
+    if (const char* X = std::getenv("XDG_STATE_HOME"); X && X[0] == '/') {
+        State = X;
+    } else {
+        const char* Home = std::getenv("HOME");
+        if (!Home || Home[0] != '/') return {};
+        State = std::string(Home) + "/.local/state";
+    }
+    return State + "/orvane/backup";
+}
+
+bool MakeFolders(const std::string& Path)
+{
+    for (size_t At = 1; At <= Path.size(); ++At) {
+        if (At != Path.size() && Path[At] != '/') continue;
+        const std::string Part = Path.substr(0, At);
+        if (Sys::MkDir(Part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+// The places a copy of the file at Target is kept while it is rewritten,
+// in the order they are tried: beside it, then in the state folder under a
+// name made from the file's whole path.
+std::vector<std::string> CopyPlaces(const std::string& Target)
+{
+    std::vector<std::string> Places{DirName(Target) + "/" + KeptCopyName(BaseName(Target))};
+    const std::string Folder = StateBackupFolder();
+    if (Folder.empty()) return Places;
+    std::string Whole = Target;
+    if (char* Real = ::realpath(Target.c_str(), nullptr)) {
+        Whole = Real;
+        std::free(Real);
+    }
+    uint64_t Hash = 14695981039346656037ull; // FNV-1a
+    for (unsigned char C : Whole) Hash = (Hash ^ C) * 1099511628211ull;
+    char Hex[17];
+    std::snprintf(Hex, sizeof Hex, "%016llx", static_cast<unsigned long long>(Hash));
+    const std::string Base = BaseName(Whole);
+    const std::string Suffix = std::string("~") + Hex + ".orvane-backup";
+    Places.push_back(Folder + "/" + Base.substr(0, NAME_MAX - Suffix.size()) + Suffix);
+    return Places;
+}
+
+// Reads until Count bytes are in or the file ends; -1 on an error.
+ssize_t ReadFull(int Fd, char* Buf, size_t Count)
+{
+    size_t Got = 0;
+    while (Got < Count) {
+        const ssize_t N = ReadSome(Fd, Buf + Got, Count - Got);
+        if (N < 0) return -1;
+        if (N == 0) break;
+        Got += size_t(N);
+    }
+    return ssize_t(Got);
+}
+
+// Whether the file at Path holds exactly Size bytes of Text or, with Other
+// (a descriptor at its start), exactly what Other holds.
+bool SameContent(const std::string& Path, const char* Text, size_t Size, int Other = -1)
+{
+    TFd Fd(OpenFile(Path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat St;
+    if (Fd.Get() < 0 || Sys::FStat(Fd.Get(), &St) != 0 || !S_ISREG(St.st_mode)) return false;
+    if (Other < 0 && uint64_t(St.st_size) != Size) return false;
+    constexpr size_t Block = 65536;
+    std::unique_ptr<char[]> Buf(new (std::nothrow) char[2 * Block]);
+    if (!Buf) return false;
+    char* A = Buf.get();
+    char* B = A + Block;
+    size_t At = 0;
+    for (;;) {
+        const ssize_t N = ReadFull(Fd.Get(), A, Block);
+        if (N < 0) return false;
+        if (Other >= 0) {
+            if (ReadFull(Other, B, Block) != N || std::memcmp(A, B, size_t(N)) != 0) return false;
+        } else if (At + size_t(N) > Size || std::memcmp(A, Text + At, size_t(N)) != 0) {
+            return false;
+        }
+        At += size_t(N);
+        if (size_t(N) < Block) return Other >= 0 || At == Size;
+    }
+}
+
+// A copy of the old text on disk, synced, for as long as the file is being
+// rewritten: were the program killed or the power lost in the middle, the
+// old text would still be whole somewhere.
+class TKeptCopy {
+public:
+    // Raises EFCreateError (no place takes a copy) or EWriteError; the
+    // file has not been touched then.
+    TKeptCopy(const std::string& Name, const std::string& Target, const std::string& Text, const struct stat& Of)
+    {
+        int Err = 0;
+        const std::vector<std::string> Places = CopyPlaces(Target);
+        for (size_t I = 0; I < Places.size(); ++I) {
+            const std::string& Place = Places[I];
+            if (I > 0 && !MakeFolders(DirName(Place))) { // the state folder may not be there yet
+                Err = errno;
+                continue;
+            }
+            TFd Fd(OpenFile(Place.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600));
+            if (Fd.Get() < 0) {
+                Err = errno;
+                // A copy that an interrupted save left holds text that may
+                // be nowhere else: it is kept, unless it is this very text.
+                if (errno == EEXIST && SameContent(Place, Text.data(), Text.size())) {
+                    FPath = Place;
+                    TFd Old(OpenFile(Place.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+                    if (Old.Get() >= 0 && SyncFd(Old.Get())) return;
+                    FPath.clear();
+                }
+                continue;
+            }
+            // Root rewriting a user's file leaves the copy to that user.
+            if (Of.st_uid != ::geteuid()) Sys::FChown(Fd.Get(), Of.st_uid, Of.st_gid);
+            if (!WriteAll(Fd.Get(), Text.data(), Text.size(), 0, false) || !SyncFd(Fd.Get()) || !Fd.CloseChecked()) {
+                Err = errno;
+                Fd.Reset();
+                Sys::Unlink(Place.c_str());
+                if (Err == ENOSPC || Err == EDQUOT || Err == EIO) WriteFailed(Err);
+                continue;
+            }
+            SyncFolder(DirName(Place));
+            FPath = Place;
+            return;
+        }
+        CannotCreate(Name, Err);
+    }
+    TKeptCopy(const TKeptCopy&) = delete;
+    TKeptCopy& operator=(const TKeptCopy&) = delete;
+    // The file holds a whole text again, synced: the copy goes.
+    void Drop()
+    {
+        if (FPath.empty()) return;
+        Sys::Unlink(FPath.c_str());
+        FPath.clear();
+    }
+
+private:
+    std::string FPath;
+};
+
 // The file keeps its inode, links, owner and mode; its old content is held
-// (read back whole first) and written back if the new one cannot be.
-void RewriteInPlace(const std::string& Name, const std::string& Target, const char* Data, size_t Count)
+// (read back whole first, and kept on disk meanwhile) and written back if
+// the new one cannot be.
+void RewriteInPlace(const std::string& Name, const std::string& Target, const char* Data, size_t Count,
+                    TFileStamp* Written)
 {
     TFd Fd(OpenFile(Target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (Fd.Get() < 0) CannotCreate(Name);
+    if (Fd.Get() < 0) CannotCreate(Name, errno);
     struct stat St;
-    if (Sys::FStat(Fd.Get(), &St) != 0 || !S_ISREG(St.st_mode)) CannotCreate(Name);
+    if (Sys::FStat(Fd.Get(), &St) != 0) CannotCreate(Name, errno);
+    if (!S_ISREG(St.st_mode)) CannotCreate(Name, 0);
 
     std::string OldText;
     try {
@@ -447,7 +733,7 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
         char Buf[65536];
         for (;;) {
             ssize_t N = ReadSome(Fd.Get(), Buf, sizeof Buf);
-            if (N < 0) CannotCreate(Name); // no verified copy, so no rewrite
+            if (N < 0) CannotCreate(Name, errno); // no verified copy, so no rewrite
             if (N == 0) break;
             OldText.append(Buf, size_t(N));
         }
@@ -455,43 +741,67 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
         throw EOutOfMemory("Out of memory");
     }
 
+    TKeptCopy Copy(Name, Target, OldText, St);
     if (WriteAll(Fd.Get(), Data, Count, 0, true) && TruncateFd(Fd.Get(), off_t(Count)) && SyncFd(Fd.Get()) &&
-        Fd.CloseChecked())
+        (TakeStamp(Fd.Get(), Written), Fd.CloseChecked())) {
+        Copy.Drop();
         return;
+    }
+    const int Err = errno; // the cause, before putting the old text back sets errno anew
 
     if (Fd.Get() < 0) {
         // The close failed: the data may not have reached the disk. Put the
         // old text back through a fresh descriptor.
         Fd = TFd(OpenFile(Target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     }
-    if (Fd.Get() >= 0 && WriteAll(Fd.Get(), OldText.data(), OldText.size(), 0, true)) {
-        TruncateFd(Fd.Get(), off_t(OldText.size()));
-        SyncFd(Fd.Get());
-    }
-    WriteFailed();
+    if (Fd.Get() >= 0 && WriteAll(Fd.Get(), OldText.data(), OldText.size(), 0, true) &&
+        TruncateFd(Fd.Get(), off_t(OldText.size())) && SyncFd(Fd.Get()))
+        Copy.Drop(); // the old text is back
+    WriteFailed(Err);
 }
 
 } // namespace
 
-void WriteDocumentFile(const std::string& Name, const char* Data, size_t Count)
+std::vector<std::string> KeptCopiesOf(const std::string& Path)
 {
-    if (Name.empty()) CannotCreate(Name);
+    std::vector<std::string> Found;
+    TFd Fd(OpenFile(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (Fd.Get() < 0) return Found;
+    std::string Target = Path;
+    if (char* Real = ::realpath(Path.c_str(), nullptr)) {
+        Target = Real;
+        std::free(Real);
+    }
+    for (const std::string& Place : CopyPlaces(Target)) {
+        struct stat St;
+        if (Sys::LStat(Place.c_str(), &St) != 0 || !S_ISREG(St.st_mode)) continue;
+        if (::lseek(Fd.Get(), 0, SEEK_SET) != 0 || !SameContent(Place, nullptr, 0, Fd.Get())) Found.push_back(Place);
+    }
+    return Found;
+}
+
+void WriteDocumentFile(const std::string& Path, const char* Data, size_t Count, const std::string& Shown,
+                       TFileStamp* Written)
+{
+    const std::string& Name = Shown.empty() ? Path : Shown;
+    if (Path.empty()) CannotCreate(Name, ENOENT);
     bool Exists;
     struct stat St;
-    const std::string Target = ResolveLinks(Name, Exists, St);
-    if (Exists && !S_ISREG(St.st_mode)) CannotCreate(Name); // a folder, a FIFO, a device
+    const std::string Target = ResolveLinks(Path, Name, Exists, St);
+    if (Exists && !S_ISREG(St.st_mode)) CannotCreate(Name, 0); // a folder, a FIFO, a device
     // A file that its owner made read-only is not replaced behind that, even
     // where the folder would take a new file (root may write it anyway).
-    if (Exists && Sys::Access(Target.c_str(), W_OK) != 0) CannotCreate(Name);
+    if (Exists && Sys::Access(Target.c_str(), W_OK) != 0) CannotCreate(Name, errno);
     RemoveStaleTemps(DirName(Target), BaseName(Target));
 
     // A rename would cut the other names of a hard-linked file loose.
-    if (Exists && St.st_nlink > 1) {
-        RewriteInPlace(Name, Target, Data, Count);
-        return;
-    }
-    if (WriteByRename(Name, Target, Exists ? &St : nullptr, Data, Count) == TOutcome::RewriteInPlace)
-        RewriteInPlace(Name, Target, Data, Count);
+    if (Exists && St.st_nlink > 1)
+        RewriteInPlace(Name, Target, Data, Count, Written);
+    else if (WriteByRename(Name, Target, Exists ? &St : nullptr, Data, Count, Written) == TOutcome::RewriteInPlace)
+        RewriteInPlace(Name, Target, Data, Count, Written);
+    // Where the written file could not be looked at through its descriptor,
+    // its name is looked at instead.
+    if (Written && !Written->Present) LookAt(Target, *Written);
 }
 
 } // namespace Orvane

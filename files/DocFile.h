@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Orvane {
 
@@ -23,6 +25,31 @@ private:
 
 std::string NormaliseLineBreaks(std::string_view Text);
 
+// Name against the current folder, joined as it is (no link resolved, no
+// ".." taken away, which a link in the path could make mean another
+// folder); an absolute name unchanged.
+std::string AbsolutePath(const std::string& Name);
+
+// What a document last saw of its file, enough to tell that another
+// program changed or replaced it: the file's device and inode, its size and
+// its modification time in nanoseconds.
+struct TFileStamp {
+    bool Present = false; // false: no file was there
+    uint64_t Device = 0, Inode = 0;
+    int64_t Size = 0, MTimeNs = 0;
+    bool operator==(const TFileStamp& O) const
+    {
+        return Present == O.Present && Device == O.Device && Inode == O.Inode && Size == O.Size && MTimeNs == O.MTimeNs;
+    }
+    bool operator!=(const TFileStamp& O) const { return !(*this == O); }
+};
+
+// One look at Path, links followed (one fstatat). False where the look
+// itself failed (a folder on the way that cannot be searched, an I/O
+// error), so that nothing can be told; a missing file is a look that
+// worked and found nothing.
+bool LookAt(const std::string& Path, TFileStamp& Stamp);
+
 // Where a read puts the document's text, piece by piece.
 class TTextSink {
 public:
@@ -35,15 +62,28 @@ public:
 // Reads the regular file Name whole, normalising its line breaks, into Sink.
 // Raises EFOpenError for anything that cannot be opened or is not a regular
 // file, EOutOfResources when the text would pass Capacity (checked before
-// reading when the size is known), EOutOfMemory, EReadError.
-void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink);
+// reading when the size is known), EOutOfMemory, EReadError. Messages name
+// the file as Shown, when given, else as Name. Seen, when given, gets the
+// stamp of the file read.
+void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink, const std::string& Shown = {},
+                      TFileStamp* Seen = nullptr);
 
 // Writes Data to Name so that a failure never destroys the file that was
 // there: a temporary file in the same folder renamed over it, or, where a
 // rename would change what the user sees, a rewrite in place that is undone
 // on failure. A symbolic link stays a link and its target gets the text.
 // Raises EFCreateError when the file cannot be created, EWriteError when the
-// text cannot be written whole.
-void WriteDocumentFile(const std::string& Name, const char* Data, size_t Count);
+// text cannot be written whole. Messages name the file as Shown, when given.
+// Written, when given, gets the stamp of the file as written (not Present
+// where it could not be taken).
+void WriteDocumentFile(const std::string& Name, const char* Data, size_t Count, const std::string& Shown = {},
+                       TFileStamp* Written = nullptr);
+
+// Before a file is rewritten in place, a synced copy of its old text is
+// kept on disk: beside it as ".<name>.orvane-backup" where the folder takes
+// a new file, else in $XDG_STATE_HOME/orvane/backup; it goes once the new
+// text is synced. A copy that is still there after a save was interrupted,
+// and differs from the file, is kept for the user: these are their paths.
+std::vector<std::string> KeptCopiesOf(const std::string& Path);
 
 } // namespace Orvane

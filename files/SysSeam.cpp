@@ -5,6 +5,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/file.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -77,6 +79,12 @@ int LStat(const char* Path, struct stat* St)
     return ::lstat(Path, St);
 }
 
+int Stat(const char* Path, struct stat* St)
+{
+    if (int E = Ask("stat")) return Fail<int>(E);
+    return ::fstatat(AT_FDCWD, Path, St, 0);
+}
+
 int Access(const char* Path, int Mode)
 {
     if (int E = Ask("access")) return Fail<int>(E);
@@ -125,6 +133,12 @@ int Unlink(const char* Path)
     return ::unlink(Path);
 }
 
+int MkDir(const char* Path, mode_t Mode)
+{
+    if (int E = Ask("mkdir")) return Fail<int>(E);
+    return ::mkdir(Path, Mode);
+}
+
 int Close(int Fd)
 {
     if (int E = Ask("close")) {
@@ -132,6 +146,12 @@ int Close(int Fd)
         return Fail<int>(E);
     }
     return ::close(Fd);
+}
+
+int Flock(int Fd, int Operation)
+{
+    if (int E = Ask("flock")) return Fail<int>(E);
+    return ::flock(Fd, Operation);
 }
 
 ssize_t ListXattr(const char* Path, char* List, size_t Size)

@@ -27,6 +27,8 @@ ssize_t Write(int Fd, const void* Buf, size_t Count);
 ssize_t PWrite(int Fd, const void* Buf, size_t Count, off_t Offset);
 int FStat(int Fd, struct stat* St);
 int LStat(const char* Path, struct stat* St);
+// stat(2), links followed (fstatat with no flags).
+int Stat(const char* Path, struct stat* St);
 // Whether this process, with its effective ids, may use Path as Mode asks.
 int Access(const char* Path, int Mode);
 ssize_t ReadLink(const char* Path, char* Buf, size_t Size);
@@ -36,7 +38,10 @@ int FChown(int Fd, uid_t Uid, gid_t Gid);
 int FTruncate(int Fd, off_t Length);
 int Rename(const char* From, const char* To);
 int Unlink(const char* Path);
+int MkDir(const char* Path, mode_t Mode);
 int Close(int Fd);
+// flock(2): Operation is LOCK_EX, LOCK_NB, LOCK_UN as there.
+int Flock(int Fd, int Operation);
 // Extended attributes: listed and read by path (links followed), set on a
 // descriptor. A Size of 0 asks for the size needed.
 ssize_t ListXattr(const char* Path, char* List, size_t Size);

@@ -3,10 +3,49 @@
 // it knows nothing else of the document.
 #pragma once
 
+#include "files/DocFile.h"
+
 #include <QWidget>
+#include <functional>
 #include <string>
+#include <vector>
+
+class QFileSystemWatcher;
 
 namespace Orvane {
+
+// The commands of the window's Edit menu.
+enum class TEditCommand { Undo, Redo, Cut, Copy, Paste, Delete, SelectAll };
+
+// What the document's editing can do at this moment: everything false while
+// no document is open.
+struct TEditState {
+    bool CanUndo = false, CanRedo = false, CanCut = false, CanCopy = false, CanPaste = false, CanDelete = false,
+         CanSelectAll = false, CanFind = false, CanReplace = false, CanGoToLine = false;
+    // The caret, 1-based (the column in characters); 0 while no text is shown.
+    int Line = 0, Column = 0;
+};
+
+// What a search looks for; Text in UTF-8.
+struct TSearchOptions {
+    std::string Text;
+    bool MatchCase = false, WholeWord = false, RegularExpression = false, WrapAround = true;
+};
+
+// The View menu's choices, as the user made them.
+struct TViewOptions {
+    bool Colouring = true, LineNumbers = false, WordWrap = false;
+    // Steps from the normal size, of the text and of the rendered page.
+    int TextZoom = 0, PageZoom = 0;
+    bool operator==(const TViewOptions& O) const
+    {
+        return Colouring == O.Colouring && LineNumbers == O.LineNumbers && WordWrap == O.WordWrap &&
+               TextZoom == O.TextZoom && PageZoom == O.PageZoom;
+    }
+};
+
+// Whether the document is shown coloured.
+enum class TColouring { Shown, Off, TooLarge, LongLine };
 
 class TFileFrame : public QWidget {
     Q_OBJECT
@@ -21,6 +60,13 @@ public:
     bool Modified() const { return FModified; }
     // Open and Save dialog filter: "description|patterns|..." pairs.
     const std::string& Filter() const { return FFilter; }
+    // The document's file as an absolute path, taken when it was last loaded
+    // or saved: later moves of the current folder do not change which file
+    // the document is. For a new document, the path its name gives.
+    const std::string& FilePath() const { return FFilePath; }
+    // Copies of the file's old text that an interrupted save kept and that
+    // differ from it, as the last load found them (see KeptCopiesOf).
+    const std::vector<std::string>& KeptCopies() const { return FKeptCopies; }
 
     // Stores Value and fires OnModifiedChange, on every call.
     virtual void SetModified(bool Value) = 0;
@@ -30,13 +76,83 @@ public:
     virtual void CloseFile() = 0;
     virtual void NewFile() = 0;
 
+    // Editing, for the window's Edit and View menus; each acts on the page
+    // shown (the text, or the rendered page where it can).
+    virtual TEditState EditState() const = 0;
+    virtual void Edit(TEditCommand Command) = 0;
+    // What a new search starts with: the selection, when it is on one line.
+    virtual std::string SearchSeed() const = 0;
+    // Looks for the next match (or the previous one), selects it and
+    // scrolls it into view; Done hears whether there was one. It may answer
+    // later, and not at all when an edit or another search came between.
+    virtual void FindText(const TSearchOptions& Search, bool Forward, std::function<void(bool Found)> Done) = 0;
+    // Replaces the selection when it is a match; returns whether it was.
+    virtual bool ReplaceText(const TSearchOptions& Search, const std::string& With) = 0;
+    // Replaces every match as one step to undo; returns how many.
+    virtual int ReplaceAllText(const TSearchOptions& Search, const std::string& With) = 0;
+    virtual int LineCount() const = 0;
+    // Caret to the start of Line, scrolled into view.
+    virtual void GoToLine(int Line) = 0;
+    virtual void SetViewOptions(const TViewOptions& Options) = 0;
+    virtual TViewOptions ViewOptions() const = 0;
+    virtual TColouring Colouring() const = 0;
+    // Zooms the page shown by Steps; 0 brings it back to its normal size.
+    virtual void Zoom(int Steps) = 0;
+
+    // Changes made to the document's file by other programs. The frame
+    // watches the file it last loaded or saved; a file deleted or renamed
+    // away makes the document modified at once (there is nothing on disk to
+    // lose it to). OnDiskChange says that the file may have changed.
+    enum class TDiskChange { None, Changed, Gone };
+    // One look at the file: how it differs from what the document last
+    // loaded or saved, if that was not told before. Each change is told once.
+    TDiskChange TakeDiskChange();
+    // What saving under Name would overwrite: a file changed by another
+    // program since the document last saw it, or, for a document that never
+    // came from a file, a file of its name that is there already.
+    enum class TSaveRisk { None, ChangedSince, Exists };
+    TSaveRisk SaveRisk(const std::string& Name) const;
+
 Q_SIGNALS:
     void OnModifiedChange(Orvane::TFileFrame* Sender);
+    // The caret, the selection, what can be undone, or the page shown changed.
+    void OnEditStateChange(Orvane::TFileFrame* Sender);
+    // A view choice changed from inside the frame (Ctrl+wheel), or the
+    // colouring of the document did.
+    void OnViewChange(Orvane::TFileFrame* Sender);
+    void OnDiskChange(Orvane::TFileFrame* Sender);
 
 protected:
+    // The file that Name means now: the document's own for its own name,
+    // otherwise Name against the current folder.
+    std::string PathFor(const std::string& Name) const;
+    // The file at Path is the document's, as Stamp shows it (after a load
+    // or a save). ForgetFile: the document came from no file (new, closed);
+    // Path is where its name points.
+    void RememberFile(const std::string& Path, const TFileStamp& Stamp);
+    void ForgetFile(const std::string& Path);
+    void StoreKeptCopies(std::vector<std::string> Copies) { FKeptCopies = std::move(Copies); }
+
+    // The only writers of the three values. StoreModified stores Value and
+    // fires OnModifiedChange, on every call: what SetModified does for every
+    // kind of document, so that no descendant can change Modified unheard.
+    void StoreFileName(const std::string& Name) { FFileName = Name; }
+    void StoreModified(bool Value);
+    void StoreFilter(const std::string& Filter) { FFilter = Filter; }
+
+private:
+    std::string FFilePath;
     std::string FFileName;
     bool FModified = false;
     std::string FFilter;
+
+    void FileWatchFired();
+    void Watch();
+
+    std::vector<std::string> FKeptCopies;
+    TFileStamp FSeen; // what the document last loaded or saved
+    TFileStamp FTold; // what the file was when last told
+    QFileSystemWatcher* FWatch = nullptr;
 };
 
 } // namespace Orvane

@@ -1,6 +1,7 @@
 #include "frames/HtmFrame.h"
 
 #include "platform/Application.h"
+#include "platform/CurrentDirectory.h"
 #include "files/DocFile.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
@@ -9,31 +10,19 @@
 #include "util/MiscUnit.h"
 
 #include <QResizeEvent>
-#include <cstdlib>
-#include <unistd.h>
 
 namespace Orvane {
-
-namespace {
-std::string CurrentDirectory()
-{
-    char* Dir = ::getcwd(nullptr, 0);
-    if (!Dir) return ".";
-    std::string Result(Dir);
-    std::free(Dir);
-    return Result;
-}
-} // namespace
 
 THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame)
 {
     ui->setupUi(this);
-    FFilter = "Htm files (*.htm;*.html)|*.htm;*.html|All files (*.*)|*.*";
+    StoreFilter("Htm files (*.htm;*.html)|*.htm;*.html|All files (*.*)|*.*");
     Bind(ui->HtmMemo, &TMemo::Change, this, &THtmFrame::HtmMemoChange);
     // The page control runs this through the error box's guard itself.
     ui->PageControl->OnChanging = [this](QObject* Sender, bool& AllowChange) {
         PageControlChanging(Sender, AllowChange);
     };
+    BindEditing();
     CloseFile();
 }
 
@@ -49,8 +38,7 @@ void THtmFrame::resizeEvent(QResizeEvent* E)
 
 void THtmFrame::SetModified(bool Value)
 {
-    FModified = Value;
-    Q_EMIT OnModifiedChange(this);
+    StoreModified(Value);
 }
 
 void THtmFrame::HtmMemoChange(TMemo*)
@@ -63,7 +51,7 @@ void THtmFrame::PageControlChanging(QObject*, bool&)
     // The old page is still the active one. The preview shows the file as
     // saved, read afresh on every turn to it.
     if (ui->PageControl->ActivePage() == ui->TextSheet)
-        ui->HtmView->Navigate(FFileName);
+        ui->HtmView->Navigate(FilePath());
     else
         ui->HtmView->Stop();
 }
@@ -89,38 +77,46 @@ void THtmFrame::HideEditor()
 
 void THtmFrame::LoadFile(const std::string& FileName)
 {
-    const std::string Name = FileName; // may be FFileName itself
+    const std::string Name = FileName; // may be the frame's own FileName()
+    const std::string Path = PathFor(Name);
     // Read whole before anything changes: a failed load leaves the editor,
     // the name and the pages as they were.
     auto Loader = ui->HtmMemo->BeginLoad();
-    ReadDocumentFile(Name, MemoCapacity, *Loader);
+    TFileStamp Seen;
+    ReadDocumentFile(Path, MemoCapacity, *Loader, Name, &Seen);
     // The loaded document takes the old one's place whole, which is what
     // emptying the editor first would give, without a document made only to
     // be dropped; the page is set as emptying it would.
     ui->PageControl->SetActivePage(ui->TextSheet);
     ui->HtmMemo->CommitLoad(*Loader);
-    FFileName = Name;
+    StoreFileName(Name);
+    RememberFile(Path, Seen);
+    StoreKeptCopies(KeptCopiesOf(Path));
     SetModified(false);
     ShowEditor();
 }
 
 void THtmFrame::SaveFile(const std::string& FileName)
 {
-    WriteDocumentFile(FileName, ui->HtmMemo->CharacterPointer(), ui->HtmMemo->TextLength());
-    FFileName = FileName;
+    const std::string Path = PathFor(FileName);
+    TFileStamp Written;
+    WriteDocumentFile(Path, ui->HtmMemo->CharacterPointer(), ui->HtmMemo->TextLength(), FileName, &Written);
+    StoreFileName(FileName);
+    RememberFile(Path, Written);
     SetModified(false);
 }
 
 void THtmFrame::ReloadFile()
 {
-    if (!FFileName.empty()) LoadFile(FFileName);
+    if (!FileName().empty()) LoadFile(FileName());
     SetModified(false);
 }
 
 void THtmFrame::CloseFile()
 {
     ClearText();
-    FFileName.clear();
+    StoreFileName({});
+    ForgetFile({});
     SetModified(false);
     HideEditor();
 }
@@ -128,7 +124,8 @@ void THtmFrame::CloseFile()
 void THtmFrame::NewFile()
 {
     ClearText();
-    FFileName = WithTrailingDelimiter(CurrentDirectory(), PlatformBackslash) + "noname.htm";
+    StoreFileName(WithTrailingDelimiter(CurrentDirectory(), PathDelimiter) + "noname.htm");
+    ForgetFile(FileName());
     SetModified(false);
     ShowEditor();
 }

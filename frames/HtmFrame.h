@@ -28,6 +28,23 @@ public:
     void CloseFile() override;
     void NewFile() override;
 
+    TEditState EditState() const override;
+    void Edit(TEditCommand Command) override;
+    std::string SearchSeed() const override;
+    void FindText(const TSearchOptions& Search, bool Forward, std::function<void(bool Found)> Done) override;
+    bool ReplaceText(const TSearchOptions& Search, const std::string& With) override;
+    int ReplaceAllText(const TSearchOptions& Search, const std::string& With) override;
+    int LineCount() const override;
+    void GoToLine(int Line) override;
+    void SetViewOptions(const TViewOptions& Options) override;
+    TViewOptions ViewOptions() const override;
+    TColouring Colouring() const override;
+    void Zoom(int Steps) override;
+
+    // The page's zoom factor for a number of steps from the normal size.
+    static double PageZoomFactor(int Steps);
+    static constexpr int MinPageZoom = -7, MaxPageZoom = 9;
+
     // The form's components, for the tests that drive them.
     Ui::HtmFrame* Form() const { return ui.get(); }
 
@@ -40,8 +57,18 @@ private:
     void ClearText();
     void ShowEditor();
     void HideEditor();
+    void BindEditing();
+    void HtmMemoUpdateUI(Orvane::TMemo* Sender);
+    void HtmMemoZoomChange(Orvane::TMemo* Sender);
+    void HtmMemoColouringChange(Orvane::TMemo* Sender);
+    void HtmViewSelectionChanged();
+    void HtmViewZoomWheel(int Steps);
+    void PageControlChange(int Index);
+    bool TextShown() const;
+    void EditStateChange();
 
     std::unique_ptr<Ui::HtmFrame> ui;
+    TViewOptions FViewOptions;
 };
 
 } // namespace Orvane

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -14,6 +15,7 @@
 #include <cxxabi.h>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 namespace Orvane {
@@ -52,12 +54,43 @@ QString ErrorBoxText(const QString& Message)
     return Text;
 }
 
-void ShowErrorBox(const std::exception& E)
+namespace {
+void ShowErrorBoxHere(const std::string& Message, int SysError)
 {
-    QMessageBox Box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(QString::fromLocal8Bit(E.what())),
+    // The box says what failed in the words the user knows; the system's
+    // reason (a full disk, a refusal) goes to standard error beside it, for
+    // whoever looks into it later.
+    if (SysError != 0) {
+        std::fprintf(stderr, "%s: %s: %s\n", qPrintable(QCoreApplication::applicationName()), Message.c_str(),
+                     qPrintable(qt_error_string(SysError)));
+        std::fflush(stderr);
+    }
+    QMessageBox Box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(QString::fromLocal8Bit(Message.c_str())),
                     QMessageBox::Ok, QApplication::activeWindow());
     Box.setObjectName(QStringLiteral("ErrorBox"));
     Box.exec();
+}
+} // namespace
+
+void ShowErrorBox(const std::exception& E)
+{
+    auto* Own = dynamic_cast<const Exception*>(&E);
+    std::string Message = E.what();
+    const int SysError = Own ? Own->SysError() : 0;
+    QCoreApplication* App = QCoreApplication::instance();
+    if (App && QThread::currentThread() == App->thread()) {
+        ShowErrorBoxHere(Message, SysError);
+        return;
+    }
+    // Widgets live on the GUI thread only: the box is shown there, once the
+    // GUI thread is back in its event loop. The thread that failed does not
+    // wait for the user's answer.
+    if (App)
+        QMetaObject::invokeMethod(
+            App, [Message = std::move(Message), SysError] { ShowErrorBoxHere(Message, SysError); },
+            Qt::QueuedConnection);
+    else
+        std::fprintf(stderr, "%s\n", Message.c_str());
 }
 
 QString StartupFailureText(const std::exception& E, const QString& Module, const void* Address)

@@ -22,6 +22,7 @@ void SetApplicationTitle(const QString& Title);
 
 // The error box: stop icon, one OK button, the application title, and the
 // error's message with a full stop added after a character above '.'.
+// Called on another thread, it queues the box to the GUI thread and returns.
 void ShowErrorBox(const std::exception& E);
 QString ErrorBoxText(const QString& Message);
 
@@ -33,7 +34,8 @@ QString StartupFailureText(const std::exception& E, const QString& Module, const
 void ShowStartupFailure(const std::exception& E, const void* Address);
 
 // Runs Fn; an error ends it and goes to the error box, so that no exception
-// unwinds through Qt's event loop. Returns whether Fn ran to its end.
+// unwinds through Qt's event loop. Returns whether Fn ran to its end. On a
+// thread other than the GUI thread it returns at once, the box to follow.
 template <typename F>
 bool Guard(F&& Fn) noexcept
 {

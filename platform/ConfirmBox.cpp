@@ -24,19 +24,24 @@ public:
 
 } // namespace
 
-TConfirmAnswer ConfirmBox(const QString& Text, QWidget* Owner)
+namespace {
+
+TConfirmAnswer Ask(const QString& Text, QWidget* Owner, bool WithCancel, TConfirmAnswer Default)
 {
     TScreenCentredBox Box(QMessageBox::Question, QStringLiteral("Confirm"), Text, QMessageBox::NoButton, Owner);
     Box.setObjectName(QStringLiteral("ConfirmBox"));
     Box.setWindowModality(Qt::ApplicationModal);
     QPushButton* Yes = Box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     QPushButton* No = Box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-    QPushButton* Cancel = Box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* Cancel = nullptr;
     Yes->setObjectName(QStringLiteral("Yes"));
     No->setObjectName(QStringLiteral("No"));
-    Cancel->setObjectName(QStringLiteral("Cancel"));
-    Box.setDefaultButton(Yes);
-    Box.setEscapeButton(Cancel);
+    if (WithCancel) {
+        Cancel = Box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+        Cancel->setObjectName(QStringLiteral("Cancel"));
+    }
+    Box.setDefaultButton(Default == TConfirmAnswer::No ? No : Yes);
+    Box.setEscapeButton(Cancel ? Cancel : No);
     if (auto* Buttons = Box.findChild<QDialogButtonBox*>()) {
         auto* Style = new TLeftToRightButtons;
         Style->setParent(&Box);
@@ -44,8 +49,20 @@ TConfirmAnswer ConfirmBox(const QString& Text, QWidget* Owner)
     }
     Box.exec();
     if (Box.clickedButton() == Yes) return TConfirmAnswer::Yes;
-    if (Box.clickedButton() == No) return TConfirmAnswer::No;
+    if (Box.clickedButton() == No || !Cancel) return TConfirmAnswer::No;
     return TConfirmAnswer::Cancel;
+}
+
+} // namespace
+
+TConfirmAnswer ConfirmBox(const QString& Text, QWidget* Owner)
+{
+    return Ask(Text, Owner, true, TConfirmAnswer::Yes);
+}
+
+TConfirmAnswer YesNoBox(const QString& Text, QWidget* Owner, TConfirmAnswer Default)
+{
+    return Ask(Text, Owner, false, Default);
 }
 
 } // namespace Orvane

@@ -15,4 +15,8 @@ enum class TConfirmAnswer { Yes, No, Cancel };
 // on the screen; it blocks Owner until answered.
 TConfirmAnswer ConfirmBox(const QString& Text, QWidget* Owner);
 
+// The same box with only "&Yes" and "&No"; Default is the button Enter
+// presses. Esc and the close button mean No.
+TConfirmAnswer YesNoBox(const QString& Text, QWidget* Owner, TConfirmAnswer Default);
+
 } // namespace Orvane

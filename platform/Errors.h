@@ -9,14 +9,19 @@ namespace Orvane {
 
 class Exception : public std::exception {
 public:
-    explicit Exception(std::string Message) : FMessage(std::move(Message)) {}
+    // SysError: the errno of the system call that failed, 0 where the
+    // failure is not one. The message stays the box's text; the system's
+    // reason goes to standard error beside it.
+    explicit Exception(std::string Message, int SysError = 0) : FMessage(std::move(Message)), FSysError(SysError) {}
     const char* what() const noexcept override { return FMessage.c_str(); }
     const std::string& Message() const noexcept { return FMessage; }
+    int SysError() const noexcept { return FSysError; }
     // The error's kind as the start-up failure box names it.
     virtual const char* KindName() const noexcept { return "Exception"; }
 
 private:
     std::string FMessage;
+    int FSysError;
 };
 
 #define ORVANE_ERROR_KIND(Name)                                                                                        \
@@ -33,6 +38,7 @@ ORVANE_ERROR_KIND(EReadError)      // "Stream read error"
 ORVANE_ERROR_KIND(EOutOfResources) // "Text exceeds memo capacity"
 ORVANE_ERROR_KIND(EOutOfMemory)    // "Out of memory"
 ORVANE_ERROR_KIND(EOleError)       // the browser control's failures
+ORVANE_ERROR_KIND(ESearchError)    // a regular expression that does not compile
 
 #undef ORVANE_ERROR_KIND
 

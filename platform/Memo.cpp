@@ -4,6 +4,7 @@
 #include "platform/MemoAccessible.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -11,26 +12,41 @@
 
 #include <cstddef>
 
-namespace Orvane {
-
 // Scintilla's interface for filling a document away from any view; the
-// editor hands one out for SCI_CREATELOADER. Not in an unnamed namespace:
-// the compiler would see that nothing here implements it and turn the
-// calls into pure-virtual traps.
-class ISciLoader {
-public:
-    virtual int Release() = 0;
-    virtual int AddData(const char* Data, std::ptrdiff_t Length) = 0;
-    virtual void* ConvertToDocument() = 0;
+// editor hands one out for SCI_CREATELOADER. This mirrors Scintilla's own
+// include/ILoader.h, which Debian's QScintilla package does not ship. The
+// object the library returns is of its ILoader type, so ours must be the
+// same class to the language: the global namespace, the same name and the
+// same virtual functions in the same order; a look-alike of another name is
+// a call through the wrong type.
+#ifndef SCI_METHOD
+#ifdef _WIN32
+#define SCI_METHOD __stdcall
+#else
+#define SCI_METHOD
+#endif
+#endif
+typedef std::ptrdiff_t Sci_Position;
 
-protected:
-    ~ISciLoader() = default;
+class ILoader {
+public:
+    virtual int SCI_METHOD Release() = 0;
+    // Returns a status code from SC_STATUS_*
+    virtual int SCI_METHOD AddData(const char* data, Sci_Position length) = 0;
+    virtual void* SCI_METHOD ConvertToDocument() = 0;
 };
+
+namespace Orvane {
 
 namespace {
 
-// Nothing is styled, so the document keeps no style byte per character.
-constexpr long DocumentOptions = QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
+// A document small enough to be coloured keeps a style byte per character;
+// a larger one keeps none, so that its size in memory stays near its text's.
+long DocumentOptions(size_t Bytes)
+{
+    return Bytes <= TMemo::ColouringLimit ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT
+                                          : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
+}
 
 // Edits are heard of before they land: QScintilla answers every insertion
 // and deletion it is told of afterwards by counting the characters from the
@@ -64,6 +80,11 @@ TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
     SendScintilla(SCI_STYLECLEARALL);
 
     for (int Margin = 0; Margin < 5; ++Margin) SendScintilla(SCI_SETMARGINWIDTHN, Margin, 0L);
+    // The text keeps an edit control's few pixels from the border.
+    SendScintilla(SCI_SETMARGINLEFT, 0, 3L);
+    SendScintilla(SCI_SETMARGINRIGHT, 0, 3L);
+    SetKeyMap();
+    ApplyPalette();
     SendScintilla(SCI_SETWRAPMODE, SC_WRAP_NONE);
     SendScintilla(SCI_SETHSCROLLBAR, 1L);
     SendScintilla(SCI_SETVSCROLLBAR, 1L);
@@ -75,13 +96,19 @@ TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
     Q_UNUSED(FactoryInstalled);
 
     FBlinkPeriod = SendScintilla(SCI_GETCARETPERIOD);
-    InstallDocument(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0L, DocumentOptions)));
+    InstallDocument(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0L, DocumentOptions(0))));
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int Position, int Type, const char*, int, int, int, int, int, int, int) {
                 TextModified(Position, Type);
             });
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { FitCaretBlink(); });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) {
+        FitCaretBlink();
+        CheckColouringLimits(false);
+        FitLineNumbers();
+        Q_EMIT UpdateUI(this);
+    });
+    connect(this, &QsciScintillaBase::SCN_ZOOM, this, [this] { FitLineNumbers(); });
 }
 
 void TMemo::FitCaretBlink()
@@ -97,6 +124,7 @@ void TMemo::FitCaretBlink()
 
 TMemo::~TMemo()
 {
+    CancelSearch();
     // The accessible goes while the editor can still be asked to release
     // what it holds there.
     if (FAccessible) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(FAccessible));
@@ -118,6 +146,13 @@ void TMemo::InstallDocument(void* Document)
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0L);
     SendScintilla(SCI_SETXOFFSET, 0L);
     FitCaretBlink();
+    // A search of the old document has nothing left to find.
+    CancelSearch();
+    // The lexer and what it was told belong to the document too.
+    FRefusal = TColouringRefusal::None;
+    CheckColouringLimits(true);
+    ApplyLexer();
+    FitLineNumbers();
     TMemoAccessible::DocumentReplaced(this);
 }
 
@@ -140,14 +175,14 @@ void TMemo::Clear()
 {
     // A fresh document drops the text and its undo at once, without the
     // notifications that deleting the text would send.
-    InstallDocument(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0L, DocumentOptions)));
+    InstallDocument(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0L, DocumentOptions(0))));
 }
 
 // ---------------------------------------------------------------- loading
 
 TMemo::TLoader::~TLoader()
 {
-    if (FLoader) static_cast<ISciLoader*>(FLoader)->Release();
+    if (FLoader) static_cast<ILoader*>(FLoader)->Release();
 }
 
 void TMemo::TLoader::Reserve(size_t Bytes)
@@ -156,13 +191,13 @@ void TMemo::TLoader::Reserve(size_t Bytes)
     // may gain, so that the buffer is not moved while it fills.
     size_t Room = Bytes + Bytes / 32 + 16;
     if (Room > MemoCapacity) Room = MemoCapacity;
-    FLoader = reinterpret_cast<void*>(FMemo->SendScintilla(SCI_CREATELOADER, Room, DocumentOptions));
+    FLoader = reinterpret_cast<void*>(FMemo->SendScintilla(SCI_CREATELOADER, Room, DocumentOptions(Bytes)));
     if (!FLoader) throw EOutOfMemory("Out of memory");
 }
 
 void TMemo::TLoader::Append(const char* Data, size_t Count)
 {
-    int Status = static_cast<ISciLoader*>(FLoader)->AddData(Data, std::ptrdiff_t(Count));
+    int Status = static_cast<ILoader*>(FLoader)->AddData(Data, Sci_Position(Count));
     if (Status == SC_STATUS_BADALLOC) throw EOutOfMemory("Out of memory");
     if (Status != SC_STATUS_OK) throw EOutOfResources("Text exceeds memo capacity");
     FSize += Count;
@@ -176,7 +211,7 @@ std::unique_ptr<TMemo::TLoader> TMemo::BeginLoad()
 void TMemo::CommitLoad(TLoader& Loader)
 {
     if (!Loader.FLoader) Loader.Reserve(0);
-    void* Document = static_cast<ISciLoader*>(Loader.FLoader)->ConvertToDocument();
+    void* Document = static_cast<ILoader*>(Loader.FLoader)->ConvertToDocument();
     Loader.FLoader = nullptr;
     setUpdatesEnabled(false);
     InstallDocument(Document);
@@ -189,6 +224,14 @@ void TMemo::CommitLoad(TLoader& Loader)
 void TMemo::TextModified(int, int Type)
 {
     if (!(Type & EditEvents)) return;
+    // Positions found so far may no longer hold.
+    CancelSearch();
+    if (FLexerDeferred) {
+        // Not in the middle of the change: the lexer comes right after it.
+        FLexerDeferred = false;
+        QMetaObject::invokeMethod(
+            this, [this] { ApplyLexer(); }, Qt::QueuedConnection);
+    }
     // One user action (typing over a selection, a drop, an undo of a group)
     // may change the text several times; the frame hears of it once, when
     // the event is done and the text changed. A change made by a direct call
@@ -200,8 +243,30 @@ void TMemo::TextModified(int, int Type)
     Q_EMIT Change(this);
 }
 
+void TMemo::EndBatch()
+{
+    if (--FEventDepth == 0 && FChangePending) {
+        FChangePending = false;
+        Q_EMIT Change(this);
+    }
+}
+
 bool TMemo::event(QEvent* E)
 {
+    if (E->type() == QEvent::ShortcutOverride) {
+        // The editor claims the keys it acts on: its own commands and plain
+        // typing. Any other combination with Ctrl, Alt or Super is left to
+        // the window's shortcuts.
+        auto* Key = static_cast<QKeyEvent*>(E);
+        const Qt::KeyboardModifiers Mods = Key->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+        const bool Typing = !(Mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                            !Key->text().isEmpty() && Key->text().at(0).isPrint();
+        if (Typing || InKeyMap(Key->key(), Mods))
+            E->accept();
+        else
+            E->ignore();
+        return true;
+    }
     ++FEventDepth;
     bool Result = QsciScintillaBase::event(E);
     if (--FEventDepth == 0 && FChangePending) {
@@ -222,6 +287,13 @@ void TMemo::keyPressEvent(QKeyEvent* E)
         // Scintilla keeps Tab for itself; the focus moves as in any dialog.
         const bool Next = E->key() == Qt::Key_Tab && !(E->modifiers() & Qt::ShiftModifier);
         QWidget::focusNextPrevChild(Next);
+        return;
+    }
+    const Qt::KeyboardModifiers Mods = E->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    if (Mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) && !InKeyMap(E->key(), Mods)) {
+        // Scintilla would type the key's character; a combination that is
+        // no command of the editor types nothing.
+        E->ignore();
         return;
     }
     QsciScintillaBase::keyPressEvent(E);
@@ -255,7 +327,13 @@ void TMemo::focusInEvent(QFocusEvent* E)
 void TMemo::focusOutEvent(QFocusEvent* E)
 {
     QsciScintillaBase::focusOutEvent(E);
-    SendScintilla(SCI_HIDESELECTION, 1L);
+    // A box of this window that works on the text (find, replace) shows
+    // what it found through the selection: it stays shown while one is in
+    // front.
+    QWidget* Active = QApplication::activeWindow();
+    const bool OwnBox =
+        Active && Active != window() && Active->parentWidget() && Active->parentWidget()->window() == window();
+    if (!OwnBox) SendScintilla(SCI_HIDESELECTION, 1L);
 }
 
 } // namespace Orvane

@@ -6,9 +6,14 @@
 
 #include <Qsci/qsciscintillabase.h>
 
+#include <QPointer>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+
+class QsciLexer;
 
 namespace Orvane {
 
@@ -16,6 +21,24 @@ namespace Orvane {
 // unless a document is made with large-text support, which costs memory on
 // every line.
 constexpr size_t MemoCapacity = 0x7FFFFFFF;
+
+// What a search looks for: bytes of the document's encoding (UTF-8).
+struct TMemoSearch {
+    std::string Pattern;
+    bool MatchCase = false;
+    bool WholeWord = false;
+    // Scintilla's C++11 regular expressions, matched within a line.
+    bool RegularExpression = false;
+    bool WrapAround = true;
+};
+
+// Why a document is shown without colours although colouring is asked for.
+enum class TColouringRefusal { None, TooLarge, LongLine };
+
+class TMemoSearchJob;
+struct TMemoSearchJobDeleter {
+    void operator()(TMemoSearchJob* Job) const;
+};
 
 class TMemoAccessible;
 
@@ -55,19 +78,98 @@ public:
     // top left, with nothing to undo. Sends Change when the text is not empty.
     void CommitLoad(TLoader& Loader);
 
+    // ---- editing commands, as the control's own keys give them
+    bool CanUndo() const;
+    bool CanRedo() const;
+    bool HasSelection() const;
+    void Undo();
+    void Redo();
+    // Cut and Copy leave the clipboard alone while nothing is selected.
+    void Cut();
+    void Copy();
+    void Paste();
+    void DeleteSelection();
+    void SelectAll();
+    // The selected text, when the selection lies on one line; else empty.
+    std::string SelectedLineText() const;
+
+    // ---- caret and lines, 1-based; the column counts characters
+    int CaretLine() const;
+    int CaretColumn() const;
+    int LineCount() const;
+    // Caret to the start of Line (1 to LineCount), scrolled into view.
+    void GoToLine(int Line);
+
+    // ---- searching
+    // Looks for Search from the selection on (forwards from its end,
+    // backwards from its start), in slices, letting the event loop run
+    // between them so that a long search never holds the window. Done gets
+    // the match, or Start -1 when there is none; it is not called when the
+    // search is cancelled: by another search, an edit or another document.
+    // A regular expression that does not compile raises ESearchError here.
+    void StartSearch(const TMemoSearch& Search, bool Forward, std::function<void(long Start, long End)> Done);
+    void CancelSearch();
+    bool Searching() const;
+    // Selects Start..End and scrolls it into view.
+    void SelectRange(long Start, long End);
+    // Replaces the selection with With when it is a match of Search.
+    bool ReplaceSelection(const TMemoSearch& Search, const std::string& With);
+    // Replaces every match in the document, as one step to undo; returns
+    // how many.
+    int ReplaceAll(const TMemoSearch& Search, const std::string& With);
+
+    // ---- view
+    // Colours the HTML with its CSS and JavaScript, unless the document is
+    // too large for it (Refusal says why).
+    void SetColouring(bool On);
+    bool ColouringShown() const;
+    TColouringRefusal ColouringRefusal() const { return FRefusal; }
+    void SetLineNumbers(bool On);
+    void SetWordWrap(bool On);
+    // Zoom steps from the normal size (Scintilla's points added to the font).
+    void SetZoom(int Steps);
+    int Zoom() const;
+    static constexpr int MinZoom = -10;
+    static constexpr int MaxZoom = 20;
+
+    // Colouring stops above this size (bytes) or with a line over LongLine.
+    static constexpr size_t ColouringLimit = 16u << 20;
+
 Q_SIGNALS:
     // One for each change the user makes, and one for a load that puts text in.
     void Change(Orvane::TMemo* Sender);
+    // The caret, the selection, what can be undone or the text changed.
+    void UpdateUI(Orvane::TMemo* Sender);
+    // Ctrl+wheel changed the zoom.
+    void ZoomChange(Orvane::TMemo* Sender);
+    // Colouring was dropped for this document (it grew too large for it).
+    void ColouringChange(Orvane::TMemo* Sender);
 
 protected:
     bool event(QEvent* E) override;
     void keyPressEvent(QKeyEvent* E) override;
     void contextMenuEvent(QContextMenuEvent* E) override;
+    void wheelEvent(QWheelEvent* E) override;
+    void changeEvent(QEvent* E) override;
     void focusInEvent(QFocusEvent* E) override;
     void focusOutEvent(QFocusEvent* E) override;
 
 private:
+    friend class TMemoSearchJob;
     void InstallDocument(void* Document);
+    void SetKeyMap();
+    static bool InKeyMap(int Key, Qt::KeyboardModifiers Modifiers);
+    void ApplyPalette();
+    void ApplyStyles();
+    void ApplyLexer();
+    void CheckColouringLimits(bool WholeDocument);
+    void FitLineNumbers();
+    int SearchFlags(const TMemoSearch& Search) const;
+    std::string SearchPattern(const TMemoSearch& Search) const;
+    // The first match in Start..End (End below Start: the last one), or -1.
+    long FindIn(const TMemoSearch& Search, long Start, long End, long& MatchEnd);
+    void BeginBatch() { ++FEventDepth; }
+    void EndBatch();
     void TextModified(int Position, int ModificationType);
     void FitCaretBlink();
 
@@ -80,6 +182,15 @@ private:
 
     int FEventDepth = 0;
     bool FChangePending = false;
+
+    bool FColouringWanted = false;
+    TColouringRefusal FRefusal = TColouringRefusal::None;
+    QsciLexer* FLexer = nullptr; // made when first needed
+    bool FLexerDeferred = false;
+    bool FLineNumbers = false;
+    int FNumberFit = 0; // digits and zoom the margin was fitted to, 0: none
+    int FWheelZoom = 0;
+    std::unique_ptr<TMemoSearchJob, TMemoSearchJobDeleter> FSearch;
 };
 
 } // namespace Orvane

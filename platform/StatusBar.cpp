@@ -9,16 +9,16 @@ TStatusBar::TStatusBar(QWidget* Parent) : QStatusBar(Parent)
     setSizeGripEnabled(true);
 }
 
-void TStatusBar::SetPanels(const QList<int>& Widths)
+void TStatusBar::SetPanels(const QList<int>& Widths, int Fill)
 {
+    if (Fill < 0) Fill = int(Widths.size()) - 1;
     qDeleteAll(FPanels);
     FPanels.clear();
     for (qsizetype I = 0; I < Widths.size(); ++I) {
         auto* Panel = new QLabel(this);
         Panel->setObjectName(QStringLiteral("Panel%1").arg(I));
         Panel->setTextFormat(Qt::PlainText);
-        const bool Last = I + 1 == Widths.size();
-        if (Last) {
+        if (I == Fill) {
             // A long text is cut, it does not widen the window.
             Panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             addWidget(Panel, 1);

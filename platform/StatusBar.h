@@ -1,5 +1,5 @@
-// A status bar of panels: each a fixed width but the last, which fills the
-// rest; a size grip at the right end.
+// A status bar of panels: each a fixed width but one (the last, unless told
+// otherwise), which fills the rest; a size grip at the right end.
 #pragma once
 
 #include <QList>
@@ -15,8 +15,9 @@ class TStatusBar : public QStatusBar {
 public:
     explicit TStatusBar(QWidget* Parent = nullptr);
 
-    // Replaces the panels; the last width plays no part.
-    void SetPanels(const QList<int>& Widths);
+    // Replaces the panels; the one at Fill (-1: the last) fills what the
+    // others leave, its width plays no part.
+    void SetPanels(const QList<int>& Widths, int Fill = -1);
     int PanelCount() const { return int(FPanels.size()); }
     QString PanelText(int Index) const;
     void SetPanelText(int Index, const QString& Text);

@@ -1,5 +1,6 @@
 #include "platform/WebBrowser.h"
 
+#include "platform/CurrentDirectory.h"
 #include "platform/Errors.h"
 #include "platform/WebEngine.h"
 
@@ -10,10 +11,8 @@
 #include <QLibrary>
 #include <QLibraryInfo>
 #include <QOpenGLContext>
+#include <QPointer>
 #include <QVBoxLayout>
-
-#include <cstdlib>
-#include <unistd.h>
 
 QT_BEGIN_NAMESPACE
 // Qt's own, exported for Qt WebEngine and used by it the same way.
@@ -27,15 +26,6 @@ namespace {
 const char* const ActivationFailed = "OLE control activation failed";
 
 TWebEngineViewFactory LinkedFactory = nullptr;
-
-std::string CurrentDirectory()
-{
-    char* Dir = ::getcwd(nullptr, 0);
-    if (!Dir) return "/";
-    std::string Result(Dir);
-    std::free(Dir);
-    return Result;
-}
 
 // Qt WebEngine ends the whole process when it cannot find its helper
 // program; look first, the way it does, so that a broken installation is
@@ -167,8 +157,11 @@ void TWebBrowser::StartEngine()
     Host.Parent = this;
     Host.StatusTip = statusTip();
     Host.LoadFinished = [this](bool Ok) { Q_EMIT LoadFinished(Ok); };
+    Host.SelectionChanged = [this] { Q_EMIT SelectionChanged(); };
+    Host.ZoomWheel = [this](int Steps) { Q_EMIT ZoomWheel(Steps); };
     FEngine.reset(Factory(Host));
     if (!FEngine) throw EOleError(ActivationFailed);
+    if (FZoomFactor != 1.0) FEngine->SetZoomFactor(FZoomFactor);
     layout()->addWidget(FEngine->Widget());
     setFocusProxy(FEngine->Widget());
 }
@@ -187,6 +180,40 @@ void TWebBrowser::Stop()
 {
     if (FEngine) FEngine->Stop();
     Q_EMIT Stopped();
+}
+
+void TWebBrowser::FindText(const QString& Text, bool MatchCase, bool Backward, std::function<void(bool Found)> Done)
+{
+    if (!FEngine) {
+        if (Done) Done(false);
+        return;
+    }
+    // The answer comes later, from the engine; the control may be gone by then.
+    QPointer<TWebBrowser> Self(this);
+    FEngine->FindText(Text, MatchCase, Backward, [Self, Done](bool Found) {
+        if (Self && Done) Done(Found);
+    });
+}
+
+void TWebBrowser::SetZoomFactor(double Factor)
+{
+    FZoomFactor = Factor;
+    if (FEngine) FEngine->SetZoomFactor(Factor);
+}
+
+bool TWebBrowser::HasSelection() const
+{
+    return FEngine && FEngine->HasSelection();
+}
+
+void TWebBrowser::Copy()
+{
+    if (FEngine) FEngine->Copy();
+}
+
+void TWebBrowser::SelectAll()
+{
+    if (FEngine) FEngine->SelectAll();
 }
 
 } // namespace Orvane

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QUrl>
+#include <functional>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -35,6 +36,15 @@ public:
     // The engine's view (a QWebEngineView) once started, else null.
     QWidget* View() const;
 
+    // Looks for Text in the page shown; Done hears whether it is there.
+    // Without a page, nothing is there.
+    void FindText(const QString& Text, bool MatchCase, bool Backward, std::function<void(bool Found)> Done);
+    // The page's zoom, kept for the engine until it starts.
+    void SetZoomFactor(double Factor);
+    bool HasSelection() const;
+    void Copy();
+    void SelectAll();
+
     // The file URL for a path: bytes that do not decode in the locale's
     // encoding stay as they are, percent-encoded.
     static QUrl FileUrl(const std::string& Path);
@@ -45,9 +55,13 @@ Q_SIGNALS:
     void Stopped();
     // A load ended; Ok is false for a page that could not be shown.
     void LoadFinished(bool Ok);
+    void SelectionChanged();
+    // Ctrl and the wheel over the page, in notches.
+    void ZoomWheel(int Steps);
 
 private:
     std::unique_ptr<TWebEngineView> FEngine;
+    double FZoomFactor = 1.0;
 };
 
 } // namespace Orvane

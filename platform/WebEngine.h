@@ -26,6 +26,15 @@ public:
     // Starts loading Url and returns at once.
     virtual void Load(const QUrl& Url) = 0;
     virtual void Stop() = 0;
+
+    // For the window's Edit and View commands on the page.
+    // Looks for Text in the page from its current match on; Done hears
+    // whether the page holds it.
+    virtual void FindText(const QString& Text, bool MatchCase, bool Backward, std::function<void(bool Found)> Done) = 0;
+    virtual void SetZoomFactor(double Factor) = 0;
+    virtual bool HasSelection() const = 0;
+    virtual void Copy() = 0;
+    virtual void SelectAll() = 0;
 };
 
 struct TWebEngineViewHost {
@@ -34,6 +43,11 @@ struct TWebEngineViewHost {
     QString StatusTip;
     // A load ended; false for a page that could not be shown.
     std::function<void(bool Ok)> LoadFinished;
+    // The page's selection changed.
+    std::function<void()> SelectionChanged;
+    // Ctrl and the wheel over the page, in notches (up is positive); the
+    // page's zoom is the host's to change.
+    std::function<void(int Steps)> ZoomWheel;
 };
 
 // Makes a view, or null when the engine cannot. Never throws: it is called

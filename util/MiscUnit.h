@@ -5,11 +5,15 @@
 
 namespace Orvane {
 
+// The two path delimiters, as the routines below choose between them: the
+// value is what their Backslash argument takes.
+enum TDelimiter : bool { SlashDelimiter = false, BackslashDelimiter = true };
+
 // The path delimiter of the system the program runs on.
 #ifdef _WIN32
-constexpr bool PlatformBackslash = true;
+constexpr TDelimiter PathDelimiter = BackslashDelimiter;
 #else
-constexpr bool PlatformBackslash = false;
+constexpr TDelimiter PathDelimiter = SlashDelimiter;
 #endif
 
 // Ensures (Include) or removes (not Include) one trailing path delimiter of

@@ -4,6 +4,8 @@
 #include "platform/WebEngine.h"
 
 #include <QChildEvent>
+#include <QWebEngineFindTextResult>
+#include <QWheelEvent>
 #include <QQuickWindow>
 #include <QUrl>
 #include <QWebEngineProfile>
@@ -30,9 +32,12 @@ public:
         // The engine's own widget inside the view gets the mouse; it shows
         // the control's hint too, whenever the engine makes a new one.
         FView->setStatusTip(FStatusTip);
-        for (QWidget* Child : FView->findChildren<QWidget*>()) Child->setStatusTip(FStatusTip);
+        for (QWidget* Child : FView->findChildren<QWidget*>()) Watch(Child);
         FView->installEventFilter(this);
         if (Host.LoadFinished) QObject::connect(FView, &QWebEngineView::loadFinished, this, Host.LoadFinished);
+        if (Host.SelectionChanged)
+            QObject::connect(FView, &QWebEngineView::selectionChanged, this, Host.SelectionChanged);
+        FZoomWheel = Host.ZoomWheel;
     }
 
     ~TEngineView() override
@@ -46,17 +51,49 @@ public:
     void Load(const QUrl& Url) override { FView->load(Url); }
     void Stop() override { FView->stop(); }
 
+    void FindText(const QString& Text, bool MatchCase, bool Backward, std::function<void(bool)> Done) override
+    {
+        QWebEnginePage::FindFlags Flags;
+        if (MatchCase) Flags |= QWebEnginePage::FindCaseSensitively;
+        if (Backward) Flags |= QWebEnginePage::FindBackward;
+        FView->page()->findText(Text, Flags, [Done](const QWebEngineFindTextResult& Result) {
+            if (Done) Done(Result.numberOfMatches() > 0);
+        });
+    }
+    void SetZoomFactor(double Factor) override { FView->setZoomFactor(Factor); }
+    bool HasSelection() const override { return FView->hasSelection(); }
+    void Copy() override { FView->triggerPageAction(QWebEnginePage::Copy); }
+    void SelectAll() override { FView->triggerPageAction(QWebEnginePage::SelectAll); }
+
 protected:
     bool eventFilter(QObject* Watched, QEvent* E) override
     {
         if (Watched == FView && E->type() == QEvent::ChildAdded) {
-            if (auto* Child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(E)->child()))
-                Child->setStatusTip(FStatusTip);
+            if (auto* Child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(E)->child())) Watch(Child);
+        }
+        if (E->type() == QEvent::Wheel && FZoomWheel) {
+            // The engine would zoom by itself, out of the host's sight.
+            auto* Wheel = static_cast<QWheelEvent*>(E);
+            if (Wheel->modifiers() & Qt::ControlModifier) {
+                FWheel += Wheel->angleDelta().y();
+                const int Steps = FWheel / 120;
+                FWheel -= Steps * 120;
+                if (Steps) FZoomWheel(Steps);
+                return true;
+            }
         }
         return QObject::eventFilter(Watched, E);
     }
 
 private:
+    void Watch(QWidget* Child)
+    {
+        Child->setStatusTip(FStatusTip);
+        Child->installEventFilter(this);
+    }
+
+    std::function<void(int)> FZoomWheel;
+    int FWheel = 0;
     const QString FStatusTip;
     QWebEngineProfile* FProfile = nullptr;
     QWebEngineView* FView = nullptr;

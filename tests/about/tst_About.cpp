@@ -112,7 +112,7 @@ private Q_SLOTS:
     }
 
     // The notice: nine lines, a blank at the end of lines 3, 4 and 6 only,
-    // the maker first and a contact address last.
+    // the maker first and the program's version last.
     void Notice()
     {
         TAboutForm F;
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(Lines.size(), 9);
         for (int I = 0; I < Lines.size(); ++I) QCOMPARE(Lines[I].endsWith(u' '), I == 2 || I == 3 || I == 5);
         QVERIFY(Lines[0].startsWith(QStringLiteral("Copyright (C) ")));
-        QVERIFY(Lines[8].contains(QRegularExpression(QStringLiteral("\\S+@\\S+\\.\\S+"))));
+        QCOMPARE(Lines[8], QStringLiteral("Version 1.0.0.248"));
         QVERIFY(F.Form()->Memo1->toPlainText().contains(QStringLiteral("GPL")));
     }
 

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -90,6 +91,27 @@ QMap<QString, QString> StringValues(const QString& Rc)
 
 class TestDesktop : public QObject {
     Q_OBJECT
+
+    QTemporaryDir FPackageDir;
+    QString FDeb, FPackageError;
+
+    // The package that cpack builds, made once for the tests that look at it.
+    QString Package()
+    {
+        if (!FDeb.isEmpty() || !FPackageError.isEmpty()) return FDeb;
+        auto Pack = Run(QStringLiteral(ORVANE_CPACK),
+                        {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                         Build + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), FPackageDir.path()},
+                        Build, 150000);
+        const QStringList Debs = QDir(FPackageDir.path()).entryList({QStringLiteral("*.deb")});
+        if (Pack.Code != 0)
+            FPackageError = Pack.Out + Pack.Err;
+        else if (Debs != QStringList{QStringLiteral("orvane_1.0.0.248_amd64.deb")})
+            FPackageError = QStringLiteral("cpack made: ") + Debs.join(u' ');
+        else
+            FDeb = FPackageDir.filePath(Debs.first());
+        return FDeb;
+    }
 
 private Q_SLOTS:
     // The script compiles to a binary resource; read back, it holds the icon
@@ -212,6 +234,38 @@ private Q_SLOTS:
         }
     }
 
+    // The README's pictures can be made again: the script runs the real
+    // program under an X server of its own and takes the window on each
+    // page, the page rendered with its stylesheet on "Preview" only.
+    void Screenshots()
+    {
+        for (const char* Tool : {"Xvfb", "xdotool"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(Tool)).isEmpty())
+                QSKIP("Xvfb and xdotool are needed (./build.sh test installs them)");
+        QTemporaryDir Out;
+        QVERIFY_RUN(
+            Run(Source + QStringLiteral("/data/screenshots/make-screenshots"), {Build, Out.path()}, {}, 120000));
+        const QImage Text(Out.filePath(QStringLiteral("text.png")));
+        const QImage Preview(Out.filePath(QStringLiteral("preview.png")));
+        QCOMPARE(Text.size(), QSize(600, 450));
+        QCOMPARE(Preview.size(), Text.size());
+        // The share of a picture's pixels that pass a test.
+        auto Share = [](const QImage& I, auto Test) {
+            const QImage A = Argb(I);
+            int Count = 0;
+            for (int Y = 0; Y < A.height(); ++Y)
+                for (int X = 0; X < A.width(); ++X) Count += Test(A.pixel(X, Y)) ? 1 : 0;
+            return double(Count) / (A.width() * A.height());
+        };
+        // The header's colour, from the sample's stylesheet.
+        auto Header = [](QRgb P) { return (P & 0xffffff) == 0x2f4858; };
+        QVERIFY(Share(Preview, Header) > 0.05);
+        QCOMPARE(Share(Text, Header), 0.0);
+        // The source on the Text page: dark glyphs on the editor's white.
+        QVERIFY(Share(Text, [](QRgb P) { return P == qRgb(255, 255, 255); }) > 0.5);
+        QVERIFY(Share(Text, [](QRgb P) { return qGray(P) < 96; }) > 0.01);
+    }
+
     // cmake --install puts the program, its desktop entry, metainfo and the
     // hicolor icons in place, and the desktop's own tools accept them.
     void Install()
@@ -254,17 +308,11 @@ private Q_SLOTS:
     }
 
     // CPack's Debian package depends on the libraries the program links,
-    // and the program unpacked from it runs.
+    // carries no maintainer scripts, and the program unpacked from it runs.
     void DebianPackage()
     {
-        QTemporaryDir Out;
-        QVERIFY_RUN(Run(QStringLiteral(ORVANE_CPACK),
-                        {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
-                         Build + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), Out.path()},
-                        Build, 150000));
-        const QStringList Debs = QDir(Out.path()).entryList({QStringLiteral("*.deb")});
-        QCOMPARE(Debs, QStringList{QStringLiteral("orvane_1.0.0.248_amd64.deb")});
-        const QString Deb = Out.filePath(Debs.first());
+        const QString Deb = Package();
+        QVERIFY2(!Deb.isEmpty(), qPrintable(FPackageError));
 
         auto Depends = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), Deb, QStringLiteral("Depends")});
         QVERIFY_RUN(Depends);
@@ -273,15 +321,101 @@ private Q_SLOTS:
              {"libqt6widgets6", "libqscintilla2-qt6", "libqt6svg6", "libc6", "libqt6webenginewidgets6"})
             QVERIFY2(Depends.Out.contains(QString::fromLatin1(Lib)), qPrintable(Depends.Out));
 
-        const QString Root = Out.filePath(QStringLiteral("root"));
+        // Nothing to run at install or removal: the module is private, so no
+        // ldconfig either.
+        const QString Control = FPackageDir.filePath(QStringLiteral("control"));
+        QVERIFY_RUN(Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-e"), Deb, Control}));
+        QCOMPARE(QDir(Control).entryList(QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("control"), QStringLiteral("md5sums")}));
+
+        const QString Root = FPackageDir.filePath(QStringLiteral("root"));
         QVERIFY_RUN(Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), Deb, Root}));
-        QVERIFY(QFile::exists(Root + QStringLiteral("/usr/share/applications/org.example.Orvane.desktop")));
-        QVERIFY(QFile::exists(Root + QStringLiteral("/usr/share/icons/hicolor/scalable/apps/orvane.svg")));
-        QVERIFY(QFile::exists(Root + QStringLiteral("/usr/" ORVANE_MODULE_DIR "/orvane-webview.so")));
+        for (const char* File :
+             {"/usr/share/applications/org.example.Orvane.desktop", "/usr/share/icons/hicolor/scalable/apps/orvane.svg",
+              "/usr/" ORVANE_MODULE_DIR "/orvane-webview.so", "/usr/share/man/man1/orvane.1.gz",
+              "/usr/share/doc/orvane/changelog.gz", "/usr/share/doc/orvane/copyright"})
+            QVERIFY2(QFile::exists(Root + QString::fromLatin1(File)), File);
         // As every program's --version: no window, so no display needed.
         auto Version = Run(Root + QStringLiteral("/usr/bin/orvane"), {QStringLiteral("--version")}, {}, 10000, true);
         QVERIFY_RUN(Version);
         QCOMPARE(Version.Out.split(u'\n').first(), QStringLiteral("Orvane 1.0.0.248"));
+    }
+
+    // Debian's own checker, as a user would run it on the package, finds
+    // no error and nothing to warn about.
+    void Lintian()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
+            QSKIP("lintian is needed (./build.sh test installs it)");
+        const QString Deb = Package();
+        QVERIFY2(!Deb.isEmpty(), qPrintable(FPackageError));
+        auto Check = Run(QStringLiteral("lintian"),
+                         {QStringLiteral("--no-cfg"), QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
+                          QStringLiteral("--info"), Deb},
+                         {}, 120000);
+        QVERIFY2(Check.Code == 0, qPrintable(Check.Out + Check.Err));
+        static const QRegularExpression Complaint(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption);
+        QVERIFY2(!Check.Out.contains(Complaint), qPrintable(Check.Out));
+    }
+
+    // The manual page reads without a complaint from man or groff, the
+    // whatis index finds its name line, its version is the program's, and
+    // it names the same options as --help.
+    void ManualPage()
+    {
+        const QString Page = Source + QStringLiteral("/data/orvane.1");
+        for (const char* Tool : {"man", "groff", "lexgrog"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(Tool)).isEmpty())
+                QSKIP("man, groff and lexgrog are needed (man-db, groff-base; ./build.sh test installs them)");
+
+        auto Groff =
+            Run(QStringLiteral("groff"), {QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z"), Page});
+        QVERIFY_RUN(Groff);
+        QVERIFY2(Groff.Err.isEmpty(), qPrintable(Groff.Err));
+
+        QProcess Man;
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        Env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        Env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        Env.remove(QStringLiteral("MANPAGER"));
+        Env.remove(QStringLiteral("PAGER"));
+        Man.setProcessEnvironment(Env);
+        Man.start(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                                          QStringLiteral("-P"), QStringLiteral("cat"), QStringLiteral("-l"), Page});
+        QVERIFY(Man.waitForFinished(30000));
+        const QString Err = QString::fromUtf8(Man.readAllStandardError());
+        const QString Text = QString::fromUtf8(Man.readAllStandardOutput());
+        QCOMPARE(Man.exitCode(), 0);
+        QVERIFY2(Err.isEmpty(), qPrintable(Err));
+
+        auto Whatis = Run(QStringLiteral("lexgrog"), {Page});
+        QVERIFY_RUN(Whatis);
+        QVERIFY2(Whatis.Out.contains(QStringLiteral(": \"orvane - ")), qPrintable(Whatis.Out));
+
+        QFile SourceFile(Page);
+        QVERIFY(SourceFile.open(QIODevice::ReadOnly));
+        const QString Roff = QString::fromUtf8(SourceFile.readAll());
+        QVERIFY(Roff.contains(QStringLiteral("\n.TH ORVANE 1 2026-01-15 \"Orvane 1.0.0.248\"")));
+
+        // The options --help lists, and the tags of the paragraphs in the
+        // page's OPTIONS section.
+        auto Help = Run(Build + QStringLiteral("/bin/orvane"), {QStringLiteral("--help")}, {}, 10000, true);
+        QVERIFY_RUN(Help);
+        QVERIFY(Help.Out.startsWith(QStringLiteral("Usage: orvane [FILE]\n")));
+        QVERIFY(Text.contains(QStringLiteral("\n       orvane [FILE]\n")));
+        QStringList HelpOptions, PageOptions;
+        static const QRegularExpression HelpOption(QStringLiteral("^  (--?[a-z-]+)"),
+                                                   QRegularExpression::MultilineOption);
+        for (auto M = HelpOption.globalMatch(Help.Out); M.hasNext();) HelpOptions << M.next().captured(1);
+        const int From = Roff.indexOf(QStringLiteral("\n.SH OPTIONS\n"));
+        const int To = Roff.indexOf(QStringLiteral("\n.SH "), From + 1);
+        QVERIFY(From > 0 && To > From);
+        static const QRegularExpression PageOption(QStringLiteral("^\\.TP\n\\.B ((\\\\-)+[a-z-]*)\n"),
+                                                   QRegularExpression::MultilineOption);
+        for (auto M = PageOption.globalMatch(Roff.mid(From, To - From)); M.hasNext();)
+            PageOptions << M.next().captured(1).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+        QVERIFY(!HelpOptions.isEmpty());
+        QCOMPARE(PageOptions, HelpOptions);
     }
 };
 

@@ -31,6 +31,8 @@ int main(int Argc, char** Argv)
             TStringSink Sink;
             Orvane::ReadDocumentFile(Argv[2], 1 << 30, Sink);
             std::printf("loaded %s", Sink.Text.c_str());
+            for (const std::string& Copy : Orvane::KeptCopiesOf(Argv[2]))
+                std::printf("\ncopy kept as %s", Copy.c_str());
         } else if (std::strcmp(Argv[1], "savefrom") == 0) {
             std::ifstream F(Argv[3], std::ios::binary);
             std::ostringstream Text;

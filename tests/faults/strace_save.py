@@ -5,7 +5,9 @@ first, middle and last write, the fsync, the close, the rename and the open
 of the temporary file; the same for a rewrite in place. After each: the file
 is the old text or the new one; an error was reported whenever it is not
 the new one (unless the program was killed); a temporary file is left only
-by a KILL, and the next save takes it away.
+by a KILL, and the next save takes it away. A rewrite in place killed
+between its writes leaves old and new mixed, with the old text whole in the
+copy kept beside the file, which stays for the user.
 
 usage: strace_save.py DOCFILE_HELPER
 """
@@ -84,6 +86,9 @@ def main():
         print("SKIP: strace is not installed")
         return 0
     root = tempfile.mkdtemp(prefix="strace_save-")
+    # Copies kept while a file is rewritten go nowhere outside the test.
+    state = os.path.join(root, "state")
+    os.environ["XDG_STATE_HOME"] = state
     log = os.path.join(root, "strace.log")
     failures, rows = [], []
     try:
@@ -159,11 +164,14 @@ def main():
                     row = "%-8s %-10s %-15s %-13s -> %s" % (kind, call, where, fault, outcome)
                     rows.append(row)
                     # A rewrite in place killed between two of its writes
-                    # leaves new text over old: the old text is held in
-                    # memory only, and dies with the program.
-                    known = kind == "inplace" and killed and call == "pwrite64" and where != "first"
-                    if state == "MIXED" and not known:
+                    # leaves new text over old; the old text is whole in the
+                    # copy kept beside the file.
+                    kept = os.path.join(c.folder, ".doc.htm.orvane-backup")
+                    kept_old = os.path.exists(kept) and open(kept, "rb").read() == OLD
+                    if state == "MIXED" and not (killed and kept_old):
                         failures.append(row + ": the file holds something else")
+                    if kind == "inplace" and killed and state != "old" and not kept_old:
+                        failures.append(row + ": the old text is nowhere on disk")
                     if state != "new" and not killed and rc == 0:
                         failures.append(row + ": no error reported")
                     if left and not killed:
@@ -174,11 +182,16 @@ def main():
                         failures.append(row + ": mode changed")
                     # The next save, with nothing failing, completes and
                     # takes away what a killed one left.
+                    # A kept copy that differs from the file stays: it may
+                    # be the only whole old text.
                     p = subprocess.run([HELPER, "savefrom", c.doc, c.text], stdout=subprocess.PIPE, timeout=60)
-                    if p.returncode != 0 or c.content() != NEW or c.leftovers():
+                    left = [n for n in c.leftovers() if not (n == ".doc.htm.orvane-backup" and kept_old)]
+                    if p.returncode != 0 or c.content() != NEW or left:
                         failures.append(row + ": the next save did not complete and clean up")
-                    if known:
-                        rows[-1] += "   [known: rewrite in place]"
+                    copies = os.path.join(state, "orvane", "backup")
+                    if os.path.isdir(copies) and os.listdir(copies):
+                        failures.append(row + ": a copy left in the state folder")
+                        shutil.rmtree(copies)
     finally:
         shutil.rmtree(root, ignore_errors=True)
 

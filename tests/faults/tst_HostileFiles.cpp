@@ -220,6 +220,7 @@ private Q_SLOTS:
         QTest::newRow("newline") << QByteArray("two\nlines.htm");
         QTest::newRow("not UTF-8") << QByteArray("caf\xe9\xff.htm");
         QTest::newRow("folder with all of them") << QByteArray("d #?%\n\xe9/-x.htm");
+        QTest::newRow("255 bytes") << QByteArray(251, 'n') + ".htm";
     }
     void namesKeptByteForByte()
     {
@@ -257,6 +258,35 @@ private Q_SLOTS:
         struct stat St;
         QCOMPARE(::lstat(Path.c_str(), &St), 0);
         QVERIFY(S_ISREG(St.st_mode));
+    }
+
+    // A new file whose name is as long as the system allows: its temporary
+    // file's name must fit too, and be told from another long name's.
+    void longNewNames()
+    {
+        for (size_t Length : {240, 241, 242, 250, 254, 255}) {
+            TDir D;
+            const std::string Name = D.Path(std::string(Length - 4, 'l') + ".htm");
+            const std::string Sibling = D.Path(std::string(Length - 4, 'l') + ".html"); // same first 251 bytes
+            Frame->NewFile();
+            QTest::keyClicks(Memo(), "new");
+            auto [Kind, Message] = Raised([&] { Frame->SaveFile(Name); });
+            QVERIFY2(Kind.empty(), qPrintable(QString("%1 bytes: %2").arg(Length).arg(Message.c_str())));
+            QCOMPARE(ReadBytes(Name), std::string("new"));
+            if (Length < 255) {
+                Frame->SaveFile(Sibling);
+                QCOMPARE(ReadBytes(Sibling), std::string("new"));
+            }
+            QTest::keyClicks(Memo(), "again ");
+            Frame->SaveFile(Name);
+            QCOMPARE(ReadBytes(Name), std::string("newagain "));
+            QCOMPARE(D.Entries().size(), Length < 255 ? 2 : 1);
+        }
+        // One byte more is more than any folder holds.
+        TDir D;
+        const std::string TooLong = D.Path(std::string(256, 'l'));
+        QCOMPARE(Raised([&] { Frame->SaveFile(TooLong); }).second, "Cannot create file " + TooLong);
+        QCOMPARE(D.Entries(), QStringList());
     }
 };
 

@@ -29,12 +29,17 @@ class TestRights : public QObject {
     Q_OBJECT
 
     QString Helper;
-    std::unique_ptr<TDir> Bin;
+    std::unique_ptr<TDir> Bin, State;
 
     // Runs the helper as the unprivileged user.
     TRun AsNobody(const QStringList& Args)
     {
         QProcess P;
+        // The user's own state folder, where copies go while a file is
+        // rewritten in a folder that takes no new file.
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        Env.insert("XDG_STATE_HOME", QString::fromStdString(State->Path()));
+        P.setProcessEnvironment(Env);
         P.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", Helper} + Args);
         if (!P.waitForFinished(20000)) return {};
         return {P.exitCode(), P.readAllStandardOutput().toStdString()};
@@ -55,6 +60,8 @@ private Q_SLOTS:
         // build folder may lie under a folder closed to others.
         Bin = std::make_unique<TDir>();
         Own(Bin->Path(), 0, 0755);
+        State = std::make_unique<TDir>();
+        Own(State->Path(), Nobody, 0700);
         Helper = QString::fromStdString(Bin->Path("docfile_helper"));
         QVERIFY(QFile::copy(qEnvironmentVariable("DOCFILE_HELPER"), Helper));
         TRun Probe = AsNobody({"load", "/nonexistent"});
@@ -113,6 +120,9 @@ private Q_SLOTS:
         QCOMPARE(After.st_ino, Before.st_ino);
         QCOMPARE(After.st_mode & 07777, mode_t(0640));
         QCOMPARE(After.st_uid, Nobody);
+        // The copy kept meanwhile went to the user's state folder, and is gone.
+        QVERIFY(QDir(QString::fromStdString(State->Path("orvane/backup"))).exists());
+        QVERIFY(QDir(QString::fromStdString(State->Path("orvane/backup"))).isEmpty());
 
         const std::string Fresh = D.Path("fresh.htm");
         QCOMPARE(AsNobody({"save", QString::fromStdString(Fresh), "x"}).Out,

@@ -88,24 +88,10 @@ struct TInjector {
     }
 };
 
-// An access control list that lets one more user read the file, as the
-// kernel stores it, and a user's own tag.
+// An access control list that lets one more user read the file.
 std::string AclLettingNobodyRead()
 {
-    std::string A;
-    auto Put32 = [&](uint32_t V) { A.append(reinterpret_cast<const char*>(&V), 4); };
-    auto Entry = [&](uint16_t Tag, uint16_t Perm, uint32_t Id) {
-        A.append(reinterpret_cast<const char*>(&Tag), 2);
-        A.append(reinterpret_cast<const char*>(&Perm), 2);
-        Put32(Id);
-    };
-    Put32(2);
-    Entry(0x01, 6, ~0u);   // owner: rw
-    Entry(0x02, 4, 65534); // nobody: r
-    Entry(0x04, 4, ~0u);   // group: r
-    Entry(0x10, 4, ~0u);   // mask: r
-    Entry(0x20, 0, ~0u);   // others: none
-    return A;
+    return PosixAcl({{AclOwner, 6}, {AclUser, 4, 65534}, {AclGroup, 4}, {AclMask, 4}, {AclOthers, 0}});
 }
 
 std::map<std::string, std::string> Attributes(const std::string& Path)
@@ -128,8 +114,16 @@ class TestSaveFaults : public QObject {
 
     std::unique_ptr<THtmFrame> Frame;
     TMemo* Memo() { return Frame->Form()->HtmMemo; }
+    // Where copies go while a file is rewritten in place, when its own
+    // folder takes none: the test's own.
+    std::unique_ptr<TDir> StateDir;
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        StateDir = std::make_unique<TDir>();
+        qputenv("XDG_STATE_HOME", StateDir->Dir.path().toLocal8Bit());
+    }
     void init()
     {
         Frame.reset(new THtmFrame);
@@ -298,14 +292,27 @@ private Q_SLOTS:
                     QVERIFY(::lstat(C.Name.c_str(), &St) == 0 && S_ISLNK(St.st_mode));
                 }
                 // A temporary file may only stay where removing it was what
-                // failed, and then the next save takes it away.
-                const QStringList Left = Leftovers(C);
+                // failed, and then the next save takes it away. The copy of
+                // the old text kept during a rewrite in place stays too where
+                // its removal failed: it holds the old text, and no save
+                // takes away a copy that differs from the file.
+                QStringList Left = Leftovers(C);
                 if (!Left.isEmpty()) Check(Calls[size_t(K)] == "unlink", (Where + ": left " + Left.join(' ')));
+                const std::string Kept = C.D->Path(".doc.htm.orvane-backup");
+                if (Left.contains(".doc.htm.orvane-backup"))
+                    Check(ReadBytes(Kept) == C.Old, Where + ": the kept copy is not the old text");
+                Check(QDir(StateDir->Dir.path() + "/orvane/backup").isEmpty(),
+                      Where + ": a copy left in the state folder");
 
                 // The next save, with nothing failing, completes and cleans up.
                 Check(!Save(C), Where + ": the next save failed");
-                Check(ReadBytes(C.Doc) == C.New && Leftovers(C).isEmpty() && !Frame->Modified(),
-                      Where + ": the next save did not complete and clean up: " + Leftovers(C).join(' '));
+                Left = Leftovers(C);
+                if (Exists(Kept) && ReadBytes(Kept) == C.Old && Calls[size_t(K)] == "unlink")
+                    Left.removeAll(".doc.htm.orvane-backup");
+                Check(ReadBytes(C.Doc) == C.New && Left.isEmpty() && !Frame->Modified(),
+                      Where + ": the next save did not complete and clean up: " + Left.join(' '));
+                Check(QDir(StateDir->Dir.path() + "/orvane/backup").isEmpty(),
+                      Where + ": the next save left a copy in the state folder");
             }
         }
         qInfo("%s: %d calls in a save, %d faults tried", qPrintable(Kind), int(Calls.size()), Cases);

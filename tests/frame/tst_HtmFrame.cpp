@@ -3,6 +3,7 @@
 #include "frames/HtmFrame.h"
 #include "platform/Errors.h"
 #include "platform/Memo.h"
+#include "platform/WebBrowser.h"
 #include "files/SysSeam.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"
@@ -12,15 +13,33 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 using namespace Orvane;
 using namespace TestSupport;
+
+namespace {
+
+// Every umask call of this process, counted. The mask is the whole
+// process's: a save that set it, even for a moment, would change the files
+// that Qt's and the web engine's threads create meanwhile.
+std::atomic<int> UmaskCalls{0};
+
+} // namespace
+
+extern "C" mode_t umask(mode_t Mask) noexcept
+{
+    ++UmaskCalls;
+    return mode_t(::syscall(SYS_umask, Mask));
+}
 
 namespace {
 
@@ -219,6 +238,25 @@ private Q_SLOTS:
         QVERIFY(!Exists(D.Path("noname.htm")));
     }
 
+    // A current folder that was removed has no path to give: the new
+    // document is named in it still, never in some other folder, and the
+    // preview of a relative name points at no other folder's file.
+    void removedCurrentFolder()
+    {
+        TDir D;
+        const std::string Gone = D.Path("gone");
+        QVERIFY(QDir().mkdir(QString::fromStdString(Gone)));
+        const QString Old = QDir::currentPath();
+        QCOMPARE(::chdir(Gone.c_str()), 0);
+        QCOMPARE(::rmdir(Gone.c_str()), 0);
+        Frame->NewFile();
+        const QUrl Url = TWebBrowser::FileUrl("doc.htm");
+        QDir::setCurrent(Old);
+        QCOMPARE(Frame->FileName(), std::string("./noname.htm"));
+        QVERIFY2(Url != QUrl::fromLocalFile("/doc.htm"), qPrintable(Url.toString()));
+        QVERIFY2(!Url.toLocalFile().startsWith('/'), qPrintable(Url.toString()));
+    }
+
     // A relative name stays relative.
     void namesAreKeptAsPassed()
     {
@@ -232,6 +270,33 @@ private Q_SLOTS:
         QCOMPARE(Frame->FileName(), std::string("./other.htm"));
         QDir::setCurrent(Old);
         QCOMPARE(ReadBytes(D.Path("other.htm")), std::string("r"));
+    }
+
+    // A relative name is resolved when the file is loaded or saved: the
+    // current folder moving afterwards changes nothing of where the document
+    // is saved, reloaded from or previewed.
+    void relativeNameKeepsItsFile()
+    {
+        TDir D, Elsewhere;
+        const QString Old = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(D.Path()));
+        WriteBytes("rel.htm", "r");
+        Frame->LoadFile("rel.htm");
+        QCOMPARE(Frame->FilePath(), D.Path("rel.htm"));
+        QDir::setCurrent(QString::fromStdString(Elsewhere.Path()));
+        QTest::keyClicks(Memo(), "x");
+        Frame->SaveFile(Frame->FileName());
+        QCOMPARE(Frame->FileName(), std::string("rel.htm"));
+        QCOMPARE(ReadBytes(D.Path("rel.htm")), std::string("xr"));
+        QVERIFY(!Exists(Elsewhere.Path("rel.htm")));
+        WriteBytes(D.Path("rel.htm"), "changed");
+        Frame->ReloadFile();
+        QCOMPARE(Memo()->Text(), std::string("changed"));
+        // A new relative name is resolved against the folder of its save.
+        Frame->SaveFile("new.htm");
+        QCOMPARE(Frame->FilePath(), Elsewhere.Path("new.htm"));
+        QCOMPARE(ReadBytes(Elsewhere.Path("new.htm")), std::string("changed"));
+        QDir::setCurrent(Old);
     }
 
     // A load that fails changes nothing: not the editor, not the name, not
@@ -442,17 +507,53 @@ private Q_SLOTS:
         QCOMPARE(Frame->FileName(), Dangling);
     }
 
+    // A new file gets what the user's umask, or the folder's default access
+    // list, lets a new file have; a saved file keeps its mode. The process's
+    // umask is never touched to find out.
+    void newFileGetsTheUsualMode_data()
+    {
+        QTest::addColumn<int>("Umask");
+        QTest::addColumn<int>("OldMode"); // -1: a new document
+        QTest::addColumn<bool>("DefaultAcl");
+        QTest::addColumn<int>("Expected");
+        QTest::newRow("new, umask 022") << 022 << -1 << false << 0644;
+        QTest::newRow("new, umask 027") << 027 << -1 << false << 0640;
+        QTest::newRow("new, umask 0") << 0 << -1 << false << 0666;
+        // A default list replaces the umask for files made in the folder.
+        QTest::newRow("new, folder with a default list") << 077 << -1 << true << 0664;
+        QTest::newRow("existing 0600, umask 022") << 022 << 0600 << false << 0600;
+        QTest::newRow("existing 0604, umask 077") << 077 << 0604 << false << 0604;
+    }
     void newFileGetsTheUsualMode()
     {
+        QFETCH(int, Umask);
+        QFETCH(int, OldMode);
+        QFETCH(bool, DefaultAcl);
+        QFETCH(int, Expected);
         TDir D;
-        mode_t Old = ::umask(022);
-        Frame->NewFile();
-        Frame->SaveFile(D.Path("fresh.htm"));
+        const std::string Name = D.Path("fresh.htm");
+        if (DefaultAcl) {
+            const std::string Acl = PosixAcl({{AclOwner, 6}, {AclGroup, 6}, {AclOthers, 4}});
+            if (::setxattr(D.Path().c_str(), "system.posix_acl_default", Acl.data(), Acl.size(), 0) != 0)
+                QSKIP("no access lists on the temporary folder's file system");
+        }
+        if (OldMode >= 0) {
+            WriteBytes(Name, "old");
+            QCOMPARE(::chmod(Name.c_str(), mode_t(OldMode)), 0);
+            Frame->LoadFile(Name);
+        } else {
+            Frame->NewFile();
+        }
+        const mode_t Old = ::umask(mode_t(Umask));
+        const int CallsBefore = UmaskCalls;
+        Frame->SaveFile(Name);
+        const int CallsDuringSave = UmaskCalls - CallsBefore;
         ::umask(Old);
+        QCOMPARE(CallsDuringSave, 0);
         struct stat St;
-        QCOMPARE(::stat(D.Path("fresh.htm").c_str(), &St), 0);
-        QCOMPARE(St.st_mode & 07777, mode_t(0644));
-        QCOMPARE(St.st_size, off_t(0));
+        QCOMPARE(::stat(Name.c_str(), &St), 0);
+        QCOMPARE(St.st_mode & 07777, mode_t(Expected));
+        QCOMPARE(St.st_size, off_t(OldMode >= 0 ? 3 : 0));
     }
 
     void tabMovesTheFocus()

@@ -333,13 +333,16 @@ private Q_SLOTS:
         ShowText();
         ShowPreview();
         QCOMPARE(Js("document.title").toString(), QString("rendered"));
-        // A relative name is taken against the directory of the moment.
+        // A relative name is taken against the directory of its load: the
+        // current directory moving afterwards does not change the file shown.
         if (Relative) {
             QDir::setCurrent(StartDir);
             ShowText();
             ShowPreview();
-            QCOMPARE(Loaded->last().at(0).toBool(), false);
-            QCOMPARE(Navigated->last().at(0).toUrl(), QUrl::fromLocalFile(StartDir + '/' + QString::fromUtf8(Name)));
+            QCOMPARE(Loaded->last().at(0).toBool(), true);
+            QCOMPARE(Js("document.title").toString(), QString("rendered"));
+            QCOMPARE(Navigated->last().at(0).toUrl(),
+                     QUrl::fromLocalFile(QString::fromStdString(Dir->Path()) + '/' + QString::fromUtf8(Name)));
         }
         // QTemporaryDir cannot remove a name that is not text.
         ::unlink(Full.c_str());

@@ -13,7 +13,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <functional>
 #include <sstream>
 #include <utility>
@@ -48,6 +50,28 @@ inline std::string ReadBytes(const std::string& Path)
     std::ostringstream S;
     S << F.rdbuf();
     return S.str();
+}
+
+// A POSIX access control list as the kernel stores it in the
+// system.posix_acl_access and system.posix_acl_default attributes: a
+// version, then tag, rights and id for each entry, sorted by tag.
+enum TAclTag : uint16_t { AclOwner = 0x01, AclUser = 0x02, AclGroup = 0x04, AclMask = 0x10, AclOthers = 0x20 };
+struct TAclEntry {
+    TAclTag Tag;
+    uint16_t Rights;   // 4 read, 2 write, 1 execute
+    uint32_t Id = ~0u; // a user's id for AclUser, none for the others
+};
+inline std::string PosixAcl(std::initializer_list<TAclEntry> Entries)
+{
+    std::string A;
+    auto Put = [&](const auto& V) { A.append(reinterpret_cast<const char*>(&V), sizeof V); };
+    Put(uint32_t(2));
+    for (const TAclEntry& E : Entries) {
+        Put(uint16_t(E.Tag));
+        Put(E.Rights);
+        Put(E.Id);
+    }
+    return A;
 }
 
 inline bool Exists(const std::string& Path)
@@ -99,7 +123,9 @@ inline std::shared_ptr<bool> WhenModal(std::function<void(QWidget*)> Answer, int
                                        std::function<bool(QWidget*)> Accepts = {})
 {
     auto Seen = std::make_shared<bool>(false);
-    auto Timer = new QTimer;
+    // Owned by the application, so that an answerer still waiting when the
+    // test program ends goes with it.
+    auto Timer = new QTimer(QCoreApplication::instance());
     auto Elapsed = std::make_shared<int>(0);
     PendingAnswers().emplace_back(Timer);
     Timer->setInterval(10);

@@ -10,6 +10,7 @@
 #include "platform/StatusBar.h"
 #include "platform/ToolTips.h"
 #include "support/TestSupport.h"
+#include "support/ToolButtons.h"
 #include "ui_HtmFrame.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -26,6 +28,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Orvane;
@@ -66,9 +69,13 @@ std::shared_ptr<int> AnswerInTurn(std::vector<TAnswer> Answers)
     auto Rest = std::make_shared<std::vector<TAnswer>>(std::move(Answers));
     auto Next = std::make_shared<std::function<void()>>();
     auto Answered = std::make_shared<std::vector<QPointer<QWidget>>>();
+    // The waiting answerer holds the chain, not the chain itself: a step
+    // that held its own function would never be freed.
+    std::weak_ptr<std::function<void()>> WeakNext = Next;
     *Next = [=] {
         if (Rest->empty()) return;
         const bool FileDialog = Rest->front().FileDialog;
+        const std::shared_ptr<std::function<void()>> Self = WeakNext.lock();
         WhenModal(
             [=](QWidget* W) {
                 TAnswer A = Rest->front();
@@ -77,7 +84,7 @@ std::shared_ptr<int> AnswerInTurn(std::vector<TAnswer> Answers)
                 // A box once answered never comes back; a file dialog does
                 // when a box over it sends the user back to it.
                 if (!FileDialog) Answered->push_back(W);
-                (*Next)();
+                (*Self)();
                 A(W);
             },
             10000,
@@ -210,6 +217,15 @@ class TestFramePad : public QObject {
             QFAIL(qPrintable("no command " + Command));
     }
 
+    QToolButton* Button(const TToolButtonFacts& Facts)
+    {
+        auto* B = Pad->findChild<QToolButton*>(QLatin1String(Facts.Button));
+        if (!B) qFatal("no tool button %s", Facts.Button);
+        return B;
+    }
+    QToolButton* Button(const char* Name) { return Button(ToolButtonFacts(Name)); }
+    QString Hint(const char* Name) { return QString::fromUtf8(ToolButtonFacts(Name).Hint); }
+
     void MoveTo(QWidget* W, QPoint At = {-1, -1})
     {
         if (At == QPoint(-1, -1)) At = W->rect().center();
@@ -249,13 +265,11 @@ private Q_SLOTS:
 
         // Tool bar: five flat 27 x 26 buttons of 20 x 20 images, left to right.
         QCOMPARE(F()->ToolBar2->height(), 30);
-        const std::pair<QToolButton*, QAction*> Order[] = {{F()->ToolButton1, F()->NewAction},
-                                                           {F()->ToolButton2, F()->OpenAction},
-                                                           {F()->ToolButton3, F()->SaveAction},
-                                                           {F()->ToolButton5, F()->ReloadAction},
-                                                           {F()->ToolButton4, F()->CloseAction}};
         int X = -1;
-        for (auto [B, A] : Order) {
+        for (const TToolButtonFacts& Facts : ToolButtons) {
+            QToolButton* B = Button(Facts);
+            QAction* A = Pad->findChild<QAction*>(QLatin1String(Facts.Action));
+            QVERIFY2(A, Facts.Action);
             QCOMPARE(B->defaultAction(), A);
             QCOMPARE(B->size(), QSize(27, 26));
             QVERIFY(B->autoRaise());
@@ -271,11 +285,15 @@ private Q_SLOTS:
         QCOMPARE(F()->TopShape->height(), 3);
         QCOMPARE(Frame->y(), F()->TopShape->geometry().bottom() + 1);
 
-        // Status bar: 21 high, panel 0 60 wide, panel 1 the rest, a grip.
+        // Status bar: 21 high, panel 0 60 wide, panel 1 the rest, the
+        // caret's panel right-aligned at the right end, a grip.
         QCOMPARE(F()->StatusBar->height(), 21);
-        QCOMPARE(F()->StatusBar->PanelCount(), 2);
+        QCOMPARE(F()->StatusBar->PanelCount(), 3);
         QCOMPARE(F()->StatusBar->Panel(0)->width(), 60);
-        QVERIFY(F()->StatusBar->Panel(1)->width() > 400);
+        QVERIFY2(F()->StatusBar->Panel(1)->width() > 300,
+                 qPrintable(QString::number(F()->StatusBar->Panel(1)->width())));
+        QVERIFY(F()->StatusBar->Panel(2)->x() > F()->StatusBar->Panel(1)->x() + F()->StatusBar->Panel(1)->width() - 1);
+        QVERIFY(F()->StatusBar->Panel(2)->alignment() & Qt::AlignRight);
         QVERIFY(F()->StatusBar->isSizeGripEnabled());
 
         // Menus: accelerators chosen per menu, shortcut texts, no images.
@@ -289,13 +307,23 @@ private Q_SLOTS:
         QCOMPARE(F()->File1->title(), QStringLiteral("&File"));
         QCOMPARE(Items(F()->File1), (QStringList{"&New\tCtrl+N", "&Open\tCtrl+O", "&Save\tCtrl+S", "S&ave as...\t", "-",
                                                  "&Close\tCtrl+F4", "-", "&Exit\t"}));
+        QCOMPARE(F()->Edit1->title(), QStringLiteral("&Edit"));
+        QCOMPARE(Items(F()->Edit1),
+                 (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Cut\tCtrl+X", "C&opy\tCtrl+C", "&Paste\tCtrl+V",
+                              "&Delete\tDel", "-", "&Select all\tCtrl+A", "-", "&Find...\tCtrl+F", "F&ind next\tF3",
+                              "Fi&nd previous\tShift+F3", "R&eplace...\tCtrl+H", "&Go to line...\tCtrl+G"}));
+        QCOMPARE(F()->RedoAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
         QCOMPARE(F()->View1->title(), QStringLiteral("&View"));
-        QCOMPARE(Items(F()->View1), QStringList{"&Reload\tF5"});
+        QCOMPARE(Items(F()->View1),
+                 (QStringList{"&Reload\tF5", "-", "&Syntax colouring\t", "&Line numbers\t", "&Word wrap\t", "-",
+                              "&Zoom in\tCtrl++", "Z&oom out\tCtrl+-", "&Normal size\tCtrl+0"}));
+        QCOMPARE(F()->ZoomInAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+=")));
         QCOMPARE(F()->About1->title(), QStringLiteral("&Help"));
         QCOMPARE(Items(F()->About1), QStringList{"&About\t"});
-        for (QAction* A : F()->ActionList->actions()) QVERIFY(!A->isIconVisibleInMenu());
-        QCOMPARE(F()->MainMenu1->actions(),
-                 (QList<QAction*>{F()->File1->menuAction(), F()->View1->menuAction(), F()->About1->menuAction()}));
+        for (QAction* A : F()->ActionList->actions() + F()->EditActionList->actions())
+            QVERIFY(!A->isIconVisibleInMenu());
+        QCOMPARE(F()->MainMenu1->actions(), (QList<QAction*>{F()->File1->menuAction(), F()->Edit1->menuAction(),
+                                                             F()->View1->menuAction(), F()->About1->menuAction()}));
     }
 
     void startUp_data()
@@ -424,6 +452,219 @@ private Q_SLOTS:
         QCOMPARE(ApplicationTitle(), Caption);
     }
 
+    // Started with a relative name; the Open dialog moves the current folder
+    // and its load fails: Save still writes the file the caption names.
+    void relativeNameAfterTheFolderMoved()
+    {
+        WriteBytes(Dir->Path("doc.htm"), "doc");
+        QDir().mkdir("other");
+        QCOMPARE(::mkfifo(Dir->Path("other/pipe").c_str(), 0600), 0);
+        Start("doc.htm");
+        auto Error = std::make_shared<QString>();
+        AnswerInTurn({Choose(QString::fromStdString(Dir->Path("other/pipe"))), [=](QWidget* W) {
+                          *Error = static_cast<QMessageBox*>(W)->text();
+                          PressOk()(W);
+                      }});
+        F()->OpenAction->trigger();
+        QCOMPARE(*Error, QString::fromStdString("Cannot open file " + Dir->Path("other/pipe") + "."));
+        QCOMPARE(Cwd(), QString::fromStdString(Dir->Path("other")));
+        QCOMPARE(Pad->Caption(), QStringLiteral("doc.htm - Orvane"));
+        Pad->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_X);
+        QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(ReadBytes(Dir->Path("doc.htm")), std::string("xdoc"));
+        QVERIFY(!Exists(Dir->Path("other/doc.htm")));
+        QCOMPARE(Frame->FilePath(), Dir->Path("doc.htm"));
+        QCOMPARE(Pad->Caption(), QStringLiteral("doc.htm - Orvane"));
+    }
+
+    // Another program changes the open file: the change is told once, in
+    // one box, and never lost to a save; a file deleted or renamed away
+    // leaves the document modified, with no box.
+    void changedByAnotherProgram_data()
+    {
+        QTest::addColumn<bool>("Modified");
+        QTest::addColumn<QString>("Change");
+        QTest::addColumn<QString>("Answer");
+        for (bool M : {false, true})
+            for (const char* C : {"written", "replaced", "deleted", "renamed"})
+                for (const char* A : {"Yes", "No"})
+                    QTest::addRow("%s, %s, %s", M ? "modified" : "not modified", C, A) << M << QString(C) << QString(A);
+    }
+    void changedByAnotherProgram()
+    {
+        QFETCH(bool, Modified);
+        QFETCH(QString, Change);
+        QFETCH(QString, Answer);
+        Start();
+        const std::string Path = Dir->Path("doc.htm");
+        WriteBytes(Path, "old");
+        Pad->OpenDocument("doc.htm");
+        if (Modified) {
+            Memo()->setFocus();
+            QTest::keyClick(Memo(), Qt::Key_X);
+        }
+        const std::string Typed = Memo()->Text();
+        const bool Gone = Change == "deleted" || Change == "renamed";
+
+        auto Seen = std::make_shared<QStringList>();
+        auto Asked = AnswerInTurn({[=](QWidget* W) {
+            auto* Box = qobject_cast<QMessageBox*>(W);
+            QVERIFY(Box);
+            *Seen << Box->windowTitle() << Box->text() << Box->defaultButton()->objectName();
+            QCOMPARE(Box->buttons().size(), 2);
+            Press(Answer)(W);
+        }});
+        const QString Script = Change == "written"    ? "printf 'new text' > doc.htm"
+                               : Change == "replaced" ? "printf 'new text' > doc.tmp && mv doc.tmp doc.htm"
+                               : Change == "deleted"  ? "rm doc.htm"
+                                                      : "mv doc.htm moved.htm";
+        QCOMPARE(QProcess::execute("sh", {"-c", Script}), 0);
+        if (Gone) {
+            QTRY_VERIFY(Frame->Modified());
+            QTest::qWait(300);
+            QCOMPARE(*Asked, 0);
+            CancelPendingAnswers();
+            QCOMPARE(Panel(0), QStringLiteral("Modified"));
+            QCOMPARE(Memo()->Text(), Typed);
+            // Close asks; Yes writes the text anew under the document's name.
+            auto Saved = AnswerInTurn({Press(Answer)});
+            F()->CloseAction->trigger();
+            QCOMPARE(*Saved, 1);
+            QCOMPARE(Exists(Path), Answer == "Yes");
+            if (Answer == "Yes") QCOMPARE(ReadBytes(Path), Typed);
+            return;
+        }
+        QTRY_COMPARE(*Asked, 1);
+        const QString Question = Modified
+                                     ? "doc.htm has been changed by another program.\nReload it and lose your changes?"
+                                     : "doc.htm has been changed by another program.\nReload it?";
+        QCOMPARE(*Seen, (QStringList{"Confirm", Question, Modified ? "No" : "Yes"}));
+        if (Answer == "Yes") {
+            QCOMPARE(Memo()->Text(), std::string("new text"));
+            QVERIFY(!Frame->Modified());
+            QCOMPARE(Pad->Caption(), QStringLiteral("doc.htm - Orvane"));
+        } else {
+            QCOMPARE(Memo()->Text(), Typed);
+            QCOMPARE(Frame->Modified(), Modified);
+        }
+        // Asked once: coming back to the window does not ask again.
+        auto Again = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 500);
+        QWidget Other;
+        Other.show();
+        Other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Other));
+        Pad->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
+        QTest::qWait(600);
+        QVERIFY(!*Again);
+        if (Answer == "No" && Modified) {
+            // The save asks before it overwrites the other program's text;
+            // No writes nothing and the document stays modified.
+            auto Overwrite = std::make_shared<QStringList>();
+            AnswerInTurn({[=](QWidget* W) {
+                auto* Box = static_cast<QMessageBox*>(W);
+                *Overwrite << Box->text() << Box->defaultButton()->objectName();
+                Press("No")(W);
+            }});
+            QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(
+                *Overwrite,
+                (QStringList{"doc.htm has been changed by another program since it was opened.\nOverwrite it?", "No"}));
+            QCOMPARE(ReadBytes(Path), std::string("new text"));
+            QVERIFY(Frame->Modified());
+            auto Overwritten = AnswerInTurn({Press("Yes")});
+            F()->SaveAction->trigger();
+            QCOMPARE(*Overwritten, 1);
+            QCOMPARE(ReadBytes(Path), Typed);
+            QVERIFY(!Frame->Modified());
+        }
+    }
+
+    // The program's own save is no change; a change while another box is up
+    // is asked about after it, and one made while the window is in the
+    // background when the window is active again.
+    void changeToldAtTheRightTime()
+    {
+        Start();
+        const std::string Path = OpenModified("doc.htm");
+        auto None = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 600);
+        F()->SaveAction->trigger();
+        QTest::qWait(700);
+        QVERIFY(!*None);
+
+        // In the background.
+        QWidget Other;
+        Other.show();
+        Other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Other));
+        auto Asked = std::make_shared<QStringList>();
+        AnswerInTurn({[=](QWidget* W) {
+            *Asked << static_cast<QMessageBox*>(W)->text();
+            Press("No")(W);
+        }});
+        WriteBytes(Path, "changed once");
+        QTest::qWait(300);
+        QCOMPARE(*Asked, QStringList());
+        Pad->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
+        QTRY_COMPARE(Asked->size(), 1);
+        QCOMPARE(Asked->first(), QString::fromStdString(Path) + " has been changed by another program.\nReload it?");
+
+        // Behind the "Save changes?" box: that box alone, then the change.
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_X);
+        Asked->clear();
+        AnswerInTurn({[=](QWidget* W) {
+                          *Asked << static_cast<QMessageBox*>(W)->text();
+                          WriteBytes(Path, "changed twice");
+                          QTest::qWait(300);
+                          Press("Cancel")(W);
+                      },
+                      [=](QWidget* W) {
+                          *Asked << static_cast<QMessageBox*>(W)->text();
+                          Press("No")(W);
+                      }});
+        F()->NewAction->trigger();
+        Pad->activateWindow();
+        QTRY_COMPARE(Asked->size(), 2);
+        QCOMPARE(*Asked, (QStringList{"Save changes?",
+                                      QString::fromStdString(Path) +
+                                          " has been changed by another program.\nReload it and lose your changes?"}));
+    }
+
+    // A copy that an interrupted save kept, and that differs from the file,
+    // is told of at each load; the copy stays. One that matches is not.
+    void copyFromAnInterruptedSave()
+    {
+        Start();
+        const std::string Path = Dir->Path("doc.htm"), Copy = Dir->Path(".doc.htm.orvane-backup");
+        WriteBytes(Path, "half new, half old");
+        WriteBytes(Copy, "the old text, whole");
+        auto Told = std::make_shared<QStringList>();
+        auto Tell = [=](QWidget* W) {
+            *Told << static_cast<QMessageBox*>(W)->text();
+            PressOk()(W);
+        };
+        AnswerInTurn({Tell});
+        Pad->OpenDocument("doc.htm");
+        QCOMPARE(*Told, QStringList{"A copy of doc.htm from an interrupted save is kept as " +
+                                    QString::fromStdString(Copy) + "."});
+        QCOMPARE(Memo()->Text(), std::string("half new, half old"));
+        AnswerInTurn({Tell});
+        F()->ReloadAction->trigger();
+        QCOMPARE(Told->size(), 2);
+        QCOMPARE(ReadBytes(Copy), std::string("the old text, whole"));
+
+        WriteBytes(Copy, "half new, half old");
+        auto None = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 300);
+        Pad->OpenDocument("doc.htm");
+        QTest::qWait(350);
+        QVERIFY(!*None);
+    }
+
     // Not modified, nothing is asked.
     void noQuestionWhenNotModified_data()
     {
@@ -509,6 +750,49 @@ private Q_SLOTS:
         QCOMPARE(Pad->Caption(), Caption);
         QVERIFY(!Frame->Modified());
         QVERIFY(!F()->SaveAction->isEnabled());
+    }
+
+    // A new document's first save over a noname.htm it never came from asks
+    // first; No writes nothing. Once saved, the file is the document's own.
+    void saveNewOverAnExistingFile()
+    {
+        Start();
+        const std::string Path = Dir->Path("noname.htm");
+        WriteBytes(Path, "someone else's");
+        Memo()->setFocus();
+        QTest::keyClicks(Memo(), "<b>");
+        for (const char* Answer : {"No", "Yes"}) {
+            auto Seen = std::make_shared<QStringList>();
+            auto Asked = AnswerInTurn({[=](QWidget* W) {
+                auto* Box = static_cast<QMessageBox*>(W);
+                *Seen << Box->windowTitle() << Box->text() << Box->defaultButton()->objectName();
+                QCOMPARE(Box->buttons().size(), 2);
+                Press(Answer)(W);
+            }});
+            F()->SaveAction->trigger();
+            QCOMPARE(*Asked, 1);
+            QCOMPARE(*Seen, (QStringList{"Confirm",
+                                         QString::fromStdString(Path) + " already exists.\nDo you want to replace it?",
+                                         "No"}));
+            QCOMPARE(ReadBytes(Path), std::string(std::string(Answer) == "No" ? "someone else's" : "<b>"));
+            QCOMPARE(Frame->Modified(), std::string(Answer) == "No");
+        }
+        QTest::keyClicks(Memo(), "x");
+        auto None = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 300);
+        F()->SaveAction->trigger();
+        QTest::qWait(350);
+        QVERIFY(!*None);
+        const std::string Saved = Memo()->Text();
+        QCOMPARE(ReadBytes(Path), Saved);
+
+        // Answered No inside "Save changes?", the document is not dropped.
+        Frame->NewFile();
+        QTest::keyClicks(Memo(), "y");
+        AnswerInTurn({Press("Yes"), Press("No")});
+        F()->NewAction->trigger();
+        QCOMPARE(Memo()->Text(), std::string("y"));
+        QVERIFY(Frame->Modified());
+        QCOMPARE(ReadBytes(Path), Saved);
     }
 
     void openDialog()
@@ -675,16 +959,16 @@ private Q_SLOTS:
         Start();
         QSignalSpy Hints(TApplication::Instance(), &TApplication::OnHint);
         MoveTo(F()->ToolButton1);
-        QCOMPARE(Panel(1), QStringLiteral("Creates a new empty file"));
+        QCOMPARE(Panel(1), Hint("ToolButton1"));
         QCOMPARE(F()->StatusBar->currentMessage(), QString());
         const int Count = Hints.count();
         MoveTo(F()->ToolButton1, {3, 3});
         QCOMPARE(Hints.count(), Count);
         MoveTo(F()->ToolButton3); // disabled
         QVERIFY(!F()->ToolButton3->isEnabled());
-        QCOMPARE(Panel(1), QStringLiteral("Save file"));
+        QCOMPARE(Panel(1), Hint("ToolButton3"));
         MoveTo(F()->ToolButton4);
-        QCOMPARE(Panel(1), QStringLiteral("Close file"));
+        QCOMPARE(Panel(1), Hint("ToolButton4"));
         MoveTo(Memo());
         QCOMPARE(Panel(1), QStringLiteral("Text editor"));
         MoveTo(Frame->Form()->PageControl->tabBar());
@@ -692,7 +976,12 @@ private Q_SLOTS:
         MoveTo(F()->ToolBar2, {F()->ToolBar2->width() - 20, 10});
         QCOMPARE(Panel(1), QString());
         MoveTo(F()->ToolButton2);
-        QCOMPARE(Panel(1), QStringLiteral("Open a file"));
+        QCOMPARE(Panel(1), Hint("ToolButton2"));
+        // Every button's, from one to the next.
+        for (const TToolButtonFacts& Facts : ToolButtons) {
+            MoveTo(Button(Facts));
+            QCOMPARE(Panel(1), QString::fromUtf8(Facts.Hint));
+        }
         MoveTo(F()->StatusBar);
         QCOMPARE(Panel(1), QString());
         // Qt's own status-tip display stays out of the status bar.
@@ -725,23 +1014,19 @@ private Q_SLOTS:
     void toolTips()
     {
         Start();
-        const std::pair<QToolButton*, QString> Tips[] = {{F()->ToolButton1, "New (Ctrl+N)"},
-                                                         {F()->ToolButton2, "Open (Ctrl+O)"},
-                                                         {F()->ToolButton3, "Save (Ctrl+S)"},
-                                                         {F()->ToolButton5, "Reload (F5)"},
-                                                         {F()->ToolButton4, "Close (Ctrl+F4)"}};
         QVERIFY(!F()->ToolButton3->isEnabled());
-        for (auto [Button, Text] : Tips) {
-            QHelpEvent E(QEvent::ToolTip, Button->rect().center(), Button->mapToGlobal(Button->rect().center()));
-            QApplication::sendEvent(Button, &E);
-            QCOMPARE(QToolTip::text(), Text);
-            QCOMPARE(Button->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, Button), 500);
-            QCOMPARE(Button->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, Button), 2500);
+        for (const TToolButtonFacts& Facts : ToolButtons) {
+            QToolButton* B = Button(Facts);
+            QHelpEvent E(QEvent::ToolTip, B->rect().center(), B->mapToGlobal(B->rect().center()));
+            QApplication::sendEvent(B, &E);
+            QCOMPARE(QToolTip::text(), QString::fromUtf8(Facts.ToolTip));
+            QCOMPARE(B->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, B), 500);
+            QCOMPARE(B->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, B), 2500);
         }
         QToolTip::hideText();
         // The tooltip really comes up by itself over a resting pointer.
         MoveTo(F()->ToolButton2);
-        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("Open (Ctrl+O)"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QString::fromUtf8(ToolButtonFacts("ToolButton2").ToolTip), 3000);
         QToolTip::hideText();
     }
 
@@ -818,11 +1103,8 @@ private Q_SLOTS:
             QAccessibleInterface* I = QAccessible::queryAccessibleInterface(O);
             return I ? I->text(QAccessible::Name) : QStringLiteral("<none>");
         };
-        QCOMPARE(Name(F()->ToolButton1), QStringLiteral("New"));
-        QCOMPARE(Name(F()->ToolButton2), QStringLiteral("Open"));
-        QCOMPARE(Name(F()->ToolButton3), QStringLiteral("Save"));
-        QCOMPARE(Name(F()->ToolButton5), QStringLiteral("Reload"));
-        QCOMPARE(Name(F()->ToolButton4), QStringLiteral("Close"));
+        for (const TToolButtonFacts& Facts : ToolButtons)
+            QCOMPARE(Name(Button(Facts)), QString::fromUtf8(Facts.AccessibleName));
         Memo()->setFocus();
         QTest::keyClicks(Memo(), "x");
         QCOMPARE(Name(F()->StatusBar->Panel(0)), QStringLiteral("Modified"));
@@ -834,6 +1116,9 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
+    // The View choices the window keeps go to a folder of the test's own.
+    QTemporaryDir Config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication App(argc, argv);
     // Closing the window in a test must not end the test program.

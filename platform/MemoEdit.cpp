@@ -1,0 +1,666 @@
+// The editor's editing side: its key map, the commands of an Edit menu,
+// searching and replacing, and what a View menu changes (colouring, line
+// numbers, wrapping, zoom).
+#include "platform/Memo.h"
+
+#include "platform/Errors.h"
+
+#include <Qsci/qscilexerhtml.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPalette>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orvane {
+
+namespace {
+
+using S = QsciScintillaBase;
+
+// The keys of a plain edit control, and no more: Scintilla's own map adds
+// commands such a control lacks (Ctrl+L cuts the line into the clipboard,
+// Ctrl+D duplicates it, Ctrl+T transposes, Ctrl+U changes case, ...).
+struct TKeyCommand {
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    int Message;
+};
+
+constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers CtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
+
+const TKeyCommand KeyMap[] = {
+    {Qt::Key_Down, None, S::SCI_LINEDOWN},
+    {Qt::Key_Down, Shift, S::SCI_LINEDOWNEXTEND},
+    {Qt::Key_Down, Ctrl, S::SCI_LINESCROLLDOWN},
+    {Qt::Key_Up, None, S::SCI_LINEUP},
+    {Qt::Key_Up, Shift, S::SCI_LINEUPEXTEND},
+    {Qt::Key_Up, Ctrl, S::SCI_LINESCROLLUP},
+    {Qt::Key_Left, None, S::SCI_CHARLEFT},
+    {Qt::Key_Left, Shift, S::SCI_CHARLEFTEXTEND},
+    {Qt::Key_Left, Ctrl, S::SCI_WORDLEFT},
+    {Qt::Key_Left, CtrlShift, S::SCI_WORDLEFTEXTEND},
+    {Qt::Key_Right, None, S::SCI_CHARRIGHT},
+    {Qt::Key_Right, Shift, S::SCI_CHARRIGHTEXTEND},
+    {Qt::Key_Right, Ctrl, S::SCI_WORDRIGHT},
+    {Qt::Key_Right, CtrlShift, S::SCI_WORDRIGHTEXTEND},
+    // Home and End go to the start and end of the line as shown, so that
+    // they stay within a wrapped line first.
+    {Qt::Key_Home, None, S::SCI_HOMEWRAP},
+    {Qt::Key_Home, Shift, S::SCI_HOMEWRAPEXTEND},
+    {Qt::Key_Home, Ctrl, S::SCI_DOCUMENTSTART},
+    {Qt::Key_Home, CtrlShift, S::SCI_DOCUMENTSTARTEXTEND},
+    {Qt::Key_End, None, S::SCI_LINEENDWRAP},
+    {Qt::Key_End, Shift, S::SCI_LINEENDWRAPEXTEND},
+    {Qt::Key_End, Ctrl, S::SCI_DOCUMENTEND},
+    {Qt::Key_End, CtrlShift, S::SCI_DOCUMENTENDEXTEND},
+    {Qt::Key_PageUp, None, S::SCI_PAGEUP},
+    {Qt::Key_PageUp, Shift, S::SCI_PAGEUPEXTEND},
+    {Qt::Key_PageDown, None, S::SCI_PAGEDOWN},
+    {Qt::Key_PageDown, Shift, S::SCI_PAGEDOWNEXTEND},
+    {Qt::Key_Delete, None, S::SCI_CLEAR},
+    {Qt::Key_Delete, Shift, S::SCI_CUT},
+    {Qt::Key_Delete, Ctrl, S::SCI_DELWORDRIGHT},
+    {Qt::Key_Backspace, None, S::SCI_DELETEBACK},
+    {Qt::Key_Backspace, Shift, S::SCI_DELETEBACK},
+    {Qt::Key_Backspace, Ctrl, S::SCI_DELWORDLEFT},
+    {Qt::Key_Backspace, Alt, S::SCI_UNDO},
+    {Qt::Key_Insert, None, S::SCI_EDITTOGGLEOVERTYPE},
+    {Qt::Key_Insert, Ctrl, S::SCI_COPY},
+    {Qt::Key_Insert, Shift, S::SCI_PASTE},
+    {Qt::Key_Escape, None, S::SCI_CANCEL},
+    {Qt::Key_Return, None, S::SCI_NEWLINE},
+    {Qt::Key_Return, Shift, S::SCI_NEWLINE},
+    {Qt::Key_Enter, None, S::SCI_NEWLINE},
+    {Qt::Key_Enter, Shift, S::SCI_NEWLINE},
+    {Qt::Key_Z, Ctrl, S::SCI_UNDO},
+    {Qt::Key_Y, Ctrl, S::SCI_REDO},
+    {Qt::Key_Z, CtrlShift, S::SCI_REDO},
+    {Qt::Key_X, Ctrl, S::SCI_CUT},
+    {Qt::Key_C, Ctrl, S::SCI_COPY},
+    {Qt::Key_V, Ctrl, S::SCI_PASTE},
+    {Qt::Key_A, Ctrl, S::SCI_SELECTALL},
+};
+
+// Scintilla's code for a Qt key, as QScintilla translates key events.
+int SciKey(int Key)
+{
+    switch (Key) {
+    case Qt::Key_Down:
+        return S::SCK_DOWN;
+    case Qt::Key_Up:
+        return S::SCK_UP;
+    case Qt::Key_Left:
+        return S::SCK_LEFT;
+    case Qt::Key_Right:
+        return S::SCK_RIGHT;
+    case Qt::Key_Home:
+        return S::SCK_HOME;
+    case Qt::Key_End:
+        return S::SCK_END;
+    case Qt::Key_PageUp:
+        return S::SCK_PRIOR;
+    case Qt::Key_PageDown:
+        return S::SCK_NEXT;
+    case Qt::Key_Delete:
+        return S::SCK_DELETE;
+    case Qt::Key_Insert:
+        return S::SCK_INSERT;
+    case Qt::Key_Escape:
+        return S::SCK_ESCAPE;
+    case Qt::Key_Backspace:
+        return S::SCK_BACK;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return S::SCK_RETURN;
+    default:
+        return Key; // letters: their upper-case character
+    }
+}
+
+int SciModifiers(Qt::KeyboardModifiers Modifiers)
+{
+    int M = 0;
+    if (Modifiers & Qt::ShiftModifier) M |= S::SCMOD_SHIFT;
+    if (Modifiers & Qt::ControlModifier) M |= S::SCMOD_CTRL;
+    if (Modifiers & Qt::AltModifier) M |= S::SCMOD_ALT;
+    return M;
+}
+
+long Rgb(const QColor& C)
+{
+    return long(C.red()) | (long(C.green()) << 8) | (long(C.blue()) << 16);
+}
+
+double Luminance(const QColor& C)
+{
+    auto Channel = [](double V) { return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4); };
+    return 0.2126 * Channel(C.redF()) + 0.7152 * Channel(C.greenF()) + 0.0722 * Channel(C.blueF());
+}
+
+double Contrast(const QColor& A, const QColor& B)
+{
+    const double La = Luminance(A), Lb = Luminance(B);
+    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
+}
+
+// The lexer's colour, made lighter or darker until it reads on Base as
+// well as body text should (a contrast of 4.5), keeping its hue.
+QColor Readable(QColor Colour, const QColor& Base)
+{
+    const bool DarkBase = Luminance(Base) < 0.18;
+    for (int Step = 0; Step < 20 && Contrast(Colour, Base) < 4.5; ++Step) {
+        float H, Sat, L, A;
+        Colour.getHslF(&H, &Sat, &L, &A);
+        L = DarkBase ? std::min(1.0f, L + 0.05f) : std::max(0.0f, L - 0.05f);
+        Colour.setHslF(H, Sat, L, A);
+    }
+    return Colour;
+}
+
+// Styles 32 to 39 are Scintilla's own (default, line numbers, ...).
+bool LexerStyle(int Style)
+{
+    return Style < S::STYLE_DEFAULT || Style > S::STYLE_LASTPREDEFINED;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- keys
+
+void TMemo::SetKeyMap()
+{
+    SendScintilla(SCI_CLEARALLCMDKEYS);
+    for (const TKeyCommand& K : KeyMap)
+        SendScintilla(SCI_ASSIGNCMDKEY, SciKey(K.Key) + (SciModifiers(K.Modifiers) << 16), K.Message);
+}
+
+bool TMemo::InKeyMap(int Key, Qt::KeyboardModifiers Modifiers)
+{
+    return std::any_of(std::begin(KeyMap), std::end(KeyMap),
+                       [&](const TKeyCommand& K) { return K.Key == Key && K.Modifiers == Modifiers; });
+}
+
+// ---------------------------------------------------------------- commands
+
+bool TMemo::CanUndo() const
+{
+    return SendScintilla(SCI_CANUNDO) != 0;
+}
+
+bool TMemo::CanRedo() const
+{
+    return SendScintilla(SCI_CANREDO) != 0;
+}
+
+bool TMemo::HasSelection() const
+{
+    return SendScintilla(SCI_GETSELECTIONEMPTY) == 0;
+}
+
+void TMemo::Undo()
+{
+    SendScintilla(SCI_UNDO);
+}
+
+void TMemo::Redo()
+{
+    SendScintilla(SCI_REDO);
+}
+
+void TMemo::Cut()
+{
+    if (HasSelection()) SendScintilla(SCI_CUT);
+}
+
+void TMemo::Copy()
+{
+    if (HasSelection()) SendScintilla(SCI_COPY);
+}
+
+void TMemo::Paste()
+{
+    SendScintilla(SCI_PASTE);
+}
+
+void TMemo::DeleteSelection()
+{
+    if (HasSelection()) SendScintilla(SCI_CLEAR);
+}
+
+void TMemo::SelectAll()
+{
+    SendScintilla(SCI_SELECTALL);
+}
+
+std::string TMemo::SelectedLineText() const
+{
+    const long Start = SendScintilla(SCI_GETSELECTIONSTART), End = SendScintilla(SCI_GETSELECTIONEND);
+    if (Start == End || SendScintilla(SCI_LINEFROMPOSITION, Start) != SendScintilla(SCI_LINEFROMPOSITION, End))
+        return {};
+    return std::string(CharacterPointer() + Start, size_t(End - Start));
+}
+
+int TMemo::CaretLine() const
+{
+    return int(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS))) + 1;
+}
+
+int TMemo::CaretColumn() const
+{
+    const long Caret = SendScintilla(SCI_GETCURRENTPOS);
+    const long LineStart = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, Caret));
+    return int(SendScintilla(SCI_COUNTCHARACTERS, LineStart, Caret)) + 1;
+}
+
+int TMemo::LineCount() const
+{
+    return int(SendScintilla(SCI_GETLINECOUNT));
+}
+
+void TMemo::GoToLine(int Line)
+{
+    const long Index = std::clamp(Line, 1, LineCount()) - 1;
+    SendScintilla(SCI_ENSUREVISIBLEENFORCEPOLICY, Index);
+    SendScintilla(SCI_GOTOLINE, Index);
+}
+
+void TMemo::SelectRange(long Start, long End)
+{
+    const long Line = SendScintilla(SCI_LINEFROMPOSITION, Start);
+    SendScintilla(SCI_ENSUREVISIBLEENFORCEPOLICY, Line);
+    SendScintilla(SCI_SETSEL, Start, End);
+    SendScintilla(SCI_SCROLLRANGE, Start, End);
+}
+
+// ---------------------------------------------------------------- search
+
+int TMemo::SearchFlags(const TMemoSearch& Search) const
+{
+    int Flags = 0;
+    if (Search.MatchCase) Flags |= SCFIND_MATCHCASE;
+    if (Search.RegularExpression)
+        Flags |= SCFIND_REGEXP | SCFIND_CXX11REGEX;
+    else if (Search.WholeWord)
+        Flags |= SCFIND_WHOLEWORD;
+    return Flags;
+}
+
+std::string TMemo::SearchPattern(const TMemoSearch& Search) const
+{
+    // Scintilla checks word boundaries for plain text only.
+    if (Search.RegularExpression && Search.WholeWord) return "\\b(?:" + Search.Pattern + ")\\b";
+    return Search.Pattern;
+}
+
+long TMemo::FindIn(const TMemoSearch& Search, long Start, long End, long& MatchEnd)
+{
+    const std::string Pattern = SearchPattern(Search);
+    SendScintilla(SCI_SETSEARCHFLAGS, SearchFlags(Search));
+    SendScintilla(SCI_SETTARGETRANGE, Start, End);
+    SendScintilla(SCI_SETSTATUS, long(SC_STATUS_OK));
+    const long Found = SendScintilla(SCI_SEARCHINTARGET, Pattern.size(), Pattern.c_str());
+    if (Found < 0 && SendScintilla(SCI_GETSTATUS) == SC_STATUS_WARNREGEX) {
+        SendScintilla(SCI_SETSTATUS, long(SC_STATUS_OK));
+        throw ESearchError("Invalid regular expression");
+    }
+    MatchEnd = Found < 0 ? -1 : SendScintilla(SCI_GETTARGETEND);
+    return Found;
+}
+
+// A search in slices of whole lines, each taking a few milliseconds, run
+// from the event loop until it finds a match or has looked everywhere.
+class TMemoSearchJob : public QObject {
+public:
+    TMemoSearchJob(TMemo* Memo, TMemoSearch Search, bool Forward, std::function<void(long, long)> Done)
+        : FMemo(Memo), FSearch(std::move(Search)), FForward(Forward), FDone(std::move(Done))
+    {
+        const long Length = long(Memo->TextLength());
+        const long From = Memo->SendScintilla(Forward ? TMemo::SCI_GETSELECTIONEND : TMemo::SCI_GETSELECTIONSTART);
+        // Forwards: From to the end, then (wrapping) the start to From, so
+        // that a match across From is found too; backwards the same mirrored.
+        if (Forward) {
+            FParts.push_back({From, Length});
+            if (FSearch.WrapAround && From > 0) FParts.push_back({0, Length});
+        } else {
+            FParts.push_back({From, 0});
+            if (FSearch.WrapAround && From < Length) FParts.push_back({Length, 0});
+        }
+        FAt = FParts.front().first;
+        FTimer.setSingleShot(true);
+        FTimer.setInterval(0);
+        QObject::connect(&FTimer, &QTimer::timeout, this, [this] { Run(); });
+        // A pattern that does not compile is told at once, not from the loop.
+        long End = 0;
+        FMemo->FindIn(FSearch, From, From, End);
+    }
+
+    void Start() { Run(); }
+
+private:
+    // Looks through slices for about 30 ms, then lets the loop run.
+    void Run()
+    {
+        QElapsedTimer Clock;
+        Clock.start();
+        // A pattern with a line break can match across slices: one slice.
+        const bool Whole = FSearch.Pattern.find_first_of("\r\n") != std::string::npos;
+        const long SliceBytes = 1L << 20;
+        while (FPart < FParts.size()) {
+            const long Limit = FParts[FPart].second;
+            long To;
+            if (Whole) {
+                To = Limit;
+            } else if (FForward) {
+                To = std::min(Limit, FAt + SliceBytes);
+                // Up to the end of that line, so that no line is cut.
+                if (To < Limit)
+                    To = std::min(Limit,
+                                  long(FMemo->SendScintilla(TMemo::SCI_GETLINEENDPOSITION,
+                                                            FMemo->SendScintilla(TMemo::SCI_LINEFROMPOSITION, To))));
+            } else {
+                To = std::max(Limit, FAt - SliceBytes);
+                if (To > Limit)
+                    To = std::max(Limit,
+                                  long(FMemo->SendScintilla(TMemo::SCI_POSITIONFROMLINE,
+                                                            FMemo->SendScintilla(TMemo::SCI_LINEFROMPOSITION, To))));
+            }
+            long End = -1;
+            const long Found = FMemo->FindIn(FSearch, FAt, To, End);
+            if (Found >= 0 && !IsCurrentEmptyMatch(Found, End)) return Finish(Found, End);
+            if (Found >= 0) {
+                // An empty match where the last one was: look on from the next character.
+                FAt =
+                    long(FMemo->SendScintilla(FForward ? TMemo::SCI_POSITIONAFTER : TMemo::SCI_POSITIONBEFORE, Found));
+                if (FForward ? FAt >= Limit : FAt <= Limit) NextPart();
+            } else if (To == Limit) {
+                NextPart();
+            } else {
+                FAt = To;
+            }
+            if (Clock.elapsed() > 30 && FPart < FParts.size()) {
+                FTimer.start();
+                return;
+            }
+        }
+        Finish(-1, -1);
+    }
+
+    bool IsCurrentEmptyMatch(long Found, long End) const
+    {
+        if (Found != End) return false;
+        const long Caret = FMemo->SendScintilla(TMemo::SCI_GETCURRENTPOS);
+        return Found == Caret && !FMemo->HasSelection();
+    }
+
+    void NextPart()
+    {
+        if (++FPart < FParts.size()) FAt = FParts[FPart].first;
+    }
+
+    void Finish(long Start, long End)
+    {
+        // The job goes with the memo's pointer to it; the callback runs last.
+        auto Done = std::move(FDone);
+        FMemo->FSearch.release();
+        deleteLater();
+        if (Done) Done(Start, End);
+    }
+
+    TMemo* FMemo;
+    TMemoSearch FSearch;
+    bool FForward;
+    std::function<void(long, long)> FDone;
+    std::vector<std::pair<long, long>> FParts;
+    size_t FPart = 0;
+    long FAt = 0;
+    QTimer FTimer;
+};
+
+void TMemoSearchJobDeleter::operator()(TMemoSearchJob* Job) const
+{
+    delete Job;
+}
+
+void TMemo::StartSearch(const TMemoSearch& Search, bool Forward, std::function<void(long Start, long End)> Done)
+{
+    CancelSearch();
+    FSearch.reset(new TMemoSearchJob(this, Search, Forward, std::move(Done)));
+    FSearch->Start();
+}
+
+void TMemo::CancelSearch()
+{
+    FSearch.reset();
+}
+
+bool TMemo::Searching() const
+{
+    return FSearch != nullptr;
+}
+
+bool TMemo::ReplaceSelection(const TMemoSearch& Search, const std::string& With)
+{
+    const long Start = SendScintilla(SCI_GETSELECTIONSTART), End = SendScintilla(SCI_GETSELECTIONEND);
+    long MatchEnd = -1;
+    if (FindIn(Search, Start, End, MatchEnd) != Start || MatchEnd != End) return false;
+    // The target is the match just found, as regular expression groups need.
+    const long Length = Search.RegularExpression ? SendScintilla(SCI_REPLACETARGETRE, With.size(), With.c_str())
+                                                 : SendScintilla(SCI_REPLACETARGET, With.size(), With.c_str());
+    SendScintilla(SCI_SETSEL, Start, Start + Length);
+    return true;
+}
+
+int TMemo::ReplaceAll(const TMemoSearch& Search, const std::string& With)
+{
+    CancelSearch();
+    int Count = 0;
+    long At = 0;
+    BeginBatch();
+    SendScintilla(SCI_BEGINUNDOACTION);
+    struct TEnd {
+        TMemo* Memo;
+        ~TEnd()
+        {
+            Memo->SendScintilla(SCI_ENDUNDOACTION);
+            Memo->EndBatch();
+        }
+    } End{this};
+    for (;;) {
+        long MatchEnd = -1;
+        const long Found = FindIn(Search, At, long(TextLength()), MatchEnd);
+        if (Found < 0) break;
+        const long Length = Search.RegularExpression ? SendScintilla(SCI_REPLACETARGETRE, With.size(), With.c_str())
+                                                     : SendScintilla(SCI_REPLACETARGET, With.size(), With.c_str());
+        ++Count;
+        At = Found + Length;
+        if (MatchEnd == Found) {
+            // An empty match: step over a character, or this one matches again.
+            if (At >= long(TextLength())) break;
+            At = SendScintilla(SCI_POSITIONAFTER, At);
+        }
+    }
+    return Count;
+}
+
+// ---------------------------------------------------------------- view
+
+void TMemo::ApplyPalette()
+{
+    ApplyStyles();
+    const QPalette& P = palette();
+    SendScintilla(SCI_SETSELFORE, 1L, Rgb(P.color(QPalette::Active, QPalette::HighlightedText)));
+    SendScintilla(SCI_SETSELBACK, 1L, Rgb(P.color(QPalette::Active, QPalette::Highlight)));
+    SendScintilla(SCI_SETCARETFORE, Rgb(P.color(QPalette::Text)));
+}
+
+void TMemo::ApplyStyles()
+{
+    const QPalette& P = palette();
+    const QColor Base = P.color(QPalette::Base);
+    SendScintilla(SCI_STYLESETFORE, STYLE_DEFAULT, Rgb(P.color(QPalette::Text)));
+    SendScintilla(SCI_STYLESETBACK, STYLE_DEFAULT, Rgb(Base));
+    SendScintilla(SCI_STYLECLEARALL);
+    SendScintilla(SCI_STYLESETFORE, STYLE_LINENUMBER, Rgb(P.color(QPalette::WindowText)));
+    SendScintilla(SCI_STYLESETBACK, STYLE_LINENUMBER, Rgb(P.color(QPalette::Window)));
+    if (!ColouringShown() || !FLexer) return;
+    for (int Style = 0; Style <= 127; ++Style) {
+        if (!LexerStyle(Style) || FLexer->description(Style).isEmpty()) continue;
+        SendScintilla(SCI_STYLESETFORE, Style, Rgb(Readable(FLexer->defaultColor(Style), Base)));
+        const QFont Font = FLexer->defaultFont(Style);
+        SendScintilla(SCI_STYLESETBOLD, Style, long(Font.bold()));
+        SendScintilla(SCI_STYLESETITALIC, Style, long(Font.italic()));
+    }
+}
+
+void TMemo::ApplyLexer()
+{
+    FLexerDeferred = false;
+    if (!ColouringShown()) {
+        // A document is made without a lexer; one that had it goes back to none.
+        if (SendScintilla(SCI_GETLEXER) != SCLEX_CONTAINER) {
+            SendScintilla(SCI_SETLEXER, long(SCLEX_CONTAINER));
+            SendScintilla(SCI_CLEARDOCUMENTSTYLE);
+            ApplyStyles();
+        }
+        return;
+    }
+    // An empty document needs no lexer yet: it is set at the first text, so
+    // that the program's start-up does not wait for it.
+    FLexerDeferred = TextLength() == 0;
+    if (FLexerDeferred) return;
+    if (!FLexer) {
+        FLexer = new QsciLexerHTML(this);
+        // What the lexer would tell an editor of its options.
+        connect(FLexer, &QsciLexer::propertyChanged, this,
+                [this](const char* Name, const char* Value) { SendScintilla(SCI_SETPROPERTY, Name, Value); });
+    }
+    SendScintilla(SCI_SETLEXERLANGUAGE, 0UL, FLexer->lexer());
+    // Scintilla keeps nine lists of words (KEYWORDSET_MAX is 8).
+    for (int Set = 0; Set <= 8; ++Set) {
+        const char* Words = FLexer->keywords(Set + 1);
+        SendScintilla(SCI_SETKEYWORDS, (unsigned long)Set, Words ? Words : "");
+    }
+    FLexer->refreshProperties();
+    SendScintilla(SCI_CLEARDOCUMENTSTYLE);
+    ApplyStyles();
+}
+
+void TMemo::CheckColouringLimits(bool WholeDocument)
+{
+    // Nothing is looked at for a document that is not to be coloured.
+    if (!ColouringShown()) return;
+    const size_t Length = TextLength();
+    TColouringRefusal Refusal = TColouringRefusal::None;
+    if (Length > ColouringLimit || SendScintilla(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE) {
+        Refusal = TColouringRefusal::TooLarge;
+    } else if (Length > size_t(LongLine)) {
+        // After a load every line is looked at; while typing, the caret's.
+        if (WholeDocument) {
+            const long Lines = SendScintilla(SCI_GETLINECOUNT);
+            for (long Line = 0; Line < Lines && Refusal == TColouringRefusal::None; ++Line)
+                if (SendScintilla(SCI_LINELENGTH, Line) > LongLine) Refusal = TColouringRefusal::LongLine;
+        } else if (SendScintilla(SCI_LINELENGTH,
+                                 SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS))) > LongLine) {
+            Refusal = TColouringRefusal::LongLine;
+        }
+    }
+    if (Refusal == TColouringRefusal::None) return;
+    const bool WasShown = ColouringShown();
+    FRefusal = Refusal;
+    if (WasShown && !WholeDocument) {
+        ApplyLexer();
+        Q_EMIT ColouringChange(this);
+    }
+}
+
+void TMemo::SetColouring(bool On)
+{
+    if (FColouringWanted == On) return;
+    FColouringWanted = On;
+    if (On) CheckColouringLimits(true);
+    ApplyLexer();
+}
+
+bool TMemo::ColouringShown() const
+{
+    return FColouringWanted && FRefusal == TColouringRefusal::None;
+}
+
+void TMemo::FitLineNumbers()
+{
+    if (!FLineNumbers) {
+        if (FNumberFit) {
+            SendScintilla(SCI_SETMARGINWIDTHN, 0, 0L);
+            FNumberFit = 0;
+        }
+        return;
+    }
+    int Digits = 1;
+    for (long Lines = SendScintilla(SCI_GETLINECOUNT); Lines >= 10; Lines /= 10) ++Digits;
+    // The zoom changes the digits' width too.
+    const long Zoom = SendScintilla(SCI_GETZOOM);
+    const int Key = Digits * 100 + int(Zoom) + 50;
+    if (Key == FNumberFit) return;
+    FNumberFit = Key;
+    const std::string Widest(size_t(Digits), '9');
+    const long Width = SendScintilla(SCI_TEXTWIDTH, STYLE_LINENUMBER, Widest.c_str());
+    SendScintilla(SCI_SETMARGINTYPEN, 0, long(SC_MARGIN_NUMBER));
+    SendScintilla(SCI_SETMARGINWIDTHN, 0, Width + 8);
+}
+
+void TMemo::SetLineNumbers(bool On)
+{
+    FLineNumbers = On;
+    FNumberFit = -1; // fitted afresh
+    FitLineNumbers();
+}
+
+void TMemo::SetWordWrap(bool On)
+{
+    SendScintilla(SCI_SETWRAPMODE, On ? SC_WRAP_WORD : SC_WRAP_NONE);
+}
+
+void TMemo::SetZoom(int Steps)
+{
+    SendScintilla(SCI_SETZOOM, std::clamp(Steps, MinZoom, MaxZoom));
+}
+
+int TMemo::Zoom() const
+{
+    return int(SendScintilla(SCI_GETZOOM));
+}
+
+void TMemo::wheelEvent(QWheelEvent* E)
+{
+    if (E->modifiers() & Qt::ControlModifier) {
+        // A step for each notch; a fine-grained wheel's parts add up to one.
+        FWheelZoom += E->angleDelta().y();
+        const int Steps = FWheelZoom / 120;
+        FWheelZoom -= Steps * 120;
+        if (Steps != 0) {
+            SetZoom(Zoom() + Steps);
+            Q_EMIT ZoomChange(this);
+        }
+        E->accept();
+        return;
+    }
+    QsciScintillaBase::wheelEvent(E);
+}
+
+void TMemo::changeEvent(QEvent* E)
+{
+    QsciScintillaBase::changeEvent(E);
+    if (E->type() == QEvent::PaletteChange) ApplyPalette();
+}
+
+} // namespace Orvane

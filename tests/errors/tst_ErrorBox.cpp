@@ -1,0 +1,134 @@
+// The error box and the guard on the real frame: the box keeps the words
+// the user knows, standard error gets the system's reason beside them.
+#include "files/SysSeam.h"
+#include "frames/HtmFrame.h"
+#include "platform/Application.h"
+#include "platform/Errors.h"
+#include "platform/Memo.h"
+#include "support/TestSupport.h"
+#include "ui_HtmFrame.h"
+
+#include <QThread>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Orvane;
+using namespace TestSupport;
+
+namespace {
+
+// What the process writes to standard error while Fn runs.
+template <typename F>
+QString StandardErrorOf(F&& Fn)
+{
+    std::fflush(stderr);
+    char Name[] = "/tmp/tst_ErrorBox-XXXXXX";
+    const int File = ::mkstemp(Name);
+    ::unlink(Name);
+    const int Saved = ::dup(2);
+    ::dup2(File, 2);
+    Fn();
+    std::fflush(stderr);
+    ::dup2(Saved, 2);
+    ::close(Saved);
+    std::string Got;
+    char Buf[4096];
+    ssize_t N;
+    ::lseek(File, 0, SEEK_SET);
+    while ((N = ::read(File, Buf, sizeof Buf)) > 0) Got.append(Buf, size_t(N));
+    ::close(File);
+    return QString::fromLocal8Bit(Got.c_str());
+}
+
+} // namespace
+
+class TestErrorBox : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        Sys::SetHook({});
+        CancelPendingAnswers();
+    }
+
+    // The same box for a full disk and a refused write; standard error tells
+    // them apart. A failure that is no system call's has no reason to give.
+    void systemReasonOnStandardError_data()
+    {
+        QTest::addColumn<QString>("Call"); // the call that fails, or "" for none
+        QTest::addColumn<int>("Err");
+        QTest::addColumn<QString>("Box");
+        QTest::newRow("disk full") << "write" << ENOSPC << "Stream write error.";
+        QTest::newRow("write refused") << "write" << EACCES << "Stream write error.";
+        QTest::newRow("device fails at the sync") << "fsync" << EIO << "Stream write error.";
+        QTest::newRow("no room for the file") << "open" << ENOSPC << "Cannot create file %s.";
+        QTest::newRow("a folder in the way") << "" << 0 << "Cannot create file %s.";
+    }
+    void systemReasonOnStandardError()
+    {
+        QFETCH(QString, Call);
+        QFETCH(int, Err);
+        QFETCH(QString, Box);
+        TDir D;
+        THtmFrame Frame;
+        Frame.NewFile();
+        QTest::keyClicks(Frame.Form()->HtmMemo, "<p>");
+        std::string Name = D.Path("doc.htm");
+        if (Call.isEmpty())
+            QVERIFY(QDir().mkdir(QString::fromStdString(Name)));
+        else
+            Sys::SetHook([=](const char* C) { return Call == C ? Err : 0; });
+
+        auto Seen = AnswerBox();
+        bool Ran = true;
+        const QString Log = StandardErrorOf([&] { Ran = Guard([&] { Frame.SaveFile(Name); }); });
+        Sys::SetHook({});
+
+        QVERIFY(!Ran);
+        QVERIFY(Seen->Seen);
+        QString Message = QString(Box).replace("%s", QString::fromStdString(Name));
+        QCOMPARE(Seen->Text, Message);
+        QCOMPARE(Seen->Icon, QMessageBox::Critical);
+        const QStringList Lines = Log.split('\n', Qt::SkipEmptyParts);
+        if (Err == 0) {
+            QCOMPARE(Lines, QStringList());
+        } else {
+            Message.chop(1); // the full stop is the box's
+            const QString Line = QCoreApplication::applicationName() + ": " + Message + ": " +
+                                 QString::fromLocal8Bit(std::strerror(Err));
+            QCOMPARE(Lines, QStringList{Line});
+        }
+    }
+
+    // An error on another thread: the box is built and shown on the GUI
+    // thread, and the failing thread does not wait for it.
+    void guardOnAnotherThread()
+    {
+        auto BoxThread = std::make_shared<QThread*>(nullptr);
+        auto Text = std::make_shared<QString>();
+        auto Seen = WhenModal([=](QWidget* W) {
+            *BoxThread = W->thread();
+            *Text = static_cast<QMessageBox*>(W)->text();
+            static_cast<QMessageBox*>(W)->button(QMessageBox::Ok)->click();
+        });
+        bool Ran = true;
+        QThread* GuardThread =
+            QThread::create([&] { Ran = Guard([] { throw EWriteError("Stream write error", EIO); }); });
+        GuardThread->start();
+        QVERIFY(GuardThread->wait(10000)); // no box held it
+        QVERIFY(!Ran);
+        QTRY_VERIFY(*Seen);
+        QCOMPARE(*BoxThread, QCoreApplication::instance()->thread());
+        QCOMPARE(*Text, QStringLiteral("Stream write error."));
+        delete GuardThread;
+    }
+};
+
+QTEST_MAIN(TestErrorBox)
+#include "tst_ErrorBox.moc"
