@@ -41,12 +41,12 @@ def pump(until, timeout=10.0):
     return until()
 
 
-def find_editor(pid):
+def find(pid, wanted):
     def walk(node, depth=0):
         if node is None or depth > 30:
             return None
         try:
-            if node.getRole() == pyatspi.ROLE_TEXT and "EditableText" in pyatspi.listInterfaces(node):
+            if wanted(node):
                 return node
             for i in range(node.childCount):
                 found = walk(node.getChildAtIndex(i), depth + 1)
@@ -63,6 +63,10 @@ def find_editor(pid):
         except Exception:
             continue
     return None
+
+
+def find_editor(pid):
+    return find(pid, lambda n: n.getRole() == pyatspi.ROLE_TEXT and "EditableText" in pyatspi.listInterfaces(n))
 
 
 def xdotool(*args):
@@ -109,6 +113,10 @@ def main():
         check("character at 4", text.getTextAtOffset(4, pyatspi.TEXT_BOUNDARY_CHAR)[0], NUL)
         check("character at 5", text.getTextAtOffset(5, pyatspi.TEXT_BOUNDARY_CHAR)[0], "€")
         check("caret after the load", text.caretOffset, 0)
+
+        # A tool button is heard as its tooltip reads.
+        new = find(proc.pid, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "New")
+        check("the New button's description", new and new.description, "New (Ctrl+N)")
 
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(proc.pid)],
                                 capture_output=True, text=True).stdout.split()[-1]
