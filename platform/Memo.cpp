@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <algorithm>
 #include <cstddef>
 
 // Scintilla's interface for filling a document away from any view; the
@@ -102,7 +103,9 @@ TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
             [this](int Position, int Type, const char*, int, int, int, int, int, int, int) {
                 TextModified(Position, Type);
             });
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) {
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int Updated) {
+        if (Updated & SC_UPDATE_CONTENT)
+            FitScrollWidth(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS)), 1);
         FitCaretBlink();
         CheckColouringLimits(false);
         FitLineNumbers();
@@ -120,6 +123,27 @@ void TMemo::FitCaretBlink()
     const bool Long = SendScintilla(SCI_LINELENGTH, Line) > LongLine;
     const long Period = Long ? 0 : FBlinkPeriod;
     if (SendScintilla(SCI_GETCARETPERIOD) != Period) SendScintilla(SCI_SETCARETPERIOD, Period);
+}
+
+void TMemo::FitScrollWidth(long FromLine, long Lines)
+{
+    // Scintilla widens the horizontal scroll range itself only 50 ms after a
+    // paint met a wider line, and then paints again: at start-up and at each
+    // key that makes the widest line wider. Widened here first, the paint
+    // finds nothing to do later. A line past LongLine is left to Scintilla:
+    // measuring it is the whole layout that paint does anyway.
+    const long Count = SendScintilla(SCI_GETLINECOUNT);
+    long Width = SendScintilla(SCI_GETSCROLLWIDTH);
+    const long Widest = Width;
+    for (long Line = FromLine; Line < Count && Line < FromLine + Lines; ++Line) {
+        if (SendScintilla(SCI_LINELENGTH, Line) > LongLine) continue;
+        const long End = SendScintilla(SCI_GETLINEENDPOSITION, Line);
+        const long Start = SendScintilla(SCI_POSITIONFROMLINE, Line);
+        if (End == Start) continue;
+        Width = std::max(Width, SendScintilla(SCI_POINTXFROMPOSITION, 0, End) -
+                                    SendScintilla(SCI_POINTXFROMPOSITION, 0, Start));
+    }
+    if (Width > Widest) SendScintilla(SCI_SETSCROLLWIDTH, Width);
 }
 
 TMemo::~TMemo()
@@ -142,9 +166,13 @@ void TMemo::InstallDocument(void* Document)
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
     SendScintilla(SCI_SETSCROLLWIDTH, 1L);
-    SendScintilla(SCI_GOTOPOS, 0L);
+    // The caret to the start without scrolling it into view, which would lay
+    // out its line now, before the window shows: seconds on a line of
+    // megabytes. The view is put at the top left anyway.
+    SendScintilla(SCI_SETEMPTYSELECTION, 0L);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0L);
     SendScintilla(SCI_SETXOFFSET, 0L);
+    FitScrollWidth(0, FirstScreenLines);
     FitCaretBlink();
     // A search of the old document has nothing left to find.
     CancelSearch();

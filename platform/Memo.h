@@ -172,6 +172,9 @@ private:
     void EndBatch();
     void TextModified(int Position, int ModificationType);
     void FitCaretBlink();
+    void FitScrollWidth(long FromLine, long Lines);
+    // More lines than a screen shows.
+    static constexpr long FirstScreenLines = 150;
 
     // A caret line longer than this does not blink (bytes).
     static constexpr long LongLine = 100000;
