@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 // Scintilla's interface for filling a document away from any view; the
 // editor hands one out for SCI_CREATELOADER. This mirrors Scintilla's own
@@ -125,25 +126,65 @@ void TMemo::FitCaretBlink()
     if (SendScintilla(SCI_GETCARETPERIOD) != Period) SendScintilla(SCI_SETCARETPERIOD, Period);
 }
 
+namespace {
+
+// How many cells of a fixed-width font a line's text takes, never fewer than
+// Scintilla draws: a tab to the next stop, a control character or a stray
+// byte as the blob Scintilla draws for it, an East Asian or emoji character
+// as two cells.
+long LineCells(const unsigned char* P, size_t N, long TabWidth)
+{
+    long Cells = 0;
+    for (size_t I = 0; I < N;) {
+        const unsigned char C = P[I];
+        if (C == '\t') {
+            Cells += TabWidth - Cells % TabWidth;
+            ++I;
+        } else if (C < 0x20 || C == 0x7F) {
+            Cells += 4;
+            ++I;
+        } else if (C < 0x80) {
+            ++Cells;
+            ++I;
+        } else {
+            const size_t Len = C >= 0xF0 ? 4 : C >= 0xE0 ? 3 : C >= 0xC0 ? 2 : 1;
+            // Three-byte sequences from U+2E80 and all four-byte ones may be
+            // wide; a byte that starts nothing is a blob.
+            Cells += Len == 1                                                                                 ? 4
+                     : (Len == 4 || (Len == 3 && (C > 0xE2 || (C == 0xE2 && I + 1 < N && P[I + 1] >= 0xBA)))) ? 2
+                                                                                                              : 1;
+            I += std::min(Len, N - I);
+        }
+    }
+    return Cells;
+}
+
+} // namespace
+
 void TMemo::FitScrollWidth(long FromLine, long Lines)
 {
     // Scintilla widens the horizontal scroll range itself only 50 ms after a
     // paint met a wider line, and then paints again: at start-up and at each
-    // key that makes the widest line wider. Widened here first, the paint
-    // finds nothing to do later. A line past LongLine is left to Scintilla:
-    // measuring it is the whole layout that paint does anyway.
+    // key that makes the widest line wider. Widened here first, from the
+    // cells the text takes in the fixed-width font (laying the lines out to
+    // measure them would cost more than the paint), the paint finds nothing
+    // to do later. A line past LongLine is left to Scintilla.
     const long Count = SendScintilla(SCI_GETLINECOUNT);
-    long Width = SendScintilla(SCI_GETSCROLLWIDTH);
-    const long Widest = Width;
+    // A cell is seldom a whole number of pixels: measured over a hundred.
+    static const std::string Hundred(100, 'W');
+    const long Hundreds = SendScintilla(SCI_TEXTWIDTH, STYLE_DEFAULT, Hundred.c_str());
+    const long TabWidth = std::max(1L, SendScintilla(SCI_GETTABWIDTH));
+    long Widest = 0;
     for (long Line = FromLine; Line < Count && Line < FromLine + Lines; ++Line) {
-        if (SendScintilla(SCI_LINELENGTH, Line) > LongLine) continue;
-        const long End = SendScintilla(SCI_GETLINEENDPOSITION, Line);
         const long Start = SendScintilla(SCI_POSITIONFROMLINE, Line);
-        if (End == Start) continue;
-        Width = std::max(Width, SendScintilla(SCI_POINTXFROMPOSITION, 0, End) -
-                                    SendScintilla(SCI_POINTXFROMPOSITION, 0, Start));
+        const long End = SendScintilla(SCI_GETLINEENDPOSITION, Line);
+        if (End == Start || End - Start > LongLine) continue;
+        const auto* Text =
+            reinterpret_cast<const unsigned char*>(SendScintilla(SCI_GETRANGEPOINTER, Start, End - Start));
+        Widest = std::max(Widest, LineCells(Text, size_t(End - Start), TabWidth));
     }
-    if (Width > Widest) SendScintilla(SCI_SETSCROLLWIDTH, Width);
+    const long Width = (Widest * Hundreds + 99) / 100 + 1;
+    if (Width > SendScintilla(SCI_GETSCROLLWIDTH)) SendScintilla(SCI_SETSCROLLWIDTH, Width);
 }
 
 TMemo::~TMemo()
