@@ -168,7 +168,8 @@ void TMemo::FitScrollWidth(long FromLine, long Lines)
     // key that makes the widest line wider. Widened here first, from the
     // cells the text takes in the fixed-width font (laying the lines out to
     // measure them would cost more than the paint), the paint finds nothing
-    // to do later. A line past LongLine is left to Scintilla.
+    // to do later. Counting the cells of a line of megabytes takes a few
+    // milliseconds; measuring it, which the paint does anyway, seconds.
     const long Count = SendScintilla(SCI_GETLINECOUNT);
     // A cell is seldom a whole number of pixels: measured over a hundred.
     static const std::string Hundred(100, 'W');
@@ -178,7 +179,7 @@ void TMemo::FitScrollWidth(long FromLine, long Lines)
     for (long Line = FromLine; Line < Count && Line < FromLine + Lines; ++Line) {
         const long Start = SendScintilla(SCI_POSITIONFROMLINE, Line);
         const long End = SendScintilla(SCI_GETLINEENDPOSITION, Line);
-        if (End == Start || End - Start > LongLine) continue;
+        if (End == Start) continue;
         const auto* Text =
             reinterpret_cast<const unsigned char*>(SendScintilla(SCI_GETRANGEPOINTER, Start, End - Start));
         Widest = std::max(Widest, LineCells(Text, size_t(End - Start), TabWidth));
