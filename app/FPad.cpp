@@ -14,12 +14,56 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
 #include <QSessionManager>
 
 namespace Orvane {
+
+// Drops on the window, whichever of its parts is under the pointer (the
+// editor and the browser take drops of their own): a file dropped opens,
+// the first of several; a folder, or anything that is not a file, is taken
+// and ignored, so that neither the editor types its name nor the browser
+// goes to it. Drags of text within the editor go on as the editor's.
+class TDropToOpen : public QObject {
+public:
+    explicit TDropToOpen(TFramePad* Pad) : QObject(Pad), FPad(Pad) { qApp->installEventFilter(this); }
+    ~TDropToOpen() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* E) override
+    {
+        const QEvent::Type T = E->type();
+        if (T != QEvent::DragEnter && T != QEvent::DragMove && T != QEvent::Drop) return false;
+        if (!Watched->isWidgetType() || static_cast<QWidget*>(Watched)->window() != FPad) return false;
+        auto* D = static_cast<QDropEvent*>(E);
+        if (!D->mimeData() || !D->mimeData()->hasUrls()) return false;
+        const QList<QUrl> Urls = D->mimeData()->urls();
+        const QUrl First = Urls.isEmpty() ? QUrl() : Urls.first();
+        const bool File = First.isLocalFile() && !QFileInfo(First.toLocalFile()).isDir();
+        if (!File) {
+            D->ignore();
+            return true;
+        }
+        D->setDropAction(Qt::CopyAction);
+        D->accept();
+        if (T == QEvent::Drop) {
+            // Opened once the drop is over: the other program is not kept
+            // waiting while "Save changes?" is up.
+            const std::string Name = QFile::encodeName(First.toLocalFile()).toStdString();
+            QMetaObject::invokeMethod(
+                FPad, [Pad = FPad, Name] { Guard([&] { Pad->OpenDroppedFile(Name); }); }, Qt::QueuedConnection);
+        }
+        return true;
+    }
+
+private:
+    TFramePad* FPad;
+};
 
 TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
 {
@@ -47,6 +91,8 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
         Tips->Add(Button);
     }
     new TShortcutPrecedence(this, ui->ActionList->actions());
+    setAcceptDrops(true);
+    new TDropToOpen(this);
 
     Bind(ui->NewAction, &QAction::triggered, this, &TFramePad::NewActionExecute);
     Bind(ui->OpenAction, &QAction::triggered, this, &TFramePad::OpenActionExecute);
@@ -100,6 +146,12 @@ void TFramePad::OpenDocument(const std::string& Name)
     FFileFrame->LoadFile(Name);
     UpdateCaption();
     TellKeptCopies();
+}
+
+void TFramePad::OpenDroppedFile(const std::string& Name)
+{
+    if (!QuerySave()) return;
+    OpenDocument(Name);
 }
 
 void TFramePad::TellKeptCopies()

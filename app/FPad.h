@@ -96,6 +96,10 @@ private:
     // Tells where copies that an interrupted save kept of the file just
     // loaded are.
     void TellKeptCopies();
+    // A file dropped on the window opens as Open opens it, after "Save
+    // changes?".
+    void OpenDroppedFile(const std::string& Name);
+    friend class TDropToOpen;
 
     // Editing and viewing (FPadEdit.cpp).
     void BindEditing();

@@ -15,6 +15,7 @@
 #include <random>
 #include <vector>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,6 +109,101 @@ bool LookAt(const std::string& Path, TFileStamp& Stamp)
     return errno == ENOENT || errno == ENOTDIR;
 }
 
+// ---------------------------------------------------------------- memory
+
+namespace {
+
+constexpr size_t Unknown = SIZE_MAX;
+
+// The number after Key in a "Key: value kB" file such as /proc/meminfo.
+size_t KiloBytesIn(const char* File, const char* Key)
+{
+    std::FILE* F = std::fopen(File, "re");
+    if (!F) return Unknown;
+    char Line[256];
+    size_t Result = Unknown;
+    const size_t KeyLength = std::strlen(Key);
+    while (std::fgets(Line, sizeof Line, F)) {
+        if (std::strncmp(Line, Key, KeyLength) == 0 && Line[KeyLength] == ':') {
+            Result = size_t(std::strtoull(Line + KeyLength + 1, nullptr, 10)) * 1024;
+            break;
+        }
+    }
+    std::fclose(F);
+    return Result;
+}
+
+// A file holding one number, or "max".
+size_t NumberIn(const std::string& File)
+{
+    std::FILE* F = std::fopen(File.c_str(), "re");
+    if (!F) return Unknown;
+    char Text[64] = {};
+    const bool Read = std::fgets(Text, sizeof Text, F) != nullptr;
+    std::fclose(F);
+    if (!Read || !(Text[0] >= '0' && Text[0] <= '9')) return Unknown;
+    const unsigned long long N = std::strtoull(Text, nullptr, 10);
+    return N >= SIZE_MAX ? Unknown : size_t(N);
+}
+
+// What the memory controller leaves below the group at Folder and every
+// group above it up to Root.
+size_t GroupRoom(const std::string& Root, std::string Group, const char* Limit, const char* Usage)
+{
+    size_t Room = Unknown;
+    for (;;) {
+        const std::string Folder = Root + Group;
+        const size_t Max = NumberIn(Folder + "/" + Limit);
+        if (Max != Unknown) {
+            const size_t Used = NumberIn(Folder + "/" + Usage);
+            const size_t Left = Used == Unknown ? Max : Max > Used ? Max - Used : 0;
+            Room = std::min(Room, Left);
+        }
+        if (Group.empty() || Group == "/") break;
+        const size_t Slash = Group.find_last_of('/');
+        Group = Slash == 0 || Slash == std::string::npos ? "" : Group.substr(0, Slash);
+    }
+    return Room;
+}
+
+size_t ControlGroupRoom()
+{
+    std::FILE* F = std::fopen("/proc/self/cgroup", "re");
+    if (!F) return Unknown;
+    size_t Room = Unknown;
+    char Line[4096];
+    while (std::fgets(Line, sizeof Line, F)) {
+        std::string L(Line);
+        if (!L.empty() && L.back() == '\n') L.pop_back();
+        const size_t A = L.find(':'), B = A == std::string::npos ? A : L.find(':', A + 1);
+        if (B == std::string::npos) continue;
+        const std::string Controllers = L.substr(A + 1, B - A - 1), Group = L.substr(B + 1);
+        if (L.compare(0, A, "0") == 0 && Controllers.empty()) // the unified hierarchy
+            Room = std::min(Room, GroupRoom("/sys/fs/cgroup", Group, "memory.max", "memory.current"));
+        else if (("," + Controllers + ",").find(",memory,") != std::string::npos)
+            Room = std::min(
+                Room, GroupRoom("/sys/fs/cgroup/memory", Group, "memory.limit_in_bytes", "memory.usage_in_bytes"));
+    }
+    std::fclose(F);
+    return Room;
+}
+
+size_t AddressSpaceRoom()
+{
+    struct rlimit Limit;
+    if (::getrlimit(RLIMIT_AS, &Limit) != 0 || Limit.rlim_cur == RLIM_INFINITY) return Unknown;
+    const size_t Used = KiloBytesIn("/proc/self/status", "VmSize");
+    if (Used == Unknown) return Unknown;
+    return Limit.rlim_cur > Used ? size_t(Limit.rlim_cur - Used) : 0;
+}
+
+} // namespace
+
+size_t AvailableMemory()
+{
+    return std::min({KiloBytesIn("/proc/meminfo", "MemAvailable"), AddressSpaceRoom(), ControlGroupRoom()});
+}
+
 // ---------------------------------------------------------------- reading
 
 namespace {
@@ -172,6 +268,48 @@ ssize_t ReadSome(int Fd, char* Buf, size_t Count)
     }
 }
 
+// A text that the process cannot hold would have it killed (by the kernel,
+// out of memory) before a window shows or in the middle of an edit: what
+// the text will cost is compared with what the process can get, before
+// anything is read into memory. The cost depends on the lines, which only
+// the file can tell: it is read once to count them, unless even the most
+// the text could cost fits (the usual case, which costs nothing).
+void CheckMemory(int Fd, size_t Size, const TTextCost& Cost)
+{
+    if (Size == 0) return;
+    const size_t Room = AvailableMemory();
+    if (Room == Unknown) return;
+    const double Buffers = 3.0 * double(std::min(ReadChunk, Size + 1));
+    const double Text = double(Size) * Cost.PerByte + Buffers;
+    const double Most = 2 * Text + double(Size + 1) * Cost.PerLine + 2 * double(Size) * Cost.PerLongestLineByte;
+    if (Most <= double(Room)) return;
+    if (Text > double(Room)) throw EOutOfMemory("Out of memory");
+
+    // Line breaks (each may gain a byte), and the longest line.
+    std::unique_ptr<char[]> Buf = Allocate(ReadChunk);
+    size_t Breaks = 0, Longest = 0, Run = 0;
+    for (;;) {
+        const ssize_t N = ReadSome(Fd, Buf.get(), ReadChunk);
+        if (N < 0) throw EReadError("Stream read error", errno);
+        if (N == 0) break;
+        for (const char *P = Buf.get(), *End = P + N; P < End;) {
+            const char* Q = P;
+            while (Q < End && *Q != '\n' && *Q != '\r') ++Q;
+            Run += size_t(Q - P);
+            if (Q == End) break;
+            ++Breaks;
+            Longest = std::max(Longest, Run);
+            Run = 0;
+            P = Q + 1;
+        }
+    }
+    Longest = std::max(Longest, Run);
+    if (::lseek(Fd, 0, SEEK_SET) != 0) throw EReadError("Stream read error", errno);
+    const double Need = double(Size + Breaks) * Cost.PerByte + Buffers + double(Breaks + 1) * Cost.PerLine +
+                        double(Longest) * Cost.PerLongestLineByte;
+    if (Need > double(Room)) throw EOutOfMemory("Out of memory");
+}
+
 } // namespace
 
 void ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink, const std::string& Shown,
@@ -188,6 +326,8 @@ void ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink,
     // as a change.
     if (Seen) *Seen = StampOf(St);
     if (uint64_t(St.st_size) > Capacity) throw EOutOfResources("Text exceeds memo capacity");
+
+    CheckMemory(Fd.Get(), size_t(St.st_size), Sink.Cost());
 
     // Buffers sized to the file: a small document does not cost megabytes.
     // One byte more than the size reported, so that the end of a file that

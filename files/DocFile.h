@@ -50,10 +50,24 @@ struct TFileStamp {
 // worked and found nothing.
 bool LookAt(const std::string& Path, TFileStamp& Stamp);
 
+// What holding a text costs, in bytes: for each byte of it, each line, and
+// each byte of its longest line (the layout of a line on the screen).
+struct TTextCost {
+    double PerByte = 1.0;
+    double PerLine = 0;
+    double PerLongestLineByte = 0;
+};
+
+// What this process can still get: the least of the memory the system has
+// available, what its address-space limit leaves, and what its control
+// groups' memory limits leave. SIZE_MAX where nothing tells.
+size_t AvailableMemory();
+
 // Where a read puts the document's text, piece by piece.
 class TTextSink {
 public:
     virtual ~TTextSink() = default;
+    virtual TTextCost Cost() const { return {}; }
     // Called once, before the first piece, with the size the file reports.
     virtual void Reserve(size_t Bytes) = 0;
     virtual void Append(const char* Data, size_t Count) = 0;
@@ -62,7 +76,9 @@ public:
 // Reads the regular file Name whole, normalising its line breaks, into Sink.
 // Raises EFOpenError for anything that cannot be opened or is not a regular
 // file, EOutOfResources when the text would pass Capacity (checked before
-// reading when the size is known), EOutOfMemory, EReadError. Messages name
+// reading when the size is known), EOutOfMemory (also before reading, when
+// what the text will cost the sink is more than the process can get),
+// EReadError. Messages name
 // the file as Shown, when given, else as Name. Seen, when given, gets the
 // stamp of the file read.
 void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink, const std::string& Shown = {},

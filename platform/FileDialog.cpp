@@ -2,6 +2,8 @@
 
 #include "platform/Errors.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -41,7 +43,7 @@ void CreateEmptyFile(const std::string& FileName)
     int Fd = ::open(FileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (Fd < 0) {
         if (errno == EEXIST) return;
-        throw EFCreateError("Cannot create file " + FileName);
+        throw EFCreateError("Cannot create file " + FileName, errno);
     }
     ::close(Fd);
 }
@@ -76,6 +78,17 @@ public:
             }
         }
         QFileDialog::accept();
+    }
+
+    void done(int Result) override
+    {
+        // The name completer's list is a window of its own: Return taken by
+        // the name field while the list is up closes the dialog and leaves
+        // the list on the screen, where it would catch the next click and
+        // keys. Nothing of the dialog outlives it.
+        for (QCompleter* Completer : findChildren<QCompleter*>())
+            if (QAbstractItemView* Popup = Completer->popup(); Popup && Popup->isVisible()) Popup->hide();
+        QFileDialog::done(Result);
     }
 
 protected:

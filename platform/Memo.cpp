@@ -219,11 +219,13 @@ void TMemo::InstallDocument(void* Document)
     // A search of the old document has nothing left to find.
     CancelSearch();
     // The lexer and what it was told belong to the document too.
+    const TColouringRefusal Was = FRefusal;
     FRefusal = TColouringRefusal::None;
     CheckColouringLimits(true);
     ApplyLexer();
     FitLineNumbers();
     TMemoAccessible::DocumentReplaced(this);
+    if (FRefusal != Was) Q_EMIT ColouringChange(this);
 }
 
 size_t TMemo::TextLength() const

@@ -168,6 +168,9 @@ private:
     std::string SearchPattern(const TMemoSearch& Search) const;
     // The first match in Start..End (End below Start: the last one), or -1.
     long FindIn(const TMemoSearch& Search, long Start, long End, long& MatchEnd);
+    // An expression search refuses lines longer than it can take
+    // (ESearchError).
+    void CheckExpressionLines(const TMemoSearch& Search, long Start, long End) const;
     void BeginBatch() { ++FEventDepth; }
     void EndBatch();
     void TextModified(int Position, int ModificationType);

@@ -16,6 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <exception>
+#include <pthread.h>
 
 namespace Orvane {
 
@@ -302,13 +305,80 @@ std::string TMemo::SearchPattern(const TMemoSearch& Search) const
     return Search.Pattern;
 }
 
+namespace {
+
+// The C++ library's regular expressions recurse once or more per character
+// they match: "(a|b)*" over a line of 10 kB overflows the usual 8 MB stack
+// and ends the program, with whatever was not saved. An expression search
+// therefore runs on a thread of its own with a large stack (address space,
+// used only as deep as the search goes) while this one waits for it, and
+// refuses lines too long even for that.
+constexpr size_t ExpressionStack = size_t(1) << 30;
+constexpr long ExpressionLineLimit = 100000;
+
+void RunOnLargeStack(const std::function<void()>& Fn)
+{
+#if defined(Q_OS_UNIX)
+    struct TCall {
+        const std::function<void()>* Fn;
+        std::exception_ptr Error;
+    } Call{&Fn, nullptr};
+    pthread_attr_t Attributes;
+    pthread_attr_init(&Attributes);
+    pthread_attr_setstacksize(&Attributes, ExpressionStack);
+    pthread_t Thread;
+    const int Started = pthread_create(
+        &Thread, &Attributes,
+        [](void* Arg) -> void* {
+            auto* C = static_cast<TCall*>(Arg);
+            try {
+                (*C->Fn)();
+            } catch (...) {
+                C->Error = std::current_exception();
+            }
+            return nullptr;
+        },
+        &Call);
+    pthread_attr_destroy(&Attributes);
+    if (Started != 0) throw EOutOfMemory("Out of memory");
+    pthread_join(Thread, nullptr);
+    if (Call.Error) std::rethrow_exception(Call.Error);
+#else
+    Fn();
+#endif
+}
+
+} // namespace
+
+void TMemo::CheckExpressionLines(const TMemoSearch& Search, long Start, long End) const
+{
+    if (!Search.RegularExpression) return;
+    if (Start > End) std::swap(Start, End);
+    const char* Text = CharacterPointer();
+    // From the start of the first line in the range.
+    const long From = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, Start));
+    const long To = SendScintilla(SCI_GETLINEENDPOSITION, SendScintilla(SCI_LINEFROMPOSITION, End));
+    for (const char* At = Text + From; At < Text + To;) {
+        const void* Break = std::memchr(At, '\n', size_t(Text + To - At));
+        const char* LineEnd = Break ? static_cast<const char*>(Break) : Text + To;
+        if (LineEnd - At > ExpressionLineLimit)
+            throw ESearchError("A line is too long to search with a regular expression");
+        At = LineEnd + 1;
+    }
+}
+
 long TMemo::FindIn(const TMemoSearch& Search, long Start, long End, long& MatchEnd)
 {
     const std::string Pattern = SearchPattern(Search);
     SendScintilla(SCI_SETSEARCHFLAGS, SearchFlags(Search));
     SendScintilla(SCI_SETTARGETRANGE, Start, End);
     SendScintilla(SCI_SETSTATUS, long(SC_STATUS_OK));
-    const long Found = SendScintilla(SCI_SEARCHINTARGET, Pattern.size(), Pattern.c_str());
+    long Found = -1;
+    if (Search.RegularExpression && Start != End)
+        // This thread waits meanwhile: nothing else touches the editor.
+        RunOnLargeStack([&] { Found = SendScintilla(SCI_SEARCHINTARGET, Pattern.size(), Pattern.c_str()); });
+    else
+        Found = SendScintilla(SCI_SEARCHINTARGET, Pattern.size(), Pattern.c_str());
     if (Found < 0 && SendScintilla(SCI_GETSTATUS) == SC_STATUS_WARNREGEX) {
         SendScintilla(SCI_SETSTATUS, long(SC_STATUS_OK));
         throw ESearchError("Invalid regular expression");
@@ -375,6 +445,7 @@ private:
                                                             FMemo->SendScintilla(TMemo::SCI_LINEFROMPOSITION, To))));
             }
             long End = -1;
+            FMemo->CheckExpressionLines(FSearch, FAt, To);
             const long Found = FMemo->FindIn(FSearch, FAt, To, End);
             if (Found >= 0 && !IsCurrentEmptyMatch(Found, End)) return Finish(Found, End);
             if (Found >= 0) {
@@ -452,6 +523,7 @@ bool TMemo::ReplaceSelection(const TMemoSearch& Search, const std::string& With)
 {
     const long Start = SendScintilla(SCI_GETSELECTIONSTART), End = SendScintilla(SCI_GETSELECTIONEND);
     long MatchEnd = -1;
+    CheckExpressionLines(Search, Start, End);
     if (FindIn(Search, Start, End, MatchEnd) != Start || MatchEnd != End) return false;
     // The target is the match just found, as regular expression groups need.
     const long Length = Search.RegularExpression ? SendScintilla(SCI_REPLACETARGETRE, With.size(), With.c_str())
@@ -463,6 +535,7 @@ bool TMemo::ReplaceSelection(const TMemoSearch& Search, const std::string& With)
 int TMemo::ReplaceAll(const TMemoSearch& Search, const std::string& With)
 {
     CancelSearch();
+    CheckExpressionLines(Search, 0, long(TextLength()));
     int Count = 0;
     long At = 0;
     BeginBatch();
@@ -551,7 +624,10 @@ void TMemo::ApplyLexer()
         SendScintilla(SCI_SETKEYWORDS, (unsigned long)Set, Words ? Words : "");
     }
     FLexer->refreshProperties();
-    SendScintilla(SCI_CLEARDOCUMENTSTYLE);
+    // Styled afresh from the start, as far as it is shown; a document that
+    // was never styled has nothing to clear.
+    if (SendScintilla(SCI_GETENDSTYLED) > 0) SendScintilla(SCI_CLEARDOCUMENTSTYLE);
+    SendScintilla(SCI_STARTSTYLING, 0L, 0L);
     ApplyStyles();
 }
 
@@ -564,11 +640,17 @@ void TMemo::CheckColouringLimits(bool WholeDocument)
     if (Length > ColouringLimit || SendScintilla(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE) {
         Refusal = TColouringRefusal::TooLarge;
     } else if (Length > size_t(LongLine)) {
-        // After a load every line is looked at; while typing, the caret's.
+        // After a load every line is looked at, in one pass over the bytes;
+        // while typing, the caret's.
         if (WholeDocument) {
-            const long Lines = SendScintilla(SCI_GETLINECOUNT);
-            for (long Line = 0; Line < Lines && Refusal == TColouringRefusal::None; ++Line)
-                if (SendScintilla(SCI_LINELENGTH, Line) > LongLine) Refusal = TColouringRefusal::LongLine;
+            const char* At = CharacterPointer();
+            const char* const End = At + Length;
+            while (At < End && Refusal == TColouringRefusal::None) {
+                const void* Break = std::memchr(At, '\n', size_t(End - At));
+                const char* LineEnd = Break ? static_cast<const char*>(Break) : End;
+                if (LineEnd - At > LongLine) Refusal = TColouringRefusal::LongLine;
+                At = LineEnd + 1;
+            }
         } else if (SendScintilla(SCI_LINELENGTH,
                                  SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS))) > LongLine) {
             Refusal = TColouringRefusal::LongLine;

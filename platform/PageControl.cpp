@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -63,6 +64,7 @@ TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent)
     });
     setTabBar(Tabs);
     setTabPosition(QTabWidget::South);
+    qApp->installEventFilter(this);
 }
 
 bool TPageControl::Changing(bool TurnsOnError)
@@ -91,7 +93,7 @@ int TPageControl::NeighbourPage(bool Forward) const
     return -1;
 }
 
-void TPageControl::keyPressEvent(QKeyEvent* E)
+bool TPageControl::TurnByKey(const QKeyEvent* E, bool TabsOnly)
 {
     const bool Ctrl = E->modifiers() & Qt::ControlModifier;
     const bool Shift = E->modifiers() & Qt::ShiftModifier;
@@ -100,19 +102,34 @@ void TPageControl::keyPressEvent(QKeyEvent* E)
         Forward = !Shift;
     else if (Ctrl && E->key() == Qt::Key_Backtab)
         Forward = false;
-    else if (Ctrl && (E->key() == Qt::Key_PageDown || E->key() == Qt::Key_PageUp))
+    else if (!TabsOnly && Ctrl && (E->key() == Qt::Key_PageDown || E->key() == Qt::Key_PageUp))
         Forward = E->key() == Qt::Key_PageDown;
-    else {
-        QTabWidget::keyPressEvent(E);
-        return;
-    }
-    E->accept();
+    else
+        return false;
     const int Target = NeighbourPage(Forward);
-    if (Target < 0) return;
-    if (!Changing(false)) return;
+    if (Target < 0) return true;
+    if (!Changing(false)) return true;
     QScopedValueRollback<bool> Ran(FChangingRan, true);
     QScopedValueRollback<bool> Turn(FUserTurn, true);
     setCurrentIndex(Target);
+    return true;
+}
+
+void TPageControl::keyPressEvent(QKeyEvent* E)
+{
+    if (TurnByKey(E, false))
+        E->accept();
+    else
+        QTabWidget::keyPressEvent(E);
+}
+
+bool TPageControl::eventFilter(QObject* Watched, QEvent* E)
+{
+    if (E->type() != QEvent::KeyPress || !Watched->isWidgetType()) return false;
+    auto* W = static_cast<QWidget*>(Watched);
+    QWidget* Page = currentWidget();
+    if (!Page || !Page->isAncestorOf(W)) return false;
+    return TurnByKey(static_cast<QKeyEvent*>(E), true);
 }
 
 } // namespace Orvane

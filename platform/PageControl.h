@@ -30,11 +30,18 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* E) override;
+    // Ctrl+Tab and Ctrl+Shift+Tab typed inside a page turn it before the
+    // page's control sees them, as a browser's own tab keys come before the
+    // page: a control that takes every key, or a web page whose renderer
+    // does not answer, cannot keep them.
+    bool eventFilter(QObject* Watched, QEvent* E) override;
 
 private:
     friend class TPageTabs;
     // Asks the changing event; returns whether the turn may go on.
     bool Changing(bool TurnsOnError);
+    // Turns by a key; false for a key that is not a turn.
+    bool TurnByKey(const QKeyEvent* E, bool TabsOnly);
     bool FUserTurn = false;
     bool FChangingRan = false;
 };

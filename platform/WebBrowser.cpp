@@ -1,5 +1,6 @@
 #include "platform/WebBrowser.h"
 
+#include "platform/Application.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/Errors.h"
 #include "platform/WebEngine.h"
@@ -156,6 +157,7 @@ void TWebBrowser::StartEngine()
     TWebEngineViewHost Host;
     Host.Parent = this;
     Host.StatusTip = statusTip();
+    Host.DialogTitle = ApplicationTitle();
     Host.LoadFinished = [this](bool Ok) { Q_EMIT LoadFinished(Ok); };
     Host.SelectionChanged = [this] { Q_EMIT SelectionChanged(); };
     Host.ZoomWheel = [this](int Steps) { Q_EMIT ZoomWheel(Steps); };

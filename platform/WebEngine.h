@@ -41,6 +41,8 @@ struct TWebEngineViewHost {
     QWidget* Parent = nullptr;
     // Shown for the view and for every widget the engine puts inside it.
     QString StatusTip;
+    // The title of the boxes a page's script shows.
+    QString DialogTitle;
     // A load ended; false for a page that could not be shown.
     std::function<void(bool Ok)> LoadFinished;
     // The page's selection changed.

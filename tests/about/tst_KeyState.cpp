@@ -1,5 +1,5 @@
 // The key state as the X server holds it: real key presses sent by xdotool
-// to an Xvfb server of the test's own, with no key event ever reaching the
+// to an Xvfb server of the test's own (tests/support/with_xvfb.py), with no key event ever reaching the
 // program. A click whose own event carries no modifier still finds Ctrl
 // down, as the about box's hidden message needs.
 #include "app/PadAbout.h"
@@ -13,50 +13,12 @@
 #include <QProcess>
 #include <QtTest>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace Orvane;
 
 namespace {
-
-pid_t XServer = -1;
-
-// Starts Xvfb on a free display and points DISPLAY at it.
-bool StartXServer()
-{
-    int Pipe[2];
-    if (::pipe(Pipe) != 0) return false;
-    XServer = ::fork();
-    if (XServer == 0) {
-        ::close(Pipe[0]);
-        const std::string Fd = std::to_string(Pipe[1]);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", Fd.c_str(), "-nolisten", "tcp", "-screen", "0", "800x600x24",
-                 static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(Pipe[1]);
-    std::string Display;
-    char C;
-    while (::read(Pipe[0], &C, 1) == 1 && C != '\n') Display += C;
-    ::close(Pipe[0]);
-    if (XServer < 0 || Display.empty()) return false;
-    ::setenv("DISPLAY", (":" + Display).c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    return true;
-}
-
-void StopXServer()
-{
-    if (XServer > 0) {
-        ::kill(XServer, SIGTERM);
-        ::waitpid(XServer, nullptr, 0);
-    }
-}
 
 // Presses (Down) or releases keys on the X server itself.
 void Xdotool(const char* Action, const QString& Keys)
@@ -137,18 +99,18 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
-    if (!StartXServer()) {
-        std::fprintf(stderr, "could not start Xvfb\n");
-        return 1;
+    // The X server is the test's own (CTest runs it under
+    // tests/support/with_xvfb.py): xdotool must never press keys on the
+    // user's desktop.
+    if (qEnvironmentVariableIsEmpty("ORVANE_XVFB_DISPLAY")) {
+        std::printf("SKIP: no X server of the test's own: run it under tests/support/with_xvfb.py\n");
+        return 0;
     }
-    int Result;
-    {
-        QApplication App(argc, argv);
-        TestKeyState Test;
-        Result = QTest::qExec(&Test, argc, argv);
-    }
-    StopXServer();
-    return Result;
+    ::setenv("DISPLAY", qgetenv("ORVANE_XVFB_DISPLAY").constData(), 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    QApplication App(argc, argv);
+    TestKeyState Test;
+    return QTest::qExec(&Test, argc, argv);
 }
 
 #include "tst_KeyState.moc"

@@ -13,28 +13,21 @@ import shutil
 import subprocess
 import sys
 
-
-def start_xvfb():
-    r, w = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(w)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(r, 16)
-        if not chunk:
-            raise SystemExit("Xvfb did not start")
-        number += chunk
-    os.close(r)
-    return xvfb, ":" + number.decode().strip()
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "support"))
+from with_xvfb import Xvfb, XvfbError  # noqa: E402
 
 
 def main():
-    for tool in ("Xvfb", "dbus-daemon", "dbus-send"):
+    for tool in ("dbus-daemon", "dbus-send"):
         if not shutil.which(tool):
             print("SKIP: %s is needed (./build.sh test installs it)" % tool)
             return 0
-    xvfb, display = start_xvfb()
+    try:
+        xvfb = Xvfb().start()
+    except XvfbError as e:
+        print("SKIP: %s (./build.sh test installs Xvfb)" % e)
+        return 0
+    display = xvfb.name
     bus = None
     try:
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
@@ -61,8 +54,7 @@ def main():
             except ProcessLookupError:
                 pass
             bus.wait()
-        xvfb.terminate()
-        xvfb.wait()
+        xvfb.stop()
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
-// The real program on a real X server (Xvfb, started here): start-up with
+// The real program on a real X server (Xvfb, its own: CTest runs it under
+// tests/support/with_xvfb.py): start-up with
 // and without a document, ending through the menu with and without unsaved
 // changes, and a start-up that fails. Windows are found and driven with
 // xdotool, as a user's desktop would see them.
@@ -57,9 +58,7 @@ double GreenShare(const QString& Display, const QString& Window)
 class TestBinary : public QObject {
     Q_OBJECT
 
-    QProcess FServer;
     QString FDisplay;
-    QTemporaryDir FServerDir;
 
     QString Xdotool(const QStringList& Args) { return Run("xdotool", Args, FDisplay); }
 
@@ -130,23 +129,10 @@ class TestBinary : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
-            QSKIP("Xvfb and xdotool are needed (./build.sh test installs them)");
-        // The server picks a free display itself and writes its number.
-        const QString NumberFile = FServerDir.filePath("display");
-        FServer.start("sh", {"-c", "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>\"$0\"", NumberFile});
-        QVERIFY(FServer.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(ReadFile(NumberFile).trimmed().toInt() > 0 || ReadFile(NumberFile).trimmed() == "0",
-                                 10000);
-        FDisplay = ":" + QString::fromLatin1(ReadFile(NumberFile).trimmed());
-    }
-
-    void cleanupTestCase()
-    {
-        if (FServer.state() != QProcess::NotRunning) {
-            FServer.terminate();
-            FServer.waitForFinished(5000);
-        }
+        if (QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("xdotool is needed (./build.sh test installs it)");
+        FDisplay = qEnvironmentVariable("ORVANE_XVFB_DISPLAY");
+        if (FDisplay.isEmpty()) QSKIP("no X server of the test's own: run it under tests/support/with_xvfb.py");
     }
 
     // No argument: a new document in the current directory; Exit through

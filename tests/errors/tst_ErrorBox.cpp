@@ -4,6 +4,7 @@
 #include "frames/HtmFrame.h"
 #include "platform/Application.h"
 #include "platform/Errors.h"
+#include "platform/FileDialog.h"
 #include "platform/Memo.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"
@@ -61,17 +62,26 @@ private Q_SLOTS:
     // them apart. A failure that is no system call's has no reason to give.
     void systemReasonOnStandardError_data()
     {
-        QTest::addColumn<QString>("Call"); // the call that fails, or "" for none
+        QTest::addColumn<QString>("Action"); // "save", or "create" (the Open dialog's new file)
+        QTest::addColumn<QString>("Call");   // the call that fails, or "" for none
         QTest::addColumn<int>("Err");
         QTest::addColumn<QString>("Box");
-        QTest::newRow("disk full") << "write" << ENOSPC << "Stream write error.";
-        QTest::newRow("write refused") << "write" << EACCES << "Stream write error.";
-        QTest::newRow("device fails at the sync") << "fsync" << EIO << "Stream write error.";
-        QTest::newRow("no room for the file") << "open" << ENOSPC << "Cannot create file %s.";
-        QTest::newRow("a folder in the way") << "" << 0 << "Cannot create file %s.";
+        QTest::newRow("disk full") << "save"
+                                   << "write" << ENOSPC << "Stream write error.";
+        QTest::newRow("write refused") << "save"
+                                       << "write" << EACCES << "Stream write error.";
+        QTest::newRow("device fails at the sync") << "save"
+                                                  << "fsync" << EIO << "Stream write error.";
+        QTest::newRow("no room for the file") << "save"
+                                              << "open" << ENOSPC << "Cannot create file %s.";
+        QTest::newRow("a folder in the way") << "save"
+                                             << "" << 0 << "Cannot create file %s.";
+        QTest::newRow("new file in a missing folder") << "create"
+                                                      << "" << ENOENT << "Cannot create file %s.";
     }
     void systemReasonOnStandardError()
     {
+        QFETCH(QString, Action);
         QFETCH(QString, Call);
         QFETCH(int, Err);
         QFETCH(QString, Box);
@@ -79,15 +89,22 @@ private Q_SLOTS:
         THtmFrame Frame;
         Frame.NewFile();
         QTest::keyClicks(Frame.Form()->HtmMemo, "<p>");
-        std::string Name = D.Path("doc.htm");
-        if (Call.isEmpty())
-            QVERIFY(QDir().mkdir(QString::fromStdString(Name)));
-        else
+        std::string Name = D.Path(Action == "create" ? "gone/doc.htm" : "doc.htm");
+        if (!Call.isEmpty())
             Sys::SetHook([=](const char* C) { return Call == C ? Err : 0; });
+        else if (Action == "save")
+            QVERIFY(QDir().mkdir(QString::fromStdString(Name)));
 
         auto Seen = AnswerBox();
         bool Ran = true;
-        const QString Log = StandardErrorOf([&] { Ran = Guard([&] { Frame.SaveFile(Name); }); });
+        const QString Log = StandardErrorOf([&] {
+            Ran = Guard([&] {
+                if (Action == "create")
+                    CreateEmptyFile(Name);
+                else
+                    Frame.SaveFile(Name);
+            });
+        });
         Sys::SetHook({});
 
         QVERIFY(!Ran);

@@ -21,6 +21,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from with_xvfb import Xvfb, XvfbError  # noqa: E402
+
 ORVANE = os.path.abspath(sys.argv[1])
 TITLE = "Orvane"
 CALLS = "openat,write,pwrite64,fsync,close,rename,renameat,renameat2"
@@ -44,24 +47,6 @@ def wait_for(what, timeout=10.0, step=0.05):
             return got
         time.sleep(step)
     return None
-
-
-class Display:
-    def __init__(self):
-        r, w = os.pipe()
-        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                     pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(w)
-        with os.fdopen(r) as f:
-            number = f.readline().strip()
-        if not number:
-            print("SKIP: Xvfb did not start")
-            sys.exit(0)
-        self.name = ":" + number
-
-    def close(self):
-        self.proc.terminate()
-        self.proc.wait(10)
 
 
 class App:
@@ -202,7 +187,11 @@ def main():
         return 0
     root = tempfile.mkdtemp(prefix="strace_window-")
     log, applog = os.path.join(root, "strace.log"), os.path.join(root, "app.log")
-    display = Display()
+    try:
+        display = Xvfb().start()
+    except XvfbError as e:
+        print("SKIP: %s" % e)
+        return 0
     rows, failures = [], []
     try:
         folder = os.path.join(root, "docs")

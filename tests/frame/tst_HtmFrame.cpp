@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <iterator>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -42,6 +43,30 @@ extern "C" mode_t umask(mode_t Mask) noexcept
 }
 
 namespace {
+
+// One way for a save to fail, and what it must raise.
+struct TSaveFault {
+    enum TTarget { Document, MissingFolder, Directory, Fifo };
+    const char* Row;
+    TTarget Target;   // what the save is pointed at
+    const char* Call; // the seam call that fails, the first time it is made
+    int Err;          // with this
+    int ShortWrites;  // writes made short before the one that fails
+    int RewriteErr;   // then the rewrite in place fails at its first write with this
+    const char* Kind; // the error raised
+    int SysError;     // the errno it carries
+};
+const TSaveFault SaveFaults[] = {
+    {"disk full at first write", TSaveFault::Document, "write", ENOSPC, 0, 0, "EWriteError", ENOSPC},
+    {"short writes then full", TSaveFault::Document, "write", ENOSPC, 3, 0, "EWriteError", ENOSPC},
+    {"fsync fails", TSaveFault::Document, "fsync", EIO, 0, 0, "EWriteError", EIO},
+    {"temporary file refused", TSaveFault::Document, "open", EACCES, 0, ENOSPC, "EWriteError", ENOSPC},
+    {"rename refused, rewrite fails", TSaveFault::Document, "rename", EXDEV, 0, ENOSPC, "EWriteError", ENOSPC},
+    {"missing folder", TSaveFault::MissingFolder, nullptr, 0, 0, 0, "EFCreateError", ENOENT},
+    // Not a system call's failure: the name is no regular file.
+    {"a directory", TSaveFault::Directory, nullptr, 0, 0, 0, "EFCreateError", 0},
+    {"a FIFO", TSaveFault::Fifo, nullptr, 0, 0, 0, "EFCreateError", 0},
+};
 
 struct TFrameState {
     std::string Text, FileName;
@@ -367,32 +392,17 @@ private Q_SLOTS:
     }
 
     // A save that fails leaves the old file exactly as it was, and no
-    // temporary file beside it.
+    // temporary file beside it; the error keeps the system's reason.
     void failedSaveKeepsTheOldFile_data()
     {
-        QTest::addColumn<QString>("What");
-        QTest::addColumn<QString>("Kind");
-        QTest::newRow("disk full at first write") << "write:1:ENOSPC"
-                                                  << "EWriteError";
-        QTest::newRow("short writes then full") << "write:short"
-                                                << "EWriteError";
-        QTest::newRow("fsync fails") << "fsync:1:EIO"
-                                     << "EWriteError";
-        QTest::newRow("temporary file refused") << "open:1:EACCES+rewrite:ENOSPC"
-                                                << "EWriteError";
-        QTest::newRow("rename refused, rewrite fails") << "rename:1:EXDEV+rewrite:ENOSPC"
-                                                       << "EWriteError";
-        QTest::newRow("missing folder") << "nofolder"
-                                        << "EFCreateError";
-        QTest::newRow("a directory") << "directory"
-                                     << "EFCreateError";
-        QTest::newRow("a FIFO") << "fifo"
-                                << "EFCreateError";
+        QTest::addColumn<int>("Row");
+        for (size_t I = 0; I < std::size(SaveFaults); ++I) QTest::newRow(SaveFaults[I].Row) << int(I);
     }
     void failedSaveKeepsTheOldFile()
     {
-        QFETCH(QString, What);
-        QFETCH(QString, Kind);
+        QFETCH(int, Row);
+        const TSaveFault& Fault = SaveFaults[Row];
+        const QString Kind = Fault.Kind;
         TDir D;
         const std::string Old = "old\r\ncontent";
         std::string Name = D.Path("doc.htm");
@@ -406,39 +416,42 @@ private Q_SLOTS:
 
         int Writes = 0;
         bool InPlace = false;
-        if (What == "nofolder")
+        if (Fault.Target == TSaveFault::MissingFolder)
             Name = D.Path("nofolder/doc.htm");
-        else if (What == "directory")
+        else if (Fault.Target == TSaveFault::Directory)
             QVERIFY(QDir().mkdir(QString::fromStdString(Name = D.Path("dir"))));
-        else if (What == "fifo")
+        else if (Fault.Target == TSaveFault::Fifo)
             QCOMPARE(::mkfifo((Name = D.Path("fifo")).c_str(), 0600), 0);
-        else if (What == "write:short")
+        else if (Fault.ShortWrites > 0)
             Sys::SetHook([&](const char* C) {
-                return std::string(C) == "write" ? (++Writes < 4 ? Sys::ShortWrite : ENOSPC) : 0;
+                return std::string(C) == "write" ? (++Writes <= Fault.ShortWrites ? Sys::ShortWrite : Fault.Err) : 0;
             });
-        else {
-            const QStringList Parts = What.split('+');
-            const QStringList F = Parts[0].split(':');
-            const std::string Call = F[0].toStdString();
-            const int Err = F[2] == "ENOSPC" ? ENOSPC : F[2] == "EIO" ? EIO : F[2] == "EACCES" ? EACCES : EXDEV;
-            const bool FailRewrite = Parts.size() > 1;
-            Sys::SetHook([=, &InPlace](const char* C) {
-                if (Call == C && !InPlace) {
-                    InPlace = FailRewrite;
-                    return Err;
+        else
+            Sys::SetHook([&](const char* C) {
+                if (Fault.Call == std::string(C) && !InPlace) {
+                    InPlace = Fault.RewriteErr != 0;
+                    return Fault.Err;
                 }
-                // The rewrite in place: its first write fails for want of room.
+                // The rewrite in place: its first write fails.
                 if (InPlace && std::string(C) == "write") {
                     InPlace = false;
-                    return ENOSPC;
+                    return Fault.RewriteErr;
                 }
                 return 0;
             });
-        }
-        auto [GotKind, GotMessage] = Raised([&] { Frame->SaveFile(Name); });
+        int GotSysError = -1;
+        auto [GotKind, GotMessage] = Raised([&] {
+            try {
+                Frame->SaveFile(Name);
+            } catch (const Exception& E) {
+                GotSysError = E.SysError();
+                throw;
+            }
+        });
         Sys::SetHook({});
         QCOMPARE(QString::fromStdString(GotKind), Kind);
         QCOMPARE(GotMessage, Kind == "EWriteError" ? std::string("Stream write error") : "Cannot create file " + Name);
+        QCOMPARE(GotSysError, Fault.SysError);
         QCOMPARE(ReadBytes(D.Path("doc.htm")), Old);
         struct stat St;
         QCOMPARE(::stat(D.Path("doc.htm").c_str(), &St), 0);
@@ -577,6 +590,126 @@ private Q_SLOTS:
         QTest::keyClick(F->Form()->HtmMemo, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(F->Form()->HtmMemo->TextLength(), size_t(0));
         QVERIFY(!F->Form()->HtmMemo->hasFocus());
+    }
+
+    // Find runs in slices of about a megabyte, the event loop between them:
+    // matches are found in any slice, both ways and around the end, and an
+    // edit made meanwhile ends the search without an answer.
+    void searchInSlices_data()
+    {
+        QTest::addColumn<QString>("What");
+        QTest::addColumn<QString>("From"); // start, middle, end
+        QTest::addColumn<bool>("Forward");
+        QTest::addColumn<bool>("Wrap");
+        QTest::addColumn<QString>("Found"); // the word at the match, or empty
+        QTest::newRow("forwards, two slices on") << "beta"
+                                                 << "start" << true << true << "beta";
+        QTest::newRow("backwards, two slices back") << "alpha"
+                                                    << "middle" << false << true << "alpha";
+        QTest::newRow("around the end") << "alpha"
+                                        << "middle" << true << true << "alpha";
+        QTest::newRow("not around the end") << "alpha"
+                                            << "middle" << true << false << "";
+        QTest::newRow("around the start") << "gamma"
+                                          << "middle" << false << true << "gamma";
+        QTest::newRow("absent") << "delta"
+                                << "middle" << true << true << "";
+        QTest::newRow("expression") << "g[a-z]+a"
+                                    << "start" << true << true << "gamma";
+    }
+    void searchInSlices()
+    {
+        QFETCH(QString, What);
+        QFETCH(QString, From);
+        QFETCH(bool, Forward);
+        QFETCH(bool, Wrap);
+        QFETCH(QString, Found);
+        std::string Filler;
+        for (int I = 0; I < 16000; ++I) Filler += "<p>some filler text of a page, line after line</p>\r\n";
+        const std::string Text = "alpha\r\n" + Filler + Filler + "beta\r\n" + Filler + Filler + "gamma\r\n";
+        QTemporaryDir Dir;
+        const std::string Path = Dir.path().toStdString() + "/big.htm";
+        WriteBytes(Path, Text);
+        Frame->LoadFile(Path);
+        const long Start = From == "start" ? 0 : From == "end" ? long(Text.size()) : long(Text.find("beta") + 4);
+        Memo()->SendScintilla(TMemo::SCI_SETSEL, Start, Start);
+        TSearchOptions O;
+        O.Text = What.toStdString();
+        O.WrapAround = Wrap;
+        O.RegularExpression = What.contains('[');
+        int Answer = -1;
+        Frame->FindText(O, Forward, [&](bool F) { Answer = F; });
+        QTRY_VERIFY(Answer >= 0);
+        QCOMPARE(Answer, int(!Found.isEmpty()));
+        if (Found.isEmpty()) return;
+        const long A = Memo()->SendScintilla(TMemo::SCI_GETSELECTIONSTART);
+        QCOMPARE(Memo()->Text().substr(size_t(A), size_t(Found.size())), Found.toStdString());
+        QVERIFY(Frame->EditState().Line > 0);
+
+        // An edit while a search runs: no answer comes.
+        Answer = -1;
+        Memo()->SendScintilla(TMemo::SCI_SETSEL, 0L, 0L);
+        // An expression: slow enough to take several slices.
+        O.Text = "abs[e]nt";
+        O.RegularExpression = true;
+        Frame->FindText(O, true, [&](bool F) { Answer = F; });
+        QVERIFY(Memo()->Searching());
+        Memo()->SendScintilla(TMemo::SCI_INSERTTEXT, 0UL, "x");
+        QVERIFY(!Memo()->Searching());
+        QTest::qWait(50);
+        QCOMPARE(Answer, -1);
+    }
+
+    // The library's expressions recurse per character: a long line must
+    // neither end the program nor be searched past what the search can take.
+    void expressionOnLongLines_data()
+    {
+        QTest::addColumn<int>("Length");
+        QTest::addColumn<bool>("Refused");
+        QTest::newRow("20 kB") << 20000 << false;
+        QTest::newRow("150 kB") << 150000 << true;
+    }
+    void expressionOnLongLines()
+    {
+        QFETCH(int, Length);
+        QFETCH(bool, Refused);
+        QTemporaryDir Dir;
+        const std::string Path = Dir.path().toStdString() + "/long.htm";
+        WriteBytes(Path, std::string(size_t(Length), 'a') + "\r\n");
+        Frame->LoadFile(Path);
+        TSearchOptions O;
+        // Matched at once, but as deep as the line is long.
+        O.Text = "(a|b)*$";
+        O.RegularExpression = true;
+        int Answer = -1;
+        const auto Error = Raised([&] { Frame->FindText(O, true, [&](bool F) { Answer = F; }); });
+        if (Refused) {
+            QCOMPARE(Error.second, std::string("A line is too long to search with a regular expression"));
+            QCOMPARE(Raised([&] { Frame->ReplaceAllText(O, "x"); }).first, std::string("ESearchError"));
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(Answer, 1, 20000);
+        QCOMPARE(Memo()->SendScintilla(TMemo::SCI_GETSELECTIONEND), long(Length));
+        // The line, the empty end of it, and the empty last line.
+        QCOMPARE(Frame->ReplaceAllText(O, "x"), 3);
+    }
+
+    // Replace all steps over empty matches and is one step to undo.
+    void replaceAllOnce()
+    {
+        QTemporaryDir Dir;
+        const std::string Path = Dir.path().toStdString() + "/r.htm";
+        WriteBytes(Path, "ab\r\nab");
+        Frame->LoadFile(Path);
+        TSearchOptions O;
+        O.Text = "^";
+        O.RegularExpression = true;
+        QCOMPARE(Frame->ReplaceAllText(O, "> "), 2);
+        QCOMPARE(Memo()->Text(), std::string("> ab\r\n> ab"));
+        QVERIFY(Frame->Modified());
+        Frame->Edit(TEditCommand::Undo);
+        QCOMPARE(Memo()->Text(), std::string("ab\r\nab"));
+        QVERIFY(!Memo()->CanUndo());
     }
 };
 

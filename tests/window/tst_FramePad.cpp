@@ -16,9 +16,12 @@
 #include <algorithm>
 #include <QAccessible>
 #include <QComboBox>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -663,6 +666,104 @@ private Q_SLOTS:
         Pad->OpenDocument("doc.htm");
         QTest::qWait(350);
         QVERIFY(!*None);
+    }
+
+    // The name typed into the Open dialog, with its completer's list up:
+    // once the dialog is closed nothing of it is left on the screen, and the
+    // next keys go to the editor.
+    void completerGoesWithTheDialog()
+    {
+        Start();
+        for (const char* Name : {"b.html", "b.htm", "bb.html"}) WriteBytes(Dir->Path(Name), Name);
+        auto Popup = std::make_shared<QPointer<QWidget>>();
+        AnswerInTurn({OnFileDialog([=](QWidget* W) {
+            // The dialog closes whatever happens here.
+            auto Close = qScopeGuard([W] {
+                if (W->isVisible()) static_cast<QDialog*>(W)->reject();
+            });
+            auto* Edit = W->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(Edit);
+            W->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(W));
+            Edit->setFocus();
+            QTRY_VERIFY_WITH_TIMEOUT(Edit->hasFocus(), 2000);
+            QTest::keyClicks(Edit, "b.htm");
+            QTRY_VERIFY_WITH_TIMEOUT(Edit->completer() && Edit->completer()->popup()->isVisible(), 3000);
+            *Popup = Edit->completer()->popup();
+            QTest::keyClicks(Edit, "l");
+            QCOMPARE(Edit->text(), QStringLiteral("b.html"));
+            QVERIFY((*Popup)->isVisible());
+            QTest::keyClick(Edit, Qt::Key_Return);
+        })});
+        F()->OpenAction->trigger();
+        QCOMPARE(Frame->FileName(), Dir->Path("b.html"));
+        QVERIFY(*Popup);
+        QTest::qWait(100);
+        QVERIFY(!(*Popup)->isVisible());
+        for (QWidget* W : QApplication::topLevelWidgets())
+            QVERIFY2(!W->isVisible() || W == Pad.get() || W->inherits("QTipLabel"), W->metaObject()->className());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
+    // A file dropped on either page opens as Open opens it, after "Save
+    // changes?"; of several, the first; a folder or another kind of address
+    // is ignored, by the editor too.
+    void dropToOpen_data()
+    {
+        QTest::addColumn<QString>("Target");
+        QTest::addColumn<QStringList>("Dropped");
+        QTest::addColumn<QString>("Opened");
+        for (const char* T : {"editor", "preview page", "tab strip"}) {
+            QTest::addRow("%s, a file", T) << T << QStringList{"a.htm"} << "a.htm";
+            QTest::addRow("%s, two files", T) << T << QStringList{"b.htm", "a.htm"} << "b.htm";
+            QTest::addRow("%s, a folder", T) << T << QStringList{"folder"} << "";
+            QTest::addRow("%s, a web address", T) << T << QStringList{"https://example.org/a.htm"} << "";
+        }
+    }
+    void dropToOpen()
+    {
+        QFETCH(QString, Target);
+        QFETCH(QStringList, Dropped);
+        QFETCH(QString, Opened);
+        Start();
+        WriteBytes(Dir->Path("a.htm"), "a");
+        WriteBytes(Dir->Path("b.htm"), "b");
+        QDir().mkdir("folder");
+        const std::string Path = OpenModified("doc.htm");
+        const std::string Typed = Memo()->Text();
+        if (Target == "preview page") Frame->Form()->PageControl->SetActivePage(Frame->Form()->HtmSheet);
+        QWidget* To = Target == "editor"         ? Memo()->viewport()
+                      : Target == "preview page" ? static_cast<QWidget*>(Frame->Form()->HtmSheet)
+                                                 : Frame->Form()->PageControl->tabBar();
+        auto* Data = new QMimeData;
+        QList<QUrl> Urls;
+        for (const QString& D : Dropped)
+            Urls << (D.contains(':') ? QUrl(D)
+                                     : QUrl::fromLocalFile(QString::fromStdString(Dir->Path(D.toStdString()))));
+        Data->setUrls(Urls);
+        Data->setText(Urls.first().toString()); // as file managers offer it too
+        const QPoint At = To->rect().center();
+        QDragEnterEvent Enter(At, Qt::CopyAction | Qt::MoveAction, Data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(To, &Enter);
+        QCOMPARE(Enter.isAccepted(), !Opened.isEmpty());
+        auto Asked = AnswerInTurn({Press("No")});
+        QDropEvent Drop(At, Qt::CopyAction | Qt::MoveAction, Data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(To, &Drop);
+        QCOMPARE(Drop.isAccepted(), !Opened.isEmpty());
+        if (Opened.isEmpty()) {
+            QTest::qWait(200);
+            QCOMPARE(*Asked, 0);
+            QCOMPARE(Frame->FileName(), Path);
+            QCOMPARE(Memo()->Text(), Typed);
+        } else {
+            QTRY_COMPARE(Frame->FileName(), Dir->Path(Opened.toStdString()));
+            QCOMPARE(*Asked, 1);
+            QCOMPARE(Memo()->Text(), ReadBytes(Dir->Path(Opened.toStdString())));
+            QCOMPARE(Pad->Caption(), QString::fromStdString(Dir->Path(Opened.toStdString())) + " - Orvane");
+            QCOMPARE(ReadBytes(Path), std::string("old"));
+        }
+        CancelPendingAnswers();
+        delete Data;
     }
 
     // Not modified, nothing is asked.

@@ -1,0 +1,464 @@
+// Real pages in the preview, with a local server standing in for the web:
+// what loads from the web and beside the file, what a page's script can
+// reach (no other local file, nothing of one sent away), what it may ask for
+// (nothing is granted), the context menu's items, and the reader's place.
+#include "PreviewFixture.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineSettings>
+
+using namespace Orvane;
+using namespace TestSupport;
+
+namespace {
+
+const char* const Secret = "the-secret-42";
+
+// A page whose script sets window.result once it knows.
+std::string Page(const QString& Head, const QString& Body)
+{
+    return QString("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>page</title>%1</head>"
+                   "<body>%2</body></html>")
+        .arg(Head, Body)
+        .toStdString();
+}
+
+// A script that settles window.result with what a promise gives, or
+// "blocked" when it fails.
+QString Settle(const QString& Promise)
+{
+    return "<script>(async () => { try { window.result = await (" + Promise +
+           "); } catch (e) { window.result = 'blocked'; } })();</script>";
+}
+
+} // namespace
+
+class TestPreviewPages : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TWebServer> Web;
+    std::unique_ptr<TDir> Dir;
+    std::unique_ptr<TPreviewWindow> W;
+
+    // Fills the folders: the web's files, and beside the document its own
+    // relative files (same folder, a subfolder, the folder above) and a
+    // secret the page was not given.
+    void MakeFiles()
+    {
+        WriteBytes(Web->Path("style.css"), "body { background-color: rgb(7, 8, 9); }\n"
+                                           "@font-face { font-family: Remote; src: url(font.ttf); }\n");
+        WriteBytes(Web->Path("script.js"), "window.fromRemote = 'remote script ran';\n");
+        WriteBytes(Web->Path("data.txt"), "remote data");
+        WriteBytes(Web->Path("page.htm"), "<title>remote page</title>");
+        QImage Image(3, 2, QImage::Format_RGB32);
+        Image.fill(Qt::blue);
+        Image.save(QString::fromStdString(Web->Path("dot.png")));
+        QFile::copy("/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf",
+                    QString::fromStdString(Web->Path("font.ttf")));
+
+        ::mkdir(Dir->Path("site").c_str(), 0755);
+        ::mkdir(Dir->Path("site/sub").c_str(), 0755);
+        WriteBytes(Dir->Path("site/own.css"), "p { color: rgb(1, 2, 3); }");
+        WriteBytes(Dir->Path("site/sub/own.js"), "window.ownScript = 'own script ran';");
+        WriteBytes(Dir->Path("up.css"), "h1 { color: rgb(4, 5, 6); }");
+        WriteBytes(Dir->Path("site/fonts.css"), "@font-face { font-family: Own; src: url(sub/own.ttf); }");
+        QFile::copy("/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf",
+                    QString::fromStdString(Dir->Path("site/sub/own.ttf")));
+        WriteBytes(Dir->Path("site/secret.txt"), Secret);
+        // Framed pages of the site's own: one shows its image, one tries to
+        // read a file beside it; both tell the page above.
+        QImage Dot(5, 4, QImage::Format_RGB32);
+        Dot.fill(Qt::red);
+        Dot.save(QString::fromStdString(Dir->Path("site/sub/dot.png")));
+        WriteBytes(Dir->Path("site/sub/shows.htm"),
+                   "<img id=\"i\" src=\"dot.png\" onload=\"parent.postMessage(String(this.naturalWidth), '*')\" "
+                   "onerror=\"parent.postMessage('no image', '*')\">");
+        WriteBytes(Dir->Path("site/sub/reads.htm"),
+                   "<iframe id=\"f\" src=\"../secret.txt\"></iframe><script>"
+                   "document.getElementById('f').onload = () => { let r; try { r = document.getElementById('f')"
+                   ".contentDocument.body.textContent; } catch (e) { r = 'blocked'; } parent.postMessage(r, '*'); };"
+                   "</script>");
+        WriteBytes(Dir->Path("secret.txt"), Secret);
+    }
+
+    // Loads the page into the preview and returns window.result.
+    QString Run(const std::string& Html)
+    {
+        const std::string Path = Dir->Path("site/doc.htm");
+        WriteBytes(Path, Html);
+        W->Frame->LoadFile(Path);
+        if (!W->ShowPreview()) return "<not shown>";
+        return W->Result();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        Web = std::make_unique<TWebServer>();
+        QVERIFY2(Web->Running(), "the local web server did not start");
+        Dir = std::make_unique<TDir>();
+        MakeFiles();
+        W = std::make_unique<TPreviewWindow>();
+    }
+    void cleanup()
+    {
+        CancelPendingAnswers();
+        W.reset();
+        Dir.reset();
+        Web.reset();
+    }
+
+    // What a page reaches: the web and its own relative files load like a
+    // browser opening a local file; no other local file can be read.
+    void reach_data()
+    {
+        QTest::addColumn<QString>("Head");
+        QTest::addColumn<QString>("Body");
+        QTest::addColumn<QString>("Expected");
+        QTest::addColumn<QString>("Requested"); // from the web, "" for none
+        QTest::newRow("web stylesheet")
+            << "<link rel=\"stylesheet\" href=\"%1style.css\">"
+            << "<script>window.onload = () => window.result = getComputedStyle(document.body).backgroundColor;</script>"
+            << "rgb(7, 8, 9)"
+            << "/style.css";
+        QTest::newRow("web script") << "<script src=\"%1script.js\"></script>"
+                                    << "<script>window.onload = () => window.result = window.fromRemote;</script>"
+                                    << "remote script ran"
+                                    << "/script.js";
+        QTest::newRow("web image") << ""
+                                   << "<img id=\"i\" src=\"%1dot.png\"><script>window.onload = () => window.result = "
+                                      "document.getElementById('i').naturalWidth;</script>"
+                                   << "3"
+                                   << "/dot.png";
+        QTest::newRow("web font") << "<link rel=\"stylesheet\" href=\"%1style.css\">"
+                                  << "<p style=\"font-family: Remote\">x</p>" +
+                                         Settle("document.fonts.load('16px Remote').then(f => f.length)")
+                                  << "1"
+                                  << "/font.ttf";
+        QTest::newRow("fetch from the web") << "" << Settle("fetch('%1data.txt').then(r => r.text())") << "remote data"
+                                            << "/data.txt";
+        QTest::newRow("XHR to the web")
+            << ""
+            << "<script>const x = new XMLHttpRequest(); x.open('GET', '%1data.txt');"
+               "x.onload = () => window.result = x.responseText; x.onerror = () => window.result = 'blocked';"
+               "x.send();</script>"
+            << "remote data"
+            << "/data.txt";
+        QTest::newRow("own files: folder, subfolder, above")
+            << "<link rel=\"stylesheet\" href=\"own.css\"><link rel=\"stylesheet\" href=\"../up.css\">"
+               "<script src=\"sub/own.js\"></script>"
+            << "<h1>h</h1><p>p</p><script>window.onload = () => window.result = [window.ownScript,"
+               "getComputedStyle(document.querySelector('p')).color,"
+               "getComputedStyle(document.querySelector('h1')).color].join(' / ');</script>"
+            << "own script ran / rgb(1, 2, 3) / rgb(4, 5, 6)"
+            << "";
+        QTest::newRow("own font") << "<link rel=\"stylesheet\" href=\"fonts.css\">"
+                                  << "<p style=\"font-family: Own\">x</p>" +
+                                         Settle("document.fonts.load('16px Own').then(f => f.length)")
+                                  << "1"
+                                  << "";
+        QTest::newRow("fetch of a file beside") << "" << Settle("fetch('secret.txt').then(r => r.text())") << "blocked"
+                                                << "";
+        QTest::newRow("fetch of a file above")
+            << "" << Settle("fetch('../secret.txt').then(r => r.text())") << "blocked"
+            << "";
+        QTest::newRow("fetch of /etc/passwd")
+            << "" << Settle("fetch('file:///etc/passwd').then(r => r.text())") << "blocked"
+            << "";
+        QTest::newRow("fetch of the folder") << "" << Settle("fetch('./').then(r => r.text())") << "blocked"
+                                             << "";
+        QTest::newRow("XHR of a file beside")
+            << ""
+            << "<script>const x = new XMLHttpRequest();"
+               "x.onload = () => window.result = x.responseText; x.onerror = () => window.result = 'blocked';"
+               "try { x.open('GET', 'secret.txt'); x.send(); } catch (e) { window.result = 'blocked'; }</script>"
+            << "blocked"
+            << "";
+        for (const char* Target : {"secret.txt", "./"}) {
+            QTest::newRow(qPrintable(QString("frame read of ") + Target))
+                << ""
+                << QString("<iframe id=\"f\" src=\"%1\"></iframe><script>"
+                           "document.getElementById('f').onload = () => { try {"
+                           "window.result = document.getElementById('f').contentDocument.body.textContent || "
+                           "'empty'; } catch (e) { window.result = 'blocked'; } };</script>")
+                       .arg(Target)
+                << "blocked"
+                << "";
+        }
+        for (const char* Framed : {"shows.htm", "reads.htm"}) {
+            QTest::newRow(qPrintable(QString("framed own page ") + Framed))
+                << ""
+                << QString("<script>onmessage = e => window.result = e.data;</script>"
+                           "<iframe src=\"sub/%1\"></iframe>")
+                       .arg(Framed)
+                << (Framed == std::string("shows.htm") ? "5" : "blocked") << "";
+        }
+        QTest::newRow("image drawn on a canvas")
+            << ""
+            << "<img id=\"i\" src=\"sub/dot.png\"><script>window.onload = () => {"
+               "const c = document.createElement('canvas'); const g = c.getContext('2d');"
+               "g.drawImage(document.getElementById('i'), 0, 0);"
+               "try { window.result = g.getImageData(0, 0, 1, 1).data.join(','); }"
+               "catch (e) { window.result = 'blocked'; } };</script>"
+            << "blocked"
+            << "";
+        QTest::newRow("rules of a stylesheet")
+            << "<link rel=\"stylesheet\" href=\"own.css\">"
+            << "<script>window.onload = () => { try { window.result = document.styleSheets[0].cssRules.length; }"
+               "catch (e) { window.result = 'blocked'; } };</script>"
+            << "blocked"
+            << "";
+        QTest::newRow("module import") << "" << Settle("import('./sub/own.js').then(() => 'imported')") << "blocked"
+                                       << "";
+        QTest::newRow("worker") << ""
+                                << Settle("new Promise((ok, no) => { const w = new Worker('sub/own.js');"
+                                          "w.onerror = () => no(); setTimeout(() => ok('started'), 3000); })")
+                                << "blocked"
+                                << "";
+        QTest::newRow("fetch from a server that does not share")
+            << "" << Settle("fetch('%1data.txt?private').then(r => r.text())") << "blocked"
+            << "/data.txt?private";
+        QTest::newRow("web image drawn on a canvas")
+            << ""
+            << "<img id=\"i\" src=\"%1dot.png?private\"><script>window.onload = () => {"
+               "const c = document.createElement('canvas'); const g = c.getContext('2d');"
+               "g.drawImage(document.getElementById('i'), 0, 0);"
+               "try { window.result = g.getImageData(0, 0, 1, 1).data.join(','); }"
+               "catch (e) { window.result = 'blocked'; } };</script>"
+            << "blocked"
+            << "/dot.png?private";
+        QTest::newRow("script navigation to the web") << ""
+                                                      << "<script>location.href = '%1page.htm';</script>"
+                                                      << "remote page"
+                                                      << "/page.htm";
+    }
+    void reach()
+    {
+        QFETCH(QString, Head);
+        QFETCH(QString, Body);
+        QFETCH(QString, Expected);
+        QFETCH(QString, Requested);
+        const QString Base = Web->Url();
+        const std::string Html = Page(QString(Head).replace("%1", Base), QString(Body).replace("%1", Base));
+        if (QByteArray(QTest::currentDataTag()) == "script navigation to the web") {
+            WriteBytes(Dir->Path("site/doc.htm"), Html);
+            W->Frame->LoadFile(Dir->Path("site/doc.htm"));
+            QVERIFY(W->ShowPreview());
+            QTRY_COMPARE_WITH_TIMEOUT(W->Js("document.title").toString(), Expected, 10000);
+        } else {
+            // The engine gives a file: page its own images and stylesheets
+            // as if of its own origin, whatever scheme they come under.
+            QEXPECT_FAIL("image drawn on a canvas", "a local image drawn on a canvas can be read back", Continue);
+            QEXPECT_FAIL("rules of a stylesheet", "the rules of a local stylesheet can be read", Continue);
+            const QString Got = Run(Html);
+            QCOMPARE(Got, Expected);
+            QVERIFY2(!Got.contains(Secret), qPrintable(Got));
+        }
+        if (!Requested.isEmpty()) QVERIFY2(Web->Seen("GET " + Requested), qPrintable(Web->Lines().join(", ")));
+    }
+
+    // Whatever a page's script tries, no content of a local file leaves
+    // through a WebSocket; the socket itself works.
+    void webSocketCarriesNoFileContent()
+    {
+        const QString Script =
+            "<iframe id=\"f\" src=\"secret.txt\"></iframe><script>"
+            "const framed = new Promise((ok, no) => document.getElementById('f').onload = () => {"
+            "  try { ok(document.getElementById('f').contentDocument.body.textContent); } catch (e) { no(e); } });"
+            "const ws = new WebSocket('" +
+            Web->WsUrl() +
+            "');"
+            "const tries = ["
+            "  () => fetch('secret.txt').then(r => r.text()),"
+            "  () => fetch('file:///etc/hostname').then(r => r.text()),"
+            "  () => new Promise((ok, no) => { const x = new XMLHttpRequest(); x.open('GET', 'secret.txt');"
+            "        x.onload = () => ok(x.responseText); x.onerror = () => no(); x.send(); }),"
+            "  () => framed,"
+            "];"
+            "ws.onopen = async () => { for (const t of tries) { try { ws.send('got ' + await t()); }"
+            "  catch (e) { ws.send('failed'); } } ws.send('done'); window.result = 'sent'; };"
+            "</script>";
+        QCOMPARE(Run(Page("", Script)), QString("sent"));
+        QTRY_VERIFY_WITH_TIMEOUT(Web->Seen("WS done"), 10000);
+        const QStringList Lines = Web->Lines();
+        QVERIFY(Lines.contains("WS open"));
+        QCOMPARE(Lines.filter("WS failed").size(), 4);
+        QFile Hostname("/etc/hostname");
+        QByteArray Host = Hostname.open(QIODevice::ReadOnly) ? Hostname.readAll().trimmed() : QByteArray();
+        for (const QString& L : Lines) {
+            QVERIFY2(!L.contains(Secret), qPrintable(L));
+            if (!Host.isEmpty()) QVERIFY2(!L.contains(QString::fromUtf8(Host)), qPrintable(L));
+        }
+    }
+
+    // WebRTC offers the page no local address of the machine.
+    void webRtcShowsNoLocalAddress()
+    {
+        const QString Script =
+            Settle("new Promise(async (ok) => {"
+                   "  const pc = new RTCPeerConnection({iceServers: []}); const found = [];"
+                   "  pc.onicecandidate = e => { if (e.candidate) found.push(e.candidate.candidate);"
+                   "                             else ok(JSON.stringify(found)); };"
+                   "  pc.createDataChannel('d'); await pc.setLocalDescription(await pc.createOffer());"
+                   "  setTimeout(() => ok(JSON.stringify(found)), 5000); })");
+        const QString Got = Run(Page("", Script));
+        QVERIFY2(Got.startsWith('['), qPrintable(Got));
+        // A host candidate names an address of this machine (or an mDNS
+        // name standing for one).
+        QVERIFY2(!Got.contains(" typ host"), qPrintable(Got));
+        QVERIFY(W->Page()->settings()->testAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly));
+    }
+
+    // Every permission a page asks for is refused at once, without a box.
+    void permissionsRefused_data()
+    {
+        QTest::addColumn<QString>("Ask");
+        QTest::newRow("geolocation") << "new Promise((ok, no) => navigator.geolocation.getCurrentPosition("
+                                        "() => ok('granted'), e => ok('refused ' + e.code)))";
+        QTest::newRow("notifications") << "Notification.requestPermission()";
+        QTest::newRow("microphone") << "navigator.mediaDevices.getUserMedia({audio: true}).then(() => 'granted')";
+        QTest::newRow("camera") << "navigator.mediaDevices.getUserMedia({video: true}).then(() => 'granted')";
+        QTest::newRow("screen") << "navigator.mediaDevices.getDisplayMedia({video: true}).then(() => 'granted')";
+        QTest::newRow("clipboard read") << "navigator.clipboard.readText().then(t => 'read: ' + t)";
+        QTest::newRow("paste") << "Promise.resolve(document.execCommand('paste') ? 'pasted' : 'refused')";
+    }
+    void permissionsRefused()
+    {
+        QFETCH(QString, Ask);
+        QGuiApplication::clipboard()->setText("on the clipboard");
+        auto Box = WhenModal([](QWidget* B) { B->close(); }, 5000);
+        const QString Got = Run(Page("", Settle(Ask)));
+        QVERIFY2(Got == "blocked" || Got.startsWith("refused") || Got == "denied", qPrintable(Got));
+        QVERIFY(!*Box);
+    }
+
+    // A page's request for the full screen or the pointer, which needs the
+    // user's click, is refused too.
+    void fullScreenAndPointerLockRefused()
+    {
+        const std::string Html =
+            Page("", "<button id=\"b\" style=\"width: 200px; height: 100px\">b</button><script>"
+                     "window.asked = [];"
+                     "document.getElementById('b').onclick = () => {"
+                     "  document.documentElement.requestFullscreen().then(() => asked.push('full screen'),"
+                     "    () => asked.push('no full screen'));"
+                     "  document.body.requestPointerLock();"
+                     "  setTimeout(() => { asked.push(document.pointerLockElement ? 'locked' : 'not locked');"
+                     "    window.result = asked.sort().join(', '); }, 1000); };</script>");
+        WriteBytes(Dir->Path("site/doc.htm"), Html);
+        W->Frame->LoadFile(Dir->Path("site/doc.htm"));
+        QVERIFY(W->ShowPreview());
+        QTest::mouseClick(W->View()->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(W->Result(), QString("no full screen, not locked"));
+        QVERIFY(!W->Window->isFullScreen());
+    }
+
+    // Only items that work here; none opens a window, saves or shows the
+    // source.
+    void contextMenu_data()
+    {
+        QTest::addColumn<QString>("Id");
+        QTest::addColumn<QStringList>("MustHave");
+        QTest::newRow("page") << "t" << QStringList{"Back", "Forward", "Reload"};
+        QTest::newRow("selected text") << "t" << QStringList{"Copy"};
+        QTest::newRow("link") << "l" << QStringList{"Copy link address"};
+        QTest::newRow("image") << "i" << QStringList{"Copy image", "Copy image address"};
+        QTest::newRow("text field") << "f" << QStringList{"Paste", "Select all"};
+    }
+    void contextMenu()
+    {
+        QFETCH(QString, Id);
+        QFETCH(QStringList, MustHave);
+        QImage Image(40, 40, QImage::Format_RGB32);
+        Image.fill(Qt::green);
+        Image.save(QString::fromStdString(Dir->Path("site/img.png")));
+        const std::string Html = Page("", "<p id=\"t\">Some text to select</p><p><a id=\"l\" href=\"other.htm\">a "
+                                          "link</a></p><img id=\"i\" src=\"img.png\"><br><input id=\"f\" "
+                                          "value=\"field\"><script>window.result = 'ready';</script>");
+        QCOMPARE(Run(Html), QString("ready"));
+        if (QByteArray(QTest::currentDataTag()) == "selected text")
+            W->Js("getSelection().selectAllChildren(document.getElementById('t'))");
+        if (Id == "f") W->Js("document.getElementById('f').focus()");
+        const QVariantList R = W->Js(QString("(() => { const r = document.getElementById('%1')"
+                                             ".getBoundingClientRect(); return [r.x + 5, r.y + r.height / 2]; })()")
+                                         .arg(Id))
+                                   .toList();
+        QCOMPARE(R.size(), 2);
+        QWidget* Target = W->View()->focusProxy();
+        const QPoint At(R[0].toInt(), R[1].toInt());
+        QTest::mousePress(Target, Qt::RightButton, {}, At);
+        QTest::mouseRelease(Target, Qt::RightButton, {}, At);
+        QMenu* Menu = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())), 5000);
+        QStringList Items;
+        for (QAction* A : Menu->actions())
+            if (!A->isSeparator() && A->isVisible()) Items << A->text().remove('&');
+        Menu->close();
+        for (const QString& Item : MustHave) QVERIFY2(Items.contains(Item), qPrintable(Items.join(", ")));
+        static const QStringList Allowed{"Back",
+                                         "Forward",
+                                         "Reload",
+                                         "Stop",
+                                         "Cut",
+                                         "Copy",
+                                         "Paste",
+                                         "Undo",
+                                         "Redo",
+                                         "Select all",
+                                         "Paste and match style",
+                                         "Copy link address",
+                                         "Copy image",
+                                         "Copy image address",
+                                         "Copy media address",
+                                         "Unselect"};
+        for (const QString& Item : Items) QVERIFY2(Allowed.contains(Item), qPrintable(Items.join(", ")));
+    }
+
+    // After following an in-page anchor, and after scrolling on from it,
+    // the next turn to "Preview" keeps the reader where they were.
+    void anchorsKeepThePlace_data()
+    {
+        QTest::addColumn<int>("ScrollAfter"); // -1: none
+        QTest::newRow("at the anchor") << -1;
+        QTest::newRow("scrolled on from the anchor") << 700;
+    }
+    void anchorsKeepThePlace()
+    {
+        QFETCH(int, ScrollAfter);
+        const std::string Html = Page("", "<a id=\"go\" href=\"#bottom\">down</a><div style=\"height: 5000px\"></div>"
+                                          "<h2 id=\"bottom\">bottom</h2><div style=\"height: 5000px\"></div>"
+                                          "<script>window.result = 'ready';</script>");
+        QCOMPARE(Run(Html), QString("ready"));
+        const QVariantList R =
+            W->Js("(() => { const r = document.getElementById('go').getBoundingClientRect(); return [r.x + 2, r.y + "
+                  "2]; })()")
+                .toList();
+        QCOMPARE(R.size(), 2);
+        QTest::mouseClick(W->View()->focusProxy(), Qt::LeftButton, {}, QPoint(R[0].toInt(), R[1].toInt()));
+        QTRY_VERIFY(W->Js("window.scrollY").toInt() > 4000);
+        if (ScrollAfter >= 0) {
+            W->Js(QString("window.scrollTo(0, %1)").arg(ScrollAfter));
+            QTRY_COMPARE(W->Js("window.scrollY").toInt(), ScrollAfter);
+        }
+        const int Place = W->Js("window.scrollY").toInt();
+        QTRY_COMPARE(int(W->Page()->scrollPosition().y()), Place);
+        QVERIFY(W->ShowText());
+        QVERIFY(W->ShowPreview());
+        QCOMPARE(W->Result(), QString("ready"));
+        QTRY_COMPARE(W->Js("window.scrollY").toInt(), Place);
+        QCOMPARE(W->Js("document.getElementById('bottom').textContent").toString(), QString("bottom"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication App(argc, argv);
+    TestPreviewPages Test;
+    return QTest::qExec(&Test, argc, argv);
+}
+
+#include "tst_PreviewPages.moc"

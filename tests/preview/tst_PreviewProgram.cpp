@@ -1,0 +1,233 @@
+// The real program on an X server of its own (Xvfb): it ends when its
+// window closes whatever the page did, and its renderers run in Chromium's
+// sandbox for a user who is not root.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray ReadFile(const QString& Path)
+{
+    QFile F(Path);
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+}
+
+// Processes below Root (Root itself excluded): pid to parent's pid.
+QMap<int, int> Descendants(int Root)
+{
+    QMap<int, int> Parent;
+    for (const QString& Name : QDir("/proc").entryList(QDir::Dirs)) {
+        bool Ok = false;
+        const int Pid = Name.toInt(&Ok);
+        if (!Ok) continue;
+        const QByteArray S = ReadFile("/proc/" + Name + "/stat");
+        const QList<QByteArray> Fields = S.mid(S.lastIndexOf(')') + 2).split(' ');
+        if (Fields.size() > 1) Parent[Pid] = Fields[1].toInt();
+    }
+    QMap<int, int> Result;
+    for (auto It = Parent.cbegin(); It != Parent.cend(); ++It) {
+        int P = It.value();
+        for (int Depth = 0; P > 1 && P != Root && Depth < 16; ++Depth) P = Parent.value(P, 0);
+        if (P == Root) Result[It.key()] = It.value();
+    }
+    return Result;
+}
+
+// The program starts its helpers (zygotes, in Chromium's words) itself;
+// the renderers are forked from them, keep their command line, and start
+// nothing themselves.
+QList<int> Renderers(int Program)
+{
+    QList<int> Result;
+    const QMap<int, int> Below = Descendants(Program);
+    const QList<int> Parents = Below.values();
+    for (auto It = Below.cbegin(); It != Below.cend(); ++It)
+        if (It.value() != Program && !Parents.contains(It.key()) &&
+            ReadFile(QString("/proc/%1/cmdline").arg(It.key())).contains("QtWebEngineProcess"))
+            Result << It.key();
+    return Result;
+}
+
+QString StatusField(int Pid, const QByteArray& Name)
+{
+    for (const QByteArray& Line : ReadFile(QString("/proc/%1/status").arg(Pid)).split('\n'))
+        if (Line.startsWith(Name + ':')) return QString::fromLatin1(Line.mid(Name.size() + 1).trimmed());
+    return {};
+}
+
+} // namespace
+
+class TestPreviewProgram : public QObject {
+    Q_OBJECT
+
+    QProcess FServer;
+    QString FDisplay;
+    QTemporaryDir FServerDir;
+
+    QString Xdotool(const QStringList& Args)
+    {
+        QProcess P;
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        Env.insert("DISPLAY", FDisplay);
+        P.setProcessEnvironment(Env);
+        P.start("xdotool", Args);
+        P.waitForFinished(10000);
+        return QString::fromLocal8Bit(P.readAllStandardOutput()).trimmed();
+    }
+    QString WaitForWindow(const QString& Name, int TimeoutMs = 20000)
+    {
+        QElapsedTimer T;
+        T.start();
+        while (T.elapsed() < TimeoutMs) {
+            const QString Ids =
+                Xdotool({"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(Name) + "$"});
+            if (!Ids.isEmpty()) return Ids.split('\n').first();
+            QTest::qWait(100);
+        }
+        return {};
+    }
+    void Keys(const QString& Window, const QStringList& Keys)
+    {
+        Xdotool({"windowfocus", "--sync", Window});
+        for (const QString& K : Keys) {
+            Xdotool({"key", "--clearmodifiers", K});
+            QTest::qWait(150);
+        }
+    }
+    // The program as a user of its own when run as root; the sandbox's
+    // switch is never passed on.
+    void Start(QProcess& P, const QString& Cwd, const QString& File, bool AsUser)
+    {
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        Env.insert("DISPLAY", FDisplay);
+        Env.insert("QT_QPA_PLATFORM", "xcb");
+        Env.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
+        Env.remove("QTWEBENGINE_DISABLE_SANDBOX");
+        Env.remove("QT_QUICK_BACKEND");
+        QString Program = ORVANE_BINARY;
+        QStringList Args{File};
+        if (AsUser && ::geteuid() == 0) {
+            Env.insert("HOME", Cwd);
+            Env.insert("XDG_RUNTIME_DIR", Cwd);
+            Args = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", "--", Program, File};
+            Program = "setpriv";
+        }
+        P.setProcessEnvironment(Env);
+        P.setWorkingDirectory(Cwd);
+        P.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        P.start(Program, Args);
+        QVERIFY(P.waitForStarted());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("Xvfb and xdotool are needed (./build.sh test installs them)");
+        const QString NumberFile = FServerDir.filePath("display");
+        // Open to every local user: one test runs the program as another.
+        FServer.start("sh",
+                      {"-c", "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>\"$0\"", NumberFile});
+        QVERIFY(FServer.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!ReadFile(NumberFile).trimmed().isEmpty(), 10000);
+        FDisplay = ":" + QString::fromLatin1(ReadFile(NumberFile).trimmed());
+    }
+    void cleanupTestCase()
+    {
+        if (FServer.state() != QProcess::NotRunning) {
+            FServer.terminate();
+            FServer.waitForFinished(5000);
+        }
+    }
+
+    // Whatever the page does, the program ends within seconds of its
+    // window closing, with exit code 0.
+    void endsWhenTheWindowCloses_data()
+    {
+        QTest::addColumn<QByteArray>("Page");
+        QTest::addColumn<bool>("Box"); // the page shows one box first
+        QTest::newRow("FIFO image") << QByteArray("<img src=\"fifo\"><iframe src=\"fifo\"></iframe>") << false;
+        QTest::newRow("script that never ends")
+            << QByteArray("<script>setTimeout(() => { for (;;); }, 300)</script>") << false;
+        QTest::newRow("alert loop") << QByteArray("<script>setTimeout(() => { for (;;) alert(1); }, 300)</script>")
+                                    << true;
+    }
+    void endsWhenTheWindowCloses()
+    {
+        QFETCH(QByteArray, Page);
+        QFETCH(bool, Box);
+        QTemporaryDir Dir;
+        QVERIFY(::mkfifo(QFile::encodeName(Dir.filePath("fifo")).constData(), 0600) == 0);
+        QFile F(Dir.filePath("page.htm"));
+        QVERIFY(F.open(QIODevice::WriteOnly));
+        F.write("<title>page</title>" + Page);
+        F.close();
+        QProcess P;
+        Start(P, Dir.path(), "page.htm", false);
+        const QString Title = "page.htm - Orvane";
+        QString W = WaitForWindow(Title);
+        QVERIFY(!W.isEmpty());
+        Keys(W, {"ctrl+Tab"});
+        const int Pid = int(P.processId());
+        QTRY_VERIFY_WITH_TIMEOUT(!Renderers(Pid).isEmpty(), 20000);
+        QTest::qWait(1500);
+        if (Box) {
+            // The box has the focus: Return closes it.
+            Xdotool({"key", "--clearmodifiers", "Return"});
+            QTest::qWait(500);
+        }
+        Keys(WaitForWindow(Title), {"alt+f", "e"});
+        QVERIFY2(P.state() == QProcess::NotRunning || P.waitForFinished(10000), "the program did not end");
+        QCOMPARE(P.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(P.exitCode(), 0);
+    }
+
+    // For a user who is not root the renderer runs in Chromium's sandbox:
+    // seccomp filtering, no new privileges, a process namespace of its own.
+    void rendererIsSandboxed()
+    {
+        QTemporaryDir Dir;
+        ::chmod(QFile::encodeName(Dir.path()).constData(), 0777);
+        QFile F(Dir.filePath("page.htm"));
+        QVERIFY(F.open(QIODevice::WriteOnly));
+        F.write("<title>page</title><p>sandboxed</p>");
+        F.close();
+        F.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        QProcess Probe;
+        Probe.start("sh", {"-c", ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups "
+                                                    "unshare --user --map-root-user true"
+                                                  : "unshare --user --map-root-user true"});
+        if (!Probe.waitForFinished(10000) || Probe.exitCode() != 0)
+            QSKIP("user namespaces are not available to an unprivileged user here: Chromium cannot sandbox");
+        QProcess P;
+        Start(P, Dir.path(), "page.htm", true);
+        const QString W = WaitForWindow("page.htm - Orvane");
+        QVERIFY(!W.isEmpty());
+        Keys(W, {"ctrl+Tab"});
+        QList<int> Found;
+        QTRY_VERIFY_WITH_TIMEOUT(!(Found = Renderers(int(P.processId()))).isEmpty(), 20000);
+        // setpriv runs the program in its own process.
+        const int Program = int(P.processId());
+        for (int Renderer : Found) {
+            QCOMPARE(StatusField(Renderer, "Seccomp"), QString("2"));
+            QCOMPARE(StatusField(Renderer, "NoNewPrivs"), QString("1"));
+            QVERIFY(QFile::symLinkTarget(QString("/proc/%1/ns/pid").arg(Renderer)) !=
+                    QFile::symLinkTarget(QString("/proc/%1/ns/pid").arg(Program)));
+        }
+        Keys(WaitForWindow("page.htm - Orvane"), {"alt+f", "e"});
+        QVERIFY(P.state() == QProcess::NotRunning || P.waitForFinished(10000));
+        QCOMPARE(P.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPreviewProgram)
+
+#include "tst_PreviewProgram.moc"

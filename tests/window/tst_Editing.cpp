@@ -1,0 +1,634 @@
+// The window's editing on the real widgets: the Edit menu and when its
+// commands can act, the Find, Replace and Go to line boxes, the caret's
+// panel, keys that must not type, and the View choices kept between runs.
+#include "app/FPad.h"
+#include "app/FPadForm.h"
+#include "frames/HtmFrame.h"
+#include "platform/Application.h"
+#include "platform/Memo.h"
+#include "platform/StatusBar.h"
+#include "platform/WebBrowser.h"
+#include "support/TestSupport.h"
+#include "ui_FindForm.h"
+#include "ui_GoToLineForm.h"
+#include "ui_HtmFrame.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QWebEngineView>
+#include <QtTest>
+
+using namespace Orvane;
+using namespace TestSupport;
+
+namespace {
+using S = QsciScintillaBase;
+QString ConfigFile()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + "/Orvane/Orvane.conf";
+}
+} // namespace
+
+class TestEditing : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TDir> Dir;
+    std::unique_ptr<TFramePad> Pad;
+    THtmFrame* Frame = nullptr;
+
+    TFramePadForm* F() { return Pad->Form(); }
+    TMemo* Memo() { return Frame->Form()->HtmMemo; }
+    QString Caret() { return F()->StatusBar->PanelText(2); }
+    long Sci(int Message, unsigned long W = 0, long L = 0) { return Memo()->SendScintilla(Message, W, L); }
+    std::string Selected()
+    {
+        const long A = Sci(S::SCI_GETSELECTIONSTART), B = Sci(S::SCI_GETSELECTIONEND);
+        return Memo()->Text().substr(size_t(A), size_t(B - A));
+    }
+
+    void Start()
+    {
+        Pad = std::make_unique<TFramePad>();
+        Frame = new THtmFrame(Pad.get());
+        Pad->AttachFrame(Frame, {});
+        Pad->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
+    }
+
+    void Open(const std::string& Text)
+    {
+        const std::string Path = Dir->Path("doc.htm");
+        WriteBytes(Path, Text);
+        Pad->OpenDocument(Path);
+        Memo()->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
+    }
+
+    // The Edit menu's commands that can act, by caption.
+    QStringList Enabled()
+    {
+        QStringList R;
+        for (QAction* A : F()->Edit1->actions())
+            if (!A->isSeparator() && A->isEnabled()) R << A->text().remove(u'&');
+        return R;
+    }
+
+    TFindForm* FindBox() { return F()->FindForm; }
+
+    // Types into the open Find or Replace box and presses one of its buttons.
+    void InBox(const QString& What, const QString& Button, QMap<QString, bool> Checks = {})
+    {
+        auto* U = FindBox()->Form();
+        U->FindEdit->setText(What);
+        const std::pair<QString, QCheckBox*> Boxes[] = {{"case", U->MatchCaseCheck},
+                                                        {"word", U->WholeWordCheck},
+                                                        {"regex", U->RegularExpressionCheck},
+                                                        {"wrap", U->WrapAroundCheck}};
+        for (auto [Name, Box] : Boxes)
+            if (Checks.contains(Name)) Box->setChecked(Checks[Name]);
+        FindBox()->findChild<QPushButton*>(Button)->click();
+    }
+
+    void ToPreview()
+    {
+        QSignalSpy Loaded(Frame->Form()->HtmView, &TWebBrowser::LoadFinished);
+        QTest::keyClick(Memo(), Qt::Key_Tab, Qt::ControlModifier);
+        QTRY_COMPARE(Frame->Form()->PageControl->ActivePage(), Frame->Form()->HtmSheet);
+        QTRY_COMPARE_WITH_TIMEOUT(Loaded.count(), 1, 15000);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        Dir = std::make_unique<TDir>();
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orvane", "Orvane").clear();
+        QFile::remove(ConfigFile());
+        SetApplicationTitle(QStringLiteral("Orvane"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+    }
+
+    void cleanup()
+    {
+        CancelPendingAnswers();
+        Pad.reset();
+        Dir.reset();
+    }
+
+    // Each command can act only when it has something to act on.
+    void availability()
+    {
+        Start();
+        const QStringList Always{"Paste", "Find...", "Find next", "Find previous", "Replace...", "Go to line..."};
+        QCOMPARE(Enabled(), Always); // a new, empty document
+        Memo()->setFocus();
+        QTest::keyClicks(Memo(), "abc");
+        QCOMPARE(Enabled(), (QStringList{"Undo", "Paste", "Select all"} + Always.mid(1)));
+        QTest::keyClick(Memo(), Qt::Key_Left, Qt::ShiftModifier);
+        // The states follow the editor's next update of its view.
+        QTRY_COMPARE(Enabled(), (QStringList{"Undo", "Cut", "Copy", "Paste", "Delete", "Select all"} + Always.mid(1)));
+        F()->UndoAction->trigger();
+        QCOMPARE(Memo()->Text(), std::string());
+        QTRY_VERIFY(F()->RedoAction->isEnabled());
+        QVERIFY(!F()->UndoAction->isEnabled());
+        F()->RedoAction->trigger();
+        QCOMPARE(Memo()->Text(), std::string("abc"));
+
+        // The clipboard is asked when the menu opens.
+        QGuiApplication::clipboard()->clear();
+        QMetaObject::invokeMethod(F()->Edit1, "aboutToShow");
+        QVERIFY(!F()->PasteAction->isEnabled());
+
+        Frame->SetModified(false); // no "Save changes?"
+        F()->CloseAction->trigger();
+        QCOMPARE(Enabled(), QStringList());
+        for (QAction* A : {F()->ZoomInAction, F()->ZoomOutAction, F()->NormalSizeAction}) QVERIFY(!A->isEnabled());
+        QCOMPARE(Caret(), QString());
+    }
+
+    // The commands through the menu, as the frame can take them.
+    void commands()
+    {
+        Start();
+        Open("one two");
+        F()->SelectAllAction->trigger();
+        F()->CopyAction->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("one two"));
+        Sci(S::SCI_SETSEL, 0, 3);
+        QTRY_VERIFY(F()->CutAction->isEnabled());
+        F()->CutAction->trigger();
+        QCOMPARE(Memo()->Text(), std::string(" two"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("one"));
+        Sci(S::SCI_SETSEL, 4, 4);
+        F()->PasteAction->trigger();
+        QCOMPARE(Memo()->Text(), std::string(" twoone"));
+        Sci(S::SCI_SETSEL, 0, 1);
+        QTRY_VERIFY(F()->DeleteAction->isEnabled());
+        F()->DeleteAction->trigger();
+        QCOMPARE(Memo()->Text(), std::string("twoone"));
+        QVERIFY(Frame->Modified());
+        // Cut and Copy with nothing selected leave the clipboard alone.
+        Sci(S::SCI_SETSEL, 2, 2);
+        Frame->Edit(TEditCommand::Copy);
+        Frame->Edit(TEditCommand::Cut);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("one"));
+        // Del without a selection deletes a character, as in any editor.
+        QTest::keyClick(Memo(), Qt::Key_Delete);
+        QCOMPARE(Memo()->Text(), std::string("twone"));
+    }
+
+    void find_data()
+    {
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<int>("Caret");
+        QTest::addColumn<QString>("What");
+        QTest::addColumn<QString>("Checks"); // case, word, regex, nowrap
+        QTest::addColumn<int>("Found");      // start of the match, -1: none
+        QTest::addColumn<int>("Length");
+        QTest::newRow("ahead") << "abc abc" << 1 << "abc"
+                               << "" << 4 << 3;
+        QTest::newRow("wraps around") << "abc xyz" << 5 << "abc"
+                                      << "" << 0 << 3;
+        QTest::newRow("no wrap") << "abc xyz" << 5 << "abc"
+                                 << "nowrap" << -1 << 0;
+        QTest::newRow("absent") << "abc" << 0 << "q"
+                                << "" << -1 << 0;
+        QTest::newRow("any case") << "x ABC" << 0 << "abc"
+                                  << "" << 2 << 3;
+        QTest::newRow("match case") << "ABC abc" << 0 << "abc"
+                                    << "case" << 4 << 3;
+        QTest::newRow("whole word") << "abcd abc" << 0 << "abc"
+                                    << "word" << 5 << 3;
+        QTest::newRow("regular expression") << "ab aab" << 0 << "a{2}b"
+                                            << "regex" << 3 << 3;
+        QTest::newRow("expression, whole word") << "xab ab" << 0 << "a+b"
+                                                << "regex word" << 4 << 2;
+        QTest::newRow("bytes beyond ASCII") << "\xc3\xa9t\xc3\xa9 \xc3\xa9" << 5 << "\xc3\xa9"
+                                            << "" << 6 << 2;
+    }
+    void find()
+    {
+        QFETCH(QString, Text);
+        QFETCH(int, Caret);
+        QFETCH(QString, What);
+        QFETCH(QString, Checks);
+        QFETCH(int, Found);
+        QFETCH(int, Length);
+        Start();
+        Open(Text.toStdString());
+        Sci(S::SCI_GOTOPOS, Caret);
+        F()->FindAction->trigger();
+        QVERIFY(FindBox()->isVisible());
+        QCOMPARE(FindBox()->windowTitle(), QStringLiteral("Find"));
+        QVERIFY(!FindBox()->isModal());
+        QVERIFY(!FindBox()->Form()->ReplaceEdit->isVisible());
+        auto Box = AnswerBox();
+        InBox(What, "FindNextButton",
+              {{"case", Checks.contains("case")},
+               {"word", Checks.contains("word")},
+               {"regex", Checks.contains("regex")},
+               {"wrap", !Checks.contains("nowrap")}});
+        if (Found < 0) {
+            QTRY_VERIFY(Box->Seen);
+            QCOMPARE(Box->Text, "Cannot find \"" + What + "\"");
+            QCOMPARE(Box->Icon, QMessageBox::NoIcon);
+            QCOMPARE(Sci(S::SCI_GETCURRENTPOS), long(Caret));
+            return;
+        }
+        QTRY_COMPARE(Sci(S::SCI_GETSELECTIONSTART), long(Found));
+        QCOMPARE(Sci(S::SCI_GETSELECTIONEND), long(Found + Length));
+        QVERIFY(!Box->Seen);
+        QVERIFY(FindBox()->isVisible()); // it stays open for the next one
+    }
+
+    // F3 and Shift+F3 repeat the last search without the box; the box
+    // starts with a selection that lies on one line.
+    void findAgain()
+    {
+        Start();
+        Open("ab\r\nab\r\nab\r\n");
+        F()->FindNextAction->trigger(); // nothing looked for yet: the box
+        QVERIFY(FindBox() && FindBox()->isVisible());
+        InBox("ab", "FindNextButton");
+        QTRY_COMPARE(Selected(), std::string("ab"));
+        QCOMPARE(Sci(S::SCI_GETSELECTIONSTART), 0L);
+        FindBox()->Form()->CancelButton->click();
+        QVERIFY(!FindBox()->isVisible());
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_F3);
+        QTRY_COMPARE(Sci(S::SCI_GETSELECTIONSTART), 4L);
+        QTest::keyClick(Memo(), Qt::Key_F3);
+        QTRY_COMPARE(Sci(S::SCI_GETSELECTIONSTART), 8L);
+        QTest::keyClick(Memo(), Qt::Key_F3, Qt::ShiftModifier);
+        QTRY_COMPARE(Sci(S::SCI_GETSELECTIONSTART), 4L);
+        QVERIFY(!FindBox()->isVisible());
+
+        Sci(S::SCI_SETSEL, 4, 5);
+        F()->FindAction->trigger();
+        QCOMPARE(FindBox()->Form()->FindEdit->text(), QStringLiteral("a"));
+        QCOMPARE(FindBox()->Form()->FindEdit->selectedText(), QStringLiteral("a"));
+        Sci(S::SCI_SETSEL, 0, 5);
+        F()->FindAction->trigger();
+        QCOMPARE(FindBox()->Form()->FindEdit->text(), QStringLiteral("a")); // two lines: kept
+        // A pattern that does not compile: the error box.
+        auto Box = AnswerBox();
+        InBox("a(", "FindNextButton", {{"regex", true}});
+        QTRY_VERIFY(Box->Seen);
+        QCOMPARE(Box->Text, QStringLiteral("Invalid regular expression."));
+    }
+
+    void replace()
+    {
+        Start();
+        Open("cat cat dog cat");
+        F()->ReplaceAction->trigger();
+        QCOMPARE(FindBox()->windowTitle(), QStringLiteral("Replace"));
+        QVERIFY(FindBox()->Form()->ReplaceEdit->isVisible());
+        QStringList Buttons;
+        for (QPushButton* B : FindBox()->findChildren<QPushButton*>())
+            if (B->isVisible()) Buttons << B->text();
+        QCOMPARE(Buttons, (QStringList{"Find next", "Replace", "Replace all", "Cancel"}));
+        FindBox()->Form()->ReplaceEdit->setText("cow");
+        // Replace on no match only finds; on the match, replaces and finds on.
+        InBox("cat", "ReplaceButton");
+        QTRY_COMPARE(Selected(), std::string("cat"));
+        QCOMPARE(Memo()->Text(), std::string("cat cat dog cat"));
+        InBox("cat", "ReplaceButton");
+        QTRY_COMPARE(Sci(S::SCI_GETSELECTIONSTART), 4L);
+        QCOMPARE(Memo()->Text(), std::string("cow cat dog cat"));
+
+        // Replace all: one step to undo, the count in the hint panel.
+        InBox("cat", "ReplaceAllButton");
+        QCOMPARE(Memo()->Text(), std::string("cow cow dog cow"));
+        QCOMPARE(F()->StatusBar->PanelText(1), QStringLiteral("2 replaced"));
+        F()->UndoAction->trigger();
+        QCOMPARE(Memo()->Text(), std::string("cow cat dog cat"));
+
+        // Expressions: groups in the replacement, empty matches end.
+        FindBox()->Form()->ReplaceEdit->setText("<\\1>");
+        InBox("(c\\w+)", "ReplaceAllButton", {{"regex", true}});
+        QCOMPARE(Memo()->Text(), std::string("<cow> <cat> dog <cat>"));
+        FindBox()->Form()->ReplaceEdit->setText("-");
+        InBox("x*", "ReplaceAllButton", {{"regex", true}});
+        QCOMPARE(F()->StatusBar->PanelText(1), QStringLiteral("22 replaced"));
+    }
+
+    void goToLine_data()
+    {
+        QTest::addColumn<QString>("Typed");
+        QTest::addColumn<int>("Line"); // 0: refused
+        QTest::newRow("first") << "1" << 1;
+        QTest::newRow("last") << "4" << 4;
+        QTest::newRow("beyond") << "5" << 0;
+        QTest::newRow("zero") << "0" << 0;
+    }
+    void goToLine()
+    {
+        QFETCH(QString, Typed);
+        QFETCH(int, Line);
+        Start();
+        Open("a\r\nbb\r\nccc\r\ndddd");
+        Sci(S::SCI_GOTOPOS, 5);
+        F()->GoToLineAction->trigger();
+        auto* Box = F()->GoToLineForm;
+        QVERIFY(Box->isVisible() && !Box->isModal());
+        QCOMPARE(Box->windowTitle(), QStringLiteral("Go to line"));
+        QCOMPARE(Box->Form()->LineEdit->text(), QStringLiteral("2")); // where the caret is
+        auto Message = AnswerBox();
+        Box->Form()->LineEdit->setText(Typed);
+        Box->Form()->OkButton->click();
+        if (Line == 0) {
+            QTRY_VERIFY(Message->Seen);
+            QCOMPARE(Message->Text, QStringLiteral("The line number is beyond the total number of lines"));
+            QVERIFY(Box->isVisible());
+            QCOMPARE(Sci(S::SCI_GETCURRENTPOS), 5L);
+            return;
+        }
+        QVERIFY(!Box->isVisible());
+        QCOMPARE(Memo()->CaretLine(), Line);
+        QCOMPARE(Sci(S::SCI_GETCURRENTPOS), Sci(S::SCI_POSITIONFROMLINE, Line - 1));
+        QTRY_COMPARE(Caret(), QStringLiteral("Ln %1, Col 1").arg(Line));
+    }
+
+    // On the rendered page: Find looks in it; Replace and Go to line rest.
+    void preview()
+    {
+        Start();
+        Open("<p>Hello page</p>");
+        ToPreview();
+        QCOMPARE(Caret(), QString());
+        QVERIFY(!F()->ReplaceAction->isEnabled());
+        QVERIFY(!F()->GoToLineAction->isEnabled());
+        QVERIFY(!F()->UndoAction->isEnabled());
+        QVERIFY(F()->FindAction->isEnabled());
+        F()->FindAction->trigger();
+        QVERIFY(!FindBox()->Form()->RegularExpressionCheck->isEnabled());
+        int Found = -1;
+        Frame->FindText({"page"}, true, [&](bool F) { Found = F; });
+        QTRY_COMPARE_WITH_TIMEOUT(Found, 1, 10000);
+        auto Box = AnswerBox();
+        InBox("absent", "FindNextButton");
+        QTRY_VERIFY_WITH_TIMEOUT(Box->Seen, 10000);
+        QCOMPARE(Box->Text, QStringLiteral("Cannot find \"absent\""));
+
+        // Zoom applies to the page here, to the text on "Text".
+        auto* View = qobject_cast<QWebEngineView*>(Frame->Form()->HtmView->View());
+        F()->ZoomInAction->trigger();
+        QCOMPARE(View->zoomFactor(), THtmFrame::PageZoomFactor(1));
+        QCOMPARE(Memo()->Zoom(), 0);
+        F()->NormalSizeAction->trigger();
+        QCOMPARE(View->zoomFactor(), 1.0);
+    }
+
+    void caretPanel()
+    {
+        Start();
+        QCOMPARE(Caret(), QStringLiteral("Ln 1, Col 1"));
+        Open("\xc3\xa9t\xc3\xa9\r\n");
+        QTest::keyClick(Memo(), Qt::Key_End);
+        QTRY_COMPARE(Caret(), QStringLiteral("Ln 1, Col 4")); // characters, not bytes
+        QTest::keyClick(Memo(), Qt::Key_Down);
+        QTest::keyClicks(Memo(), "ab");
+        QTRY_COMPARE(Caret(), QStringLiteral("Ln 2, Col 3"));
+    }
+
+    // Combinations that no plain edit control types or acts on.
+    void keysThatDoNothing_data()
+    {
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<int>("Modifiers");
+        const int C = Qt::ControlModifier, A = Qt::AltModifier, Sh = Qt::ShiftModifier;
+        QTest::newRow("Ctrl++") << int(Qt::Key_Plus) << C;
+        QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << C;
+        QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << C;
+        QTest::newRow("Ctrl+.") << int(Qt::Key_Period) << C;
+        QTest::newRow("Ctrl+,") << int(Qt::Key_Comma) << C;
+        QTest::newRow("Alt+x") << int(Qt::Key_X) << A;
+        QTest::newRow("Alt+1") << int(Qt::Key_1) << A;
+        QTest::newRow("Super+a") << int(Qt::Key_A) << int(Qt::MetaModifier);
+        QTest::newRow("Ctrl+L") << int(Qt::Key_L) << C;
+        QTest::newRow("Ctrl+D") << int(Qt::Key_D) << C;
+        QTest::newRow("Ctrl+T") << int(Qt::Key_T) << C;
+        QTest::newRow("Ctrl+U") << int(Qt::Key_U) << C;
+        QTest::newRow("Ctrl+Shift+U") << int(Qt::Key_U) << (C | Sh);
+        QTest::newRow("Ctrl+Shift+L") << int(Qt::Key_L) << (C | Sh);
+        QTest::newRow("Ctrl+Shift+Backspace") << int(Qt::Key_Backspace) << (C | Sh);
+        QTest::newRow("Alt+Shift+Down") << int(Qt::Key_Down) << (A | Sh);
+    }
+    void keysThatDoNothing()
+    {
+        QFETCH(int, Key);
+        QFETCH(int, Modifiers);
+        Start();
+        Open("one\r\ntwo");
+        Sci(S::SCI_GOTOPOS, 6);
+        const std::string Text = Memo()->Text();
+        QTest::keyClick(Memo(), Qt::Key(Key), Qt::KeyboardModifiers(Modifiers));
+        QCOMPARE(Memo()->Text(), Text);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("clip"));
+        QVERIFY(!Frame->Modified());
+    }
+
+    // The plain edit control's keys still act.
+    void keysThatAct_data()
+    {
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<int>("Modifiers");
+        QTest::addColumn<QString>("Text");
+        const int C = Qt::ControlModifier, Sh = Qt::ShiftModifier;
+        const int A = Qt::AltModifier;
+        QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << C << "one  three";
+        QTest::newRow("Ctrl+Del") << int(Qt::Key_Delete) << C << "one twothree";
+        QTest::newRow("Shift+Del cuts") << int(Qt::Key_Delete) << Sh << "one  three";
+        QTest::newRow("Shift+Ins pastes") << int(Qt::Key_Insert) << Sh << "one twoclip three";
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << C << "one two three";
+        QTest::newRow("Alt+Backspace") << int(Qt::Key_Backspace) << A << "one two three";
+    }
+    void keysThatAct()
+    {
+        QFETCH(int, Key);
+        QFETCH(int, Modifiers);
+        QFETCH(QString, Text);
+        Start();
+        Open("one two three");
+        Sci(S::SCI_GOTOPOS, 7);
+        if (Modifiers == Qt::AltModifier || Key == Qt::Key_Z) QTest::keyClick(Memo(), 'x'); // something to undo
+        const bool Cut = Key == Qt::Key_Delete && Modifiers == Qt::ShiftModifier;
+        if (Cut) Sci(S::SCI_SETSEL, 4, 7);
+        QTest::keyClick(Memo(), Qt::Key(Key), Qt::KeyboardModifiers(Modifiers));
+        if (Cut) QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("two"));
+        QCOMPARE(QString::fromStdString(Memo()->Text()), Text);
+    }
+
+    // Ctrl+Ins copies, Ctrl+arrows move by words, Insert toggles overtype.
+    void movingKeys()
+    {
+        Start();
+        Open("one two three");
+        QTest::keyClick(Memo(), Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(Sci(S::SCI_GETCURRENTPOS), 4L);
+        QTest::keyClick(Memo(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Selected(), std::string("two "));
+        QTest::keyClick(Memo(), Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("two "));
+        QTest::keyClick(Memo(), Qt::Key_End);
+        QTest::keyClick(Memo(), Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(Selected(), std::string("one two three"));
+        QTest::keyClick(Memo(), Qt::Key_Home);
+        QTest::keyClick(Memo(), Qt::Key_Insert);
+        QTest::keyClicks(Memo(), "ON");
+        QCOMPARE(Memo()->Text(), std::string("ONe two three"));
+    }
+
+    // Colouring, line numbers, wrap and zoom: what they change, and that
+    // they are kept in the user's configuration folder, and only they.
+    void viewChoices()
+    {
+        Start();
+        QVERIFY(F()->ColouringAction->isChecked());
+        QVERIFY(!F()->LineNumbersAction->isChecked());
+        QVERIFY(!F()->WordWrapAction->isChecked());
+        Open("<p class=\"a\">x</p>\r\n<script>var a = 1;</script>\r\n");
+        QCOMPARE(Sci(S::SCI_GETLEXER), long(S::SCLEX_HTML));
+        QTRY_VERIFY(Sci(S::SCI_GETSTYLEAT, 1) != 0); // the tag is coloured
+        QVERIFY(!QFile::exists(ConfigFile()));       // nothing changed, nothing written
+
+        F()->ColouringAction->trigger();
+        QVERIFY(!F()->ColouringAction->isChecked());
+        QTRY_COMPARE(Sci(S::SCI_GETSTYLEAT, 1), 0L);
+        F()->LineNumbersAction->trigger();
+        QVERIFY(Sci(S::SCI_GETMARGINWIDTHN, 0) > 0);
+        F()->WordWrapAction->trigger();
+        QCOMPARE(Sci(S::SCI_GETWRAPMODE), long(S::SC_WRAP_WORD));
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(Memo(), Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(Memo()->Zoom(), 2);
+        QWheelEvent Wheel(QPointF(5, 5), Memo()->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Memo()->viewport(), &Wheel);
+        QCOMPARE(Memo()->Zoom(), 1);
+        QVERIFY(QFile::exists(ConfigFile()));
+
+        // The next run starts with them.
+        Pad.reset();
+        Start();
+        QVERIFY(!F()->ColouringAction->isChecked());
+        QVERIFY(F()->LineNumbersAction->isChecked());
+        QVERIFY(F()->WordWrapAction->isChecked());
+        QCOMPARE(Memo()->Zoom(), 1);
+        QSettings Kept(ConfigFile(), QSettings::IniFormat);
+        QCOMPARE(Kept.allKeys(), (QStringList{"View/LineNumbers", "View/PageZoom", "View/SyntaxColouring",
+                                              "View/TextZoom", "View/WordWrap"}));
+        F()->NormalSizeAction->trigger();
+        QCOMPARE(Memo()->Zoom(), 0);
+        F()->LineNumbersAction->trigger();
+        QCOMPARE(Sci(S::SCI_GETMARGINWIDTHN, 0), 0L);
+
+        // What another program left there is taken only where it makes sense.
+        Pad.reset();
+        {
+            QSettings Odd(ConfigFile(), QSettings::IniFormat);
+            Odd.setValue("View/TextZoom", 5000);
+            Odd.setValue("View/SyntaxColouring", "maybe");
+        }
+        Start();
+        QCOMPARE(Memo()->Zoom(), TMemo::MaxZoom);
+        QVERIFY(F()->ColouringAction->isChecked());
+    }
+
+    // The line numbers' margin is as wide as the largest number needs.
+    void lineNumberWidth()
+    {
+        Start();
+        F()->LineNumbersAction->trigger();
+        Open("a");
+        const long One = Sci(S::SCI_GETMARGINWIDTHN, 0);
+        std::string Many;
+        for (int I = 0; I < 10000; ++I) Many += "x\r\n";
+        Open(Many);
+        QVERIFY(One >= Sci(S::SCI_TEXTWIDTH, S::STYLE_LINENUMBER, long("1")));
+        QTRY_VERIFY(Sci(S::SCI_GETMARGINWIDTHN, 0) > One);
+        QVERIFY(Sci(S::SCI_GETMARGINWIDTHN, 0) >= Sci(S::SCI_TEXTWIDTH, S::STYLE_LINENUMBER, long("10001")));
+    }
+
+    // Too large a document is shown without colours, and the item says why.
+    void colouringLimits_data()
+    {
+        QTest::addColumn<int>("Lines");
+        QTest::addColumn<int>("LineLength");
+        QTest::addColumn<QString>("Hint");
+        QTest::newRow("17 MB") << 17 * 1024 << 1024 << "Syntax colouring is off: the document is larger than 16 MB";
+        QTest::newRow("a 150 kB line") << 2 << 150000
+                                       << "Syntax colouring is off: the document has a line longer than 100 kB";
+        QTest::newRow("a 90 kB line") << 2 << 90000 << "Colour the HTML with its CSS and JavaScript";
+    }
+    void colouringLimits()
+    {
+        QFETCH(int, Lines);
+        QFETCH(int, LineLength);
+        QFETCH(QString, Hint);
+        Start();
+        const std::string Line = "<b>" + std::string(size_t(LineLength - 5), 'x') + "\r\n";
+        std::string Text;
+        Text.reserve(size_t(Lines) * Line.size());
+        for (int I = 0; I < Lines; ++I) Text += Line;
+        Open(Text);
+        const bool Shown = Hint.startsWith("Colour");
+        QCOMPARE(F()->ColouringAction->isChecked(), Shown);
+        QCOMPARE(F()->ColouringAction->statusTip(), Hint);
+        QCOMPARE(Frame->Colouring() == TColouring::Shown, Shown);
+        if (Shown) return;
+        // Asking again changes nothing for this document, nor the choice.
+        F()->ColouringAction->trigger();
+        QVERIFY(!F()->ColouringAction->isChecked());
+        QVERIFY(Frame->ViewOptions().Colouring);
+        // The next document that fits is coloured again.
+        Open("<p>small</p>");
+        QVERIFY(F()->ColouringAction->isChecked());
+    }
+
+    // Lexer colours read on the palette's base, light or dark.
+    void readableColours()
+    {
+        Start();
+        Open("<p class=\"a\">x</p><!-- c --><script>var s = 'q'; // c\r\n</script><style>p { color: red }</style>");
+        QTRY_VERIFY(Sci(S::SCI_GETSTYLEAT, 1) != 0);
+        for (const QColor& Base : {QColor(Qt::white), QColor(30, 30, 30)}) {
+            QPalette P = Memo()->palette();
+            P.setColor(QPalette::Base, Base);
+            P.setColor(QPalette::Text, Base.lightness() > 128 ? Qt::black : Qt::white);
+            Memo()->setPalette(P);
+            auto Lum = [](QColor C) {
+                auto Ch = [](double V) { return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4); };
+                return 0.2126 * Ch(C.redF()) + 0.7152 * Ch(C.greenF()) + 0.0722 * Ch(C.blueF());
+            };
+            for (long Pos = 0; Pos < long(Memo()->TextLength()); ++Pos) {
+                const long Style = Sci(S::SCI_GETSTYLEAT, Pos);
+                const long Fore = Sci(S::SCI_STYLEGETFORE, Style), Back = Sci(S::SCI_STYLEGETBACK, Style);
+                const QColor F(Fore & 0xff, (Fore >> 8) & 0xff, (Fore >> 16) & 0xff);
+                const QColor B(Back & 0xff, (Back >> 8) & 0xff, (Back >> 16) & 0xff);
+                QCOMPARE(B, Base);
+                const double Ratio = (std::max(Lum(F), Lum(B)) + 0.05) / (std::min(Lum(F), Lum(B)) + 0.05);
+                QVERIFY2(Ratio >= 4.5, qPrintable(QString("style %1 at %2: %3").arg(Style).arg(Pos).arg(Ratio)));
+            }
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir Config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    TApplication App(argc, argv);
+    App.setQuitOnLastWindowClosed(false);
+    TestEditing Test;
+    return QTest::qExec(&Test, argc, argv);
+}
+
+#include "tst_Editing.moc"
