@@ -199,6 +199,7 @@ TMemo::~TMemo()
 void TMemo::InstallDocument(void* Document)
 {
     TMemoAccessible::DocumentReplacing(this);
+    FColumn.Valid = false;
     SendScintilla(SCI_SETDOCPOINTER, 0L, Document);
     SendScintilla(SCI_RELEASEDOCUMENT, 0L, Document); // the editor holds it now
     // Code page, line-end mode and undo belong to the document.
@@ -293,9 +294,12 @@ void TMemo::CommitLoad(TLoader& Loader)
 
 // ---------------------------------------------------------------- edits
 
-void TMemo::TextModified(int, int Type)
+void TMemo::TextModified(int Position, int Type)
 {
     if (!(Type & EditEvents)) return;
+    // A change before the column's known place moves it; one at or after it
+    // leaves the characters before it as they are.
+    if (Position < FColumn.Position) FColumn.Valid = false;
     // Positions found so far may no longer hold.
     CancelSearch();
     if (FLexerDeferred) {

@@ -191,6 +191,12 @@ private:
 
     bool FColouringWanted = false;
     TColouringRefusal FRefusal = TColouringRefusal::None;
+    // The caret's column as last counted: the characters before Position on
+    // Line.
+    mutable struct {
+        bool Valid = false;
+        long Line = 0, Position = 0, Characters = 0;
+    } FColumn;
     QsciLexer* FLexer = nullptr; // made when first needed
     bool FLexerDeferred = false;
     bool FLineNumbers = false;
