@@ -294,12 +294,28 @@ void TMemo::CommitLoad(TLoader& Loader)
 
 // ---------------------------------------------------------------- edits
 
+bool TMemo::CharacterEndsAt(long Position) const
+{
+    // The bytes before Position end a whole UTF-8 sequence: nothing after
+    // Position can join them.
+    for (long Back = 1; Back <= 4 && Position - Back >= 0; ++Back) {
+        const auto C = static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, Position - Back));
+        if (Back == 1 && C < 0x80) return true;
+        if ((C & 0xC0) == 0x80) continue; // a trail byte: the lead is further back
+        const long Length = C >= 0xF0 ? 4 : C >= 0xE0 ? 3 : C >= 0xC0 ? 2 : 1;
+        return Length == Back;
+    }
+    return Position == 0;
+}
+
 void TMemo::TextModified(int Position, int Type)
 {
     if (!(Type & EditEvents)) return;
     // A change before the column's known place moves it; one at or after it
-    // leaves the characters before it as they are.
-    if (Position < FColumn.Position) FColumn.Valid = false;
+    // leaves the characters before it as they are, unless the bytes it puts
+    // or takes right there make one character with those before.
+    if (Position < FColumn.Position || (Position <= FColumn.Position + 3 && !CharacterEndsAt(FColumn.Position)))
+        FColumn.Valid = false;
     // Positions found so far may no longer hold.
     CancelSearch();
     if (FLexerDeferred) {

@@ -176,6 +176,7 @@ private:
     void TextModified(int Position, int ModificationType);
     void FitCaretBlink();
     void FitScrollWidth(long FromLine, long Lines);
+    bool CharacterEndsAt(long Position) const;
     // More lines than a screen shows.
     static constexpr long FirstScreenLines = 150;
 

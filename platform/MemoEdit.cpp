@@ -273,7 +273,12 @@ int TMemo::CaretColumn() const
     }
     FColumn.Characters += SendScintilla(SCI_COUNTCHARACTERS, FColumn.Position, Caret);
     FColumn.Position = Caret;
-    return int(FColumn.Characters) + 1;
+    const int Column = int(FColumn.Characters) + 1;
+    // Counted on from only where no character spans the place (a broken
+    // sequence can leave the caret inside one).
+    const auto Next = static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, Caret));
+    if (!CharacterEndsAt(Caret) || (Next & 0xC0) == 0x80) FColumn.Valid = false;
+    return Column;
 }
 
 int TMemo::LineCount() const
