@@ -184,7 +184,9 @@ void TMemo::FitScrollWidth(long FromLine, long Lines)
             reinterpret_cast<const unsigned char*>(SendScintilla(SCI_GETRANGEPOINTER, Start, End - Start));
         Widest = std::max(Widest, LineCells(Text, size_t(End - Start), TabWidth));
     }
-    const long Width = (Widest * Hundreds + 99) / 100 + 1;
+    // The rounding of that measure adds up over a long line: one part in a
+    // hundred to spare.
+    const long Width = long(double(Widest) * double(Hundreds) / 100.0 * 1.01) + 2;
     if (Width > SendScintilla(SCI_GETSCROLLWIDTH)) SendScintilla(SCI_SETSCROLLWIDTH, Width);
 }
 
