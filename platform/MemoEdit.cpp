@@ -261,9 +261,25 @@ int TMemo::CaretLine() const
 
 int TMemo::CaretColumn() const
 {
+    // Counted on from the last place asked about on the same line, which an
+    // edit before it forgets: at the end of a line of megabytes, counting
+    // from the line's start at every key took longer than the key.
     const long Caret = SendScintilla(SCI_GETCURRENTPOS);
-    const long LineStart = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, Caret));
-    return int(SendScintilla(SCI_COUNTCHARACTERS, LineStart, Caret)) + 1;
+    const long Line = SendScintilla(SCI_LINEFROMPOSITION, Caret);
+    if (!FColumn.Valid || FColumn.Line != Line || FColumn.Position > Caret) {
+        FColumn.Line = Line;
+        FColumn.Position = SendScintilla(SCI_POSITIONFROMLINE, Line);
+        FColumn.Characters = 0;
+        FColumn.Valid = true;
+    }
+    FColumn.Characters += SendScintilla(SCI_COUNTCHARACTERS, FColumn.Position, Caret);
+    FColumn.Position = Caret;
+    const int Column = int(FColumn.Characters) + 1;
+    // Counted on from only where no character spans the place (a broken
+    // sequence can leave the caret inside one).
+    const auto Next = static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, Caret));
+    if (!CharacterEndsAt(Caret) || (Next & 0xC0) == 0x80) FColumn.Valid = false;
+    return Column;
 }
 
 int TMemo::LineCount() const
