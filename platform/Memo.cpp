@@ -158,6 +158,7 @@ void TMemo::InstallDocument(void* Document)
     FitCaretBlink();
     // A search of the old document has nothing left to find.
     CancelSearch();
+    FColumnPos = -1;
     // The lexer and what it was told belong to the document too.
     const TColouringRefusal Was = FRefusal;
     FRefusal = TColouringRefusal::None;
@@ -232,9 +233,11 @@ void TMemo::CommitLoad(TLoader& Loader)
 
 // ---------------------------------------------------------------- edits
 
-void TMemo::TextModified(int, int Type)
+void TMemo::TextModified(int Position, int Type)
 {
     if (!(Type & EditEvents)) return;
+    // A change before the column last counted moves the characters before it.
+    if (Position < FColumnPos) FColumnPos = -1;
     // Positions found so far may no longer hold.
     CancelSearch();
     if (FLexerDeferred) {

@@ -190,6 +190,9 @@ private:
     bool FLineNumbers = false;
     int FNumberFit = 0; // digits and zoom the margin was fitted to, 0: none
     int FWheelZoom = 0;
+    // The caret's column as last counted, and where (-1: to count afresh).
+    mutable long FColumnLine = -1, FColumnPos = -1;
+    mutable int FColumn = 0;
     std::unique_ptr<TMemoSearchJob, TMemoSearchJobDeleter> FSearch;
 };
 

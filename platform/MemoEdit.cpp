@@ -261,9 +261,23 @@ int TMemo::CaretLine() const
 
 int TMemo::CaretColumn() const
 {
+    // Counted from the column last counted on the same line, when the text
+    // before it has not changed since: on a line of megabytes, counting
+    // from its start at every key would cost more than the key.
     const long Caret = SendScintilla(SCI_GETCURRENTPOS);
-    const long LineStart = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, Caret));
-    return int(SendScintilla(SCI_COUNTCHARACTERS, LineStart, Caret)) + 1;
+    const long Line = SendScintilla(SCI_LINEFROMPOSITION, Caret);
+    if (Line == FColumnLine && FColumnPos >= 0) {
+        if (Caret >= FColumnPos)
+            FColumn += int(SendScintilla(SCI_COUNTCHARACTERS, FColumnPos, Caret));
+        else
+            FColumn -= int(SendScintilla(SCI_COUNTCHARACTERS, Caret, FColumnPos));
+    } else {
+        const long LineStart = SendScintilla(SCI_POSITIONFROMLINE, Line);
+        FColumn = int(SendScintilla(SCI_COUNTCHARACTERS, LineStart, Caret)) + 1;
+    }
+    FColumnLine = Line;
+    FColumnPos = Caret;
+    return FColumn;
 }
 
 int TMemo::LineCount() const
