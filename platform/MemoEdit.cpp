@@ -261,23 +261,25 @@ int TMemo::CaretLine() const
 
 int TMemo::CaretColumn() const
 {
-    // Counted from the column last counted on the same line, when the text
-    // before it has not changed since: on a line of megabytes, counting
-    // from its start at every key would cost more than the key.
+    // Counted on from the last place asked about on the same line, which an
+    // edit before it forgets: at the end of a line of megabytes, counting
+    // from the line's start at every key took longer than the key.
     const long Caret = SendScintilla(SCI_GETCURRENTPOS);
     const long Line = SendScintilla(SCI_LINEFROMPOSITION, Caret);
-    if (Line == FColumnLine && FColumnPos >= 0) {
-        if (Caret >= FColumnPos)
-            FColumn += int(SendScintilla(SCI_COUNTCHARACTERS, FColumnPos, Caret));
-        else
-            FColumn -= int(SendScintilla(SCI_COUNTCHARACTERS, Caret, FColumnPos));
-    } else {
-        const long LineStart = SendScintilla(SCI_POSITIONFROMLINE, Line);
-        FColumn = int(SendScintilla(SCI_COUNTCHARACTERS, LineStart, Caret)) + 1;
+    if (!FColumn.Valid || FColumn.Line != Line || FColumn.Position > Caret) {
+        FColumn.Line = Line;
+        FColumn.Position = SendScintilla(SCI_POSITIONFROMLINE, Line);
+        FColumn.Characters = 0;
+        FColumn.Valid = true;
     }
-    FColumnLine = Line;
-    FColumnPos = Caret;
-    return FColumn;
+    FColumn.Characters += SendScintilla(SCI_COUNTCHARACTERS, FColumn.Position, Caret);
+    FColumn.Position = Caret;
+    const int Column = int(FColumn.Characters) + 1;
+    // Counted on from only where no character spans the place (a broken
+    // sequence can leave the caret inside one).
+    const auto Next = static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, Caret));
+    if (!CharacterEndsAt(Caret) || (Next & 0xC0) == 0x80) FColumn.Valid = false;
+    return Column;
 }
 
 int TMemo::LineCount() const

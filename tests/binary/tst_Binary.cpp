@@ -93,15 +93,9 @@ class TestBinary : public QObject {
         }
     }
 
-    void StartProgram(QProcess& P, const QString& Cwd, const QStringList& Args, bool UsesGl = false)
+    void StartProgram(QProcess& P, const QString& Cwd, const QStringList& Args)
     {
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
-        // In a sanitizer build: the GL driver the preview's engine draws
-        // with (Mesa's, software under Xvfb) is unloaded before the leak
-        // check at exit, and what it keeps is then reported under no module
-        // a suppression could name. Leaks are looked for in every other run.
-        if (UsesGl && Env.contains("ASAN_OPTIONS"))
-            Env.insert("ASAN_OPTIONS", Env.value("ASAN_OPTIONS") + ":detect_leaks=0");
         Env.insert("DISPLAY", FDisplay);
         Env.insert("QT_QPA_PLATFORM", "xcb");
         Env.remove("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
@@ -201,7 +195,7 @@ private Q_SLOTS:
         QTemporaryDir Dir;
         WriteFile(Dir.filePath("green.htm"), "<html><body style=\"background: #00ff00\"></body></html>");
         QProcess P;
-        StartProgram(P, Dir.path(), {"green.htm"}, true);
+        StartProgram(P, Dir.path(), {"green.htm"});
         const QString Title = "green.htm - Orvane";
         const QString W = WaitForWindow(Title);
         QVERIFY2(!W.isEmpty(), qPrintable(Windows().join(" | ")));

@@ -1,6 +1,7 @@
-// The real program on an X server of its own (Xvfb): it ends when its
-// window closes whatever the page did, and its renderers run in Chromium's
-// sandbox for a user who is not root.
+// The real program on an X server of its own (Xvfb, through
+// tests/support/with_xvfb.py): it ends when its window closes whatever the
+// page did, and its renderers run in Chromium's sandbox for a user who is
+// not root.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -68,9 +69,7 @@ QString StatusField(int Pid, const QByteArray& Name)
 class TestPreviewProgram : public QObject {
     Q_OBJECT
 
-    QProcess FServer;
     QString FDisplay;
-    QTemporaryDir FServerDir;
 
     QString Xdotool(const QStringList& Args)
     {
@@ -130,22 +129,12 @@ class TestPreviewProgram : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
-            QSKIP("Xvfb and xdotool are needed (./build.sh test installs them)");
-        const QString NumberFile = FServerDir.filePath("display");
-        // Open to every local user: one test runs the program as another.
-        FServer.start("sh",
-                      {"-c", "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>\"$0\"", NumberFile});
-        QVERIFY(FServer.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(!ReadFile(NumberFile).trimmed().isEmpty(), 10000);
-        FDisplay = ":" + QString::fromLatin1(ReadFile(NumberFile).trimmed());
-    }
-    void cleanupTestCase()
-    {
-        if (FServer.state() != QProcess::NotRunning) {
-            FServer.terminate();
-            FServer.waitForFinished(5000);
-        }
+        if (QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("xdotool is needed (./build.sh test installs it)");
+        // CTest runs this under tests/support/with_xvfb.py, with a server
+        // open to every local user: one test runs the program as another.
+        FDisplay = qEnvironmentVariable("ORVANE_XVFB_DISPLAY");
+        if (FDisplay.isEmpty()) QSKIP("no X server of the test's own: run it under tests/support/with_xvfb.py");
     }
 
     // Whatever the page does, the program ends within seconds of its

@@ -5,7 +5,7 @@ connection from the network; it ends with its owner, even one that is
 killed.
 
 As a command (CTest runs the tests of the real binary so):
-    with_xvfb.py [--screen WxHxD] COMMAND [ARG...]
+    with_xvfb.py [--screen WxHxD] [--server-arg ARG]... COMMAND [ARG...]
 runs COMMAND with DISPLAY naming the new server (and ORVANE_XVFB_DISPLAY
 too, so that a test can tell the server is its own and never drives the
 user's desktop), ends the server and exits with COMMAND's status. Where Xvfb is missing or does not start it prints
@@ -94,13 +94,18 @@ class Xvfb:
 def main(argv):
     args = argv[1:]
     screen = SCREEN
-    if len(args) >= 2 and args[0] == "--screen":
-        screen, args = args[1], args[2:]
+    server_args = []
+    while len(args) >= 2 and args[0] in ("--screen", "--server-arg"):
+        if args[0] == "--screen":
+            screen = args[1]
+        else:
+            server_args.append(args[1])
+        args = args[2:]
     if not args:
-        print("usage: with_xvfb.py [--screen WxHxD] COMMAND [ARG...]", file=sys.stderr)
+        print("usage: with_xvfb.py [--screen WxHxD] [--server-arg ARG]... COMMAND [ARG...]", file=sys.stderr)
         return 2
     try:
-        server = Xvfb(screen).start()
+        server = Xvfb(screen, server_args).start()
     except XvfbError as e:
         print("SKIP: %s" % e)
         return 0
