@@ -202,6 +202,8 @@ void TFramePad::Search(bool Forward)
 
 void TFramePad::FindNextActionExecute()
 {
+    // F3 in the box looks for what the box holds now.
+    if (ui->FindForm && ui->FindForm->isActiveWindow()) FLastSearch = ui->FindForm->Options();
     if (FLastSearch.Text.empty())
         FindActionExecute();
     else
@@ -210,6 +212,7 @@ void TFramePad::FindNextActionExecute()
 
 void TFramePad::FindPreviousActionExecute()
 {
+    if (ui->FindForm && ui->FindForm->isActiveWindow()) FLastSearch = ui->FindForm->Options();
     if (FLastSearch.Text.empty())
         FindActionExecute();
     else

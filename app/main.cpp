@@ -1,6 +1,7 @@
 #include "app/FPad.h"
 #include "frames/HtmFrame.h"
 #include "platform/Application.h"
+#include "platform/WebBrowser.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -57,10 +58,8 @@ int main(int argc, char** argv)
         std::printf("Orvane %s\n", ORVANE_VERSION);
         return 0;
     }
-    // Read by the preview's engine when it starts, much later; set here,
-    // before the application object starts threads that could read the
-    // environment while it changes. As root only, Chromium's sandbox cannot run.
-    if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+    // Read by the preview's engine when it starts, much later.
+    Orvane::PrepareWebEngineEnvironment();
     Orvane::TApplication App(QtArgc, argv);
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Orvane"));

@@ -1,15 +1,18 @@
 #include "platform/Memo.h"
 
 #include "platform/Errors.h"
+#include "platform/MemoAccessible.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 
 // Scintilla's interface for filling a document away from any view; the
 // editor hands one out for SCI_CREATELOADER. This mirrors Scintilla's own
@@ -48,22 +51,20 @@ long DocumentOptions(size_t Bytes)
 }
 
 // Edits are heard of before they land: QScintilla answers every insertion
-// and deletion it is told of by counting the characters from the start of
-// the text to the edit, for the screen reader, whether one listens or not
-// (150 ms a key at the end of 5 MB here). The after-the-fact notifications
-// are asked for only while a screen reader is there to use them.
+// and deletion it is told of afterwards by counting the characters from the
+// start of the text to the edit, for the screen reader, whether one listens
+// or not (150 ms a key at the end of 5 MB here). The editor's own accessible
+// tells the reader of changes from these notifications too.
 constexpr long EditEvents = QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
-constexpr long ScreenReaderEvents = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
 
-// Qt asks for a widget's accessible as soon as the widget shows, screen
-// reader or not, and QScintilla's counts the characters from the start of
-// the text to the caret at every repaint (600 ms a key at the end of 50 MB
-// here). Until a screen reader is there, the editor gets a plain accessible;
-// QScintilla's full one is made once one listens.
-QAccessibleInterface* PlainAccessible(const QString& ClassName, QObject* Object)
+// QScintilla's own accessible counts the characters from the start of the
+// text to the caret at every repaint (600 ms a key at the end of 50 MB here),
+// and Qt asks for a widget's accessible as soon as it shows, screen reader or
+// not. The editor has its own, over Scintilla's character index.
+QAccessibleInterface* MemoAccessible(const QString& ClassName, QObject* Object)
 {
-    if (QAccessible::isActive() || ClassName != QLatin1String(TMemo::staticMetaObject.className())) return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::EditableText);
+    if (ClassName != QLatin1String(TMemo::staticMetaObject.className())) return nullptr;
+    return new TMemoAccessible(static_cast<TMemo*>(Object));
 }
 
 } // namespace
@@ -91,11 +92,10 @@ TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
     SendScintilla(SCI_SETVSCROLLBAR, 1L);
     SendScintilla(SCI_SETSCROLLWIDTH, 1L);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
-    SendScintilla(SCI_SETMODEVENTMASK, EditEvents | (QAccessible::isActive() ? ScreenReaderEvents : 0));
+    SendScintilla(SCI_SETMODEVENTMASK, EditEvents);
     // After QScintilla's own factory (installed by the base), so asked first.
-    static const bool FactoryInstalled = (QAccessible::installFactory(PlainAccessible), true);
+    static const bool FactoryInstalled = (QAccessible::installFactory(MemoAccessible), true);
     Q_UNUSED(FactoryInstalled);
-    QAccessible::installActivationObserver(this);
 
     FBlinkPeriod = SendScintilla(SCI_GETCARETPERIOD);
     InstallDocument(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0L, DocumentOptions(0))));
@@ -104,7 +104,9 @@ TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
             [this](int Position, int Type, const char*, int, int, int, int, int, int, int) {
                 TextModified(Position, Type);
             });
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) {
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int Updated) {
+        if (Updated & SC_UPDATE_CONTENT)
+            FitScrollWidth(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS)), 1);
         FitCaretBlink();
         CheckColouringLimits(false);
         FitLineNumbers();
@@ -124,25 +126,82 @@ void TMemo::FitCaretBlink()
     if (SendScintilla(SCI_GETCARETPERIOD) != Period) SendScintilla(SCI_SETCARETPERIOD, Period);
 }
 
+namespace {
+
+// How many cells of a fixed-width font a line's text takes, never fewer than
+// Scintilla draws: a tab to the next stop, a control character or a stray
+// byte as the blob Scintilla draws for it, an East Asian or emoji character
+// as two cells.
+long LineCells(const unsigned char* P, size_t N, long TabWidth)
+{
+    long Cells = 0;
+    for (size_t I = 0; I < N;) {
+        const unsigned char C = P[I];
+        if (C == '\t') {
+            Cells += TabWidth - Cells % TabWidth;
+            ++I;
+        } else if (C < 0x20 || C == 0x7F) {
+            Cells += 4;
+            ++I;
+        } else if (C < 0x80) {
+            ++Cells;
+            ++I;
+        } else {
+            const size_t Len = C >= 0xF0 ? 4 : C >= 0xE0 ? 3 : C >= 0xC0 ? 2 : 1;
+            // Three-byte sequences from U+2E80 and all four-byte ones may be
+            // wide; a byte that starts nothing is a blob.
+            Cells += Len == 1                                                                                 ? 4
+                     : (Len == 4 || (Len == 3 && (C > 0xE2 || (C == 0xE2 && I + 1 < N && P[I + 1] >= 0xBA)))) ? 2
+                                                                                                              : 1;
+            I += std::min(Len, N - I);
+        }
+    }
+    return Cells;
+}
+
+} // namespace
+
+void TMemo::FitScrollWidth(long FromLine, long Lines)
+{
+    // Scintilla widens the horizontal scroll range itself only 50 ms after a
+    // paint met a wider line, and then paints again: at start-up and at each
+    // key that makes the widest line wider. Widened here first, from the
+    // cells the text takes in the fixed-width font (laying the lines out to
+    // measure them would cost more than the paint), the paint finds nothing
+    // to do later. Counting the cells of a line of megabytes takes a few
+    // milliseconds; measuring it, which the paint does anyway, seconds.
+    const long Count = SendScintilla(SCI_GETLINECOUNT);
+    // A cell is seldom a whole number of pixels: measured over a hundred.
+    static const std::string Hundred(100, 'W');
+    const long Hundreds = SendScintilla(SCI_TEXTWIDTH, STYLE_DEFAULT, Hundred.c_str());
+    const long TabWidth = std::max(1L, SendScintilla(SCI_GETTABWIDTH));
+    long Widest = 0;
+    for (long Line = FromLine; Line < Count && Line < FromLine + Lines; ++Line) {
+        const long Start = SendScintilla(SCI_POSITIONFROMLINE, Line);
+        const long End = SendScintilla(SCI_GETLINEENDPOSITION, Line);
+        if (End == Start) continue;
+        const auto* Text =
+            reinterpret_cast<const unsigned char*>(SendScintilla(SCI_GETRANGEPOINTER, Start, End - Start));
+        Widest = std::max(Widest, LineCells(Text, size_t(End - Start), TabWidth));
+    }
+    // The rounding of that measure adds up over a long line: one part in a
+    // hundred to spare.
+    const long Width = long(double(Widest) * double(Hundreds) / 100.0 * 1.01) + 2;
+    if (Width > SendScintilla(SCI_GETSCROLLWIDTH)) SendScintilla(SCI_SETSCROLLWIDTH, Width);
+}
+
 TMemo::~TMemo()
 {
     CancelSearch();
-    QAccessible::removeActivationObserver(this);
-}
-
-void TMemo::accessibilityActiveChanged(bool Active)
-{
-    SendScintilla(SCI_SETMODEVENTMASK, EditEvents | (Active ? ScreenReaderEvents : 0));
-    // The accessible made for the other state goes; the next one asked for
-    // fits this one.
-    if (QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(this)) {
-        const bool Full = Interface->textInterface() != nullptr;
-        if (Full != Active) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Interface));
-    }
+    // The accessible goes while the editor can still be asked to release
+    // what it holds there.
+    if (FAccessible) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(FAccessible));
 }
 
 void TMemo::InstallDocument(void* Document)
 {
+    TMemoAccessible::DocumentReplacing(this);
+    FColumn.Valid = false;
     SendScintilla(SCI_SETDOCPOINTER, 0L, Document);
     SendScintilla(SCI_RELEASEDOCUMENT, 0L, Document); // the editor holds it now
     // Code page, line-end mode and undo belong to the document.
@@ -152,9 +211,13 @@ void TMemo::InstallDocument(void* Document)
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
     SendScintilla(SCI_SETSCROLLWIDTH, 1L);
-    SendScintilla(SCI_GOTOPOS, 0L);
+    // The caret to the start without scrolling it into view, which would lay
+    // out its line now, before the window shows: seconds on a line of
+    // megabytes. The view is put at the top left anyway.
+    SendScintilla(SCI_SETEMPTYSELECTION, 0L);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0L);
     SendScintilla(SCI_SETXOFFSET, 0L);
+    FitScrollWidth(0, FirstScreenLines);
     FitCaretBlink();
     // A search of the old document has nothing left to find.
     CancelSearch();
@@ -164,6 +227,7 @@ void TMemo::InstallDocument(void* Document)
     CheckColouringLimits(true);
     ApplyLexer();
     FitLineNumbers();
+    TMemoAccessible::DocumentReplaced(this);
     if (FRefusal != Was) Q_EMIT ColouringChange(this);
 }
 
@@ -232,9 +296,28 @@ void TMemo::CommitLoad(TLoader& Loader)
 
 // ---------------------------------------------------------------- edits
 
-void TMemo::TextModified(int, int Type)
+bool TMemo::CharacterEndsAt(long Position) const
+{
+    // The bytes before Position end a whole UTF-8 sequence: nothing after
+    // Position can join them.
+    for (long Back = 1; Back <= 4 && Position - Back >= 0; ++Back) {
+        const auto C = static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, Position - Back));
+        if (Back == 1 && C < 0x80) return true;
+        if ((C & 0xC0) == 0x80) continue; // a trail byte: the lead is further back
+        const long Length = C >= 0xF0 ? 4 : C >= 0xE0 ? 3 : C >= 0xC0 ? 2 : 1;
+        return Length == Back;
+    }
+    return Position == 0;
+}
+
+void TMemo::TextModified(int Position, int Type)
 {
     if (!(Type & EditEvents)) return;
+    // A change before the column's known place moves it; one at or after it
+    // leaves the characters before it as they are, unless the bytes it puts
+    // or takes right there make one character with those before.
+    if (Position < FColumn.Position || (Position <= FColumn.Position + 3 && !CharacterEndsAt(FColumn.Position)))
+        FColumn.Valid = false;
     // Positions found so far may no longer hold.
     CancelSearch();
     if (FLexerDeferred) {

@@ -6,7 +6,6 @@
 
 #include <Qsci/qsciscintillabase.h>
 
-#include <QAccessible>
 #include <QPointer>
 
 #include <functional>
@@ -41,7 +40,9 @@ struct TMemoSearchJobDeleter {
     void operator()(TMemoSearchJob* Job) const;
 };
 
-class TMemo : public QsciScintillaBase, private QAccessible::ActivationObserver {
+class TMemoAccessible;
+
+class TMemo : public QsciScintillaBase {
     Q_OBJECT
 
 public:
@@ -174,17 +175,29 @@ private:
     void EndBatch();
     void TextModified(int Position, int ModificationType);
     void FitCaretBlink();
+    void FitScrollWidth(long FromLine, long Lines);
+    bool CharacterEndsAt(long Position) const;
+    // More lines than a screen shows.
+    static constexpr long FirstScreenLines = 150;
 
     // A caret line longer than this does not blink (bytes).
     static constexpr long LongLine = 100000;
     long FBlinkPeriod = 0;
-    void accessibilityActiveChanged(bool Active) override;
+
+    friend class TMemoAccessible;
+    TMemoAccessible* FAccessible = nullptr;
 
     int FEventDepth = 0;
     bool FChangePending = false;
 
     bool FColouringWanted = false;
     TColouringRefusal FRefusal = TColouringRefusal::None;
+    // The caret's column as last counted: the characters before Position on
+    // Line.
+    mutable struct {
+        bool Valid = false;
+        long Line = 0, Position = 0, Characters = 0;
+    } FColumn;
     QsciLexer* FLexer = nullptr; // made when first needed
     bool FLexerDeferred = false;
     bool FLineNumbers = false;

@@ -3,6 +3,7 @@
 // numbers, wrapping, zoom).
 #include "platform/Memo.h"
 
+#include "platform/Application.h"
 #include "platform/Errors.h"
 
 #include <Qsci/qscilexerhtml.h>
@@ -260,9 +261,25 @@ int TMemo::CaretLine() const
 
 int TMemo::CaretColumn() const
 {
+    // Counted on from the last place asked about on the same line, which an
+    // edit before it forgets: at the end of a line of megabytes, counting
+    // from the line's start at every key took longer than the key.
     const long Caret = SendScintilla(SCI_GETCURRENTPOS);
-    const long LineStart = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, Caret));
-    return int(SendScintilla(SCI_COUNTCHARACTERS, LineStart, Caret)) + 1;
+    const long Line = SendScintilla(SCI_LINEFROMPOSITION, Caret);
+    if (!FColumn.Valid || FColumn.Line != Line || FColumn.Position > Caret) {
+        FColumn.Line = Line;
+        FColumn.Position = SendScintilla(SCI_POSITIONFROMLINE, Line);
+        FColumn.Characters = 0;
+        FColumn.Valid = true;
+    }
+    FColumn.Characters += SendScintilla(SCI_COUNTCHARACTERS, FColumn.Position, Caret);
+    FColumn.Position = Caret;
+    const int Column = int(FColumn.Characters) + 1;
+    // Counted on from only where no character spans the place (a broken
+    // sequence can leave the caret inside one).
+    const auto Next = static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, Caret));
+    if (!CharacterEndsAt(Caret) || (Next & 0xC0) == 0x80) FColumn.Valid = false;
+    return Column;
 }
 
 int TMemo::LineCount() const
@@ -408,7 +425,11 @@ public:
         FAt = FParts.front().first;
         FTimer.setSingleShot(true);
         FTimer.setInterval(0);
-        QObject::connect(&FTimer, &QTimer::timeout, this, [this] { Run(); });
+        // A later slice can fail too (a line too long for an expression):
+        // the error box tells it, and the search ends without an answer.
+        QObject::connect(&FTimer, &QTimer::timeout, this, [this] {
+            if (!Guard([this] { Run(); })) Abandon();
+        });
         // A pattern that does not compile is told at once, not from the loop.
         long End = 0;
         FMemo->FindIn(FSearch, From, From, End);
@@ -476,6 +497,12 @@ private:
     void NextPart()
     {
         if (++FPart < FParts.size()) FAt = FParts[FPart].first;
+    }
+
+    void Abandon()
+    {
+        FMemo->FSearch.release();
+        deleteLater();
     }
 
     void Finish(long Start, long End)

@@ -44,6 +44,13 @@ void TToolTips::Add(QToolButton* Button)
 {
     Button->setStyle(FStyle);
     Button->installEventFilter(this);
+    // A screen reader says what the tip shows, not the bare short hint
+    // Qt would take for the description; kept so when the action changes.
+    auto Describe = [Button] {
+        if (const QAction* Action = Button->defaultAction()) Button->setAccessibleDescription(ActionToolTip(Action));
+    };
+    Describe();
+    if (QAction* Action = Button->defaultAction()) connect(Action, &QAction::changed, Button, Describe);
 }
 
 bool TToolTips::eventFilter(QObject* Watched, QEvent* E)

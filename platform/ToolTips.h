@@ -16,7 +16,8 @@ namespace Orvane {
 QString ActionToolTip(const QAction* Action);
 
 // Up after the pointer rests 500 ms on a button, at once on a neighbour
-// while one shows, gone after 2500 ms or at a key or click.
+// while one shows, gone after 2500 ms or at a key or click. The button's
+// accessible description is the same text.
 class TToolTips : public QObject {
 public:
     explicit TToolTips(QObject* Owner);

@@ -15,6 +15,10 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
 QT_BEGIN_NAMESPACE
 // Qt's own, exported for Qt WebEngine and used by it the same way.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* Context);
@@ -102,6 +106,19 @@ TWebEngineViewFactory EngineFactory()
 }
 
 } // namespace
+
+void PrepareWebEngineEnvironment()
+{
+    if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+    std::string Flags;
+    if (const char* Given = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS")) Flags = Given;
+    const char* const NoCanvasReading = "--disable-reading-from-canvas";
+    if (Flags.find(NoCanvasReading) == std::string::npos) {
+        if (!Flags.empty()) Flags += ' ';
+        Flags += NoCanvasReading;
+        ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", Flags.c_str(), 1);
+    }
+}
 
 void SetLinkedWebEngine(TWebEngineViewFactory Factory)
 {

@@ -16,14 +16,12 @@
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QMessageBox>
-#include <QPointer>
-#include <QWebEngineFindTextResult>
-#include <QWheelEvent>
 #include <QQuickWindow>
 #include <QSet>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineFileSystemAccessRequest>
+#include <QWebEngineFindTextResult>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -35,6 +33,7 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+#include <QWheelEvent>
 
 #include <cerrno>
 #include <exception>
@@ -48,16 +47,19 @@ namespace {
 
 // A page's own files, as a browser opening a local file gives them: its
 // stylesheets, scripts, images, media and frames load from anywhere on the
-// disk, but each is an origin of its own, so that the page's script cannot
-// read what they hold (no canvas of an image, no rules of a stylesheet, no
-// document of a frame), and no script fetches a local file at all. The
-// engine alone cannot do this: with access to file: URLs off it loads none
-// of the page's own files, and with it on every local file is the page's to
-// read. So the engine keeps that access, and every request for a local file
-// other than the document itself is sent on to one of two schemes of ours:
-// one for what a page shows, which answers no request that would let a
-// script read the answer, and one for fonts only (they are fetched as if
-// for a script, and give a script nothing of their bytes).
+// disk, but no script fetches a local file, and no framed document can be
+// read by the page or by another frame. The engine alone cannot do this:
+// with access to file: URLs off it loads none of the page's own files, and
+// with it on every local file is the page's to read. So the engine keeps
+// that access, and every request for a local file other than the document
+// itself is sent on to one of two schemes of ours: one for what a page
+// shows, which answers no request a script could read the answer of, and
+// gives each framed document an origin of its own; and one for fonts only
+// (they are fetched as if for a script, and give a script nothing of their
+// bytes). The engine still hands a file: page the files it shows as if
+// they were its own, whatever their scheme: so no canvas is read back at
+// all (PrepareWebEngineEnvironment), and the rules of a local stylesheet
+// remain readable.
 //
 // The engine would open a file with a blocking open on a thread of its
 // pool: one of a FIFO never returns, the engine's shutdown waits for that
@@ -116,9 +118,11 @@ public:
     {
         const QUrl& Url = Info.requestUrl();
         if (!LocalScheme(Url)) return;
-        // No page from the web reaches a local file through our schemes
-        // (the engine keeps it from file: URLs itself).
-        if (!Info.firstPartyUrl().isLocalFile() && Url.scheme() != QLatin1String("file")) {
+        // No page or frame from the web reaches a local file through our
+        // schemes (the engine keeps it from file: URLs itself).
+        const QUrl From = Info.initiator();
+        if (Url.scheme() != QLatin1String("file") &&
+            (!Info.firstPartyUrl().isLocalFile() || (!From.isEmpty() && !LocalScheme(From)))) {
             Info.block(true);
             return;
         }

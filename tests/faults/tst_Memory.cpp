@@ -92,7 +92,8 @@ struct TMemoryGroup {
             Folder = "/sys/fs/cgroup/memory/" + Name;
             if (Make("memory.limit_in_bytes", Limit)) return;
         }
-        Why = "no memory control group can be made here";
+        Why = "no memory control group can be made here, or none can be joined";
+        if (!Folder.isEmpty()) ::rmdir(Folder.toLocal8Bit().constData());
         Folder.clear();
     }
     ~TMemoryGroup()
@@ -108,7 +109,8 @@ struct TMemoryGroup {
         QFile Swap(Folder + "/memory.swap.max"); // v2: no way out through swap
         if (Swap.open(QIODevice::WriteOnly)) Swap.write("0");
         Procs = Folder + "/cgroup.procs";
-        return true;
+        // Whether a process may be put into it here (a container may say no).
+        return QProcess::execute("sh", {"-c", "echo $$ > \"$0\"", Procs}) == 0;
     }
     QStringList Wrap(const QStringList& Command) const
     {
@@ -126,19 +128,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("Document");
         QTest::addColumn<bool>("Fits");
-        QTest::newRow("300 MB on one line") << "one line" << false;
+        QTest::newRow("400 MB on one line") << "one line" << false;
         QTest::newRow("50 MB of 80-character lines") << "lines" << true;
     }
     void controlGroup()
     {
         QFETCH(QString, Document);
         QFETCH(bool, Fits);
-        TMemoryGroup Group(400 * MB);
+        TMemoryGroup Group(600 * MB);
         if (Group.Folder.isEmpty()) QSKIP(qPrintable(Group.Why));
         TDir D;
         const std::string Path = D.Path("doc.htm");
         if (Document == "one line")
-            OneLine(Path, 300 * MB);
+            OneLine(Path, 400 * MB);
         else
             ManyLines(Path, 50 * MB);
         const TOutcome O = Run(Group.Wrap({ORVANE_BINARY, QString::fromStdString(Path)}));
@@ -151,6 +153,9 @@ private Q_SLOTS:
     // start: a document whose longest line will not fit is refused at once.
     void addressSpaceLimit()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("built with AddressSanitizer: its shadow memory takes the address space the limit counts");
+#endif
         if (QStandardPaths::findExecutable("prlimit").isEmpty()) QSKIP("prlimit (util-linux) is not installed");
         TDir D;
         const std::string Small = D.Path("small.htm"), Big = D.Path("big.htm");

@@ -694,6 +694,35 @@ private Q_SLOTS:
         QCOMPARE(Frame->ReplaceAllText(O, "x"), 3);
     }
 
+    // A line too long for an expression, found slices after the start: the
+    // error box, and the search ends without an answer.
+    void expressionMeetsLongLineLater()
+    {
+        std::string Text;
+        for (int I = 0; I < 60000; ++I) Text += "<p>some filler text of a page, line after line</p>\r\n";
+        Text += std::string(150000, 'a') + "\r\n";
+        QTemporaryDir Dir;
+        const std::string Path = Dir.path().toStdString() + "/later.htm";
+        WriteBytes(Path, Text);
+        Frame->LoadFile(Path);
+        TSearchOptions O;
+        O.Text = "zz[0-9]";
+        O.RegularExpression = true;
+        int Answer = -1;
+        auto Box = AnswerBox();
+        const auto Error = Raised([&] { Frame->FindText(O, true, [&](bool F) { Answer = F; }); });
+        // Either at once, if the first turn reached the line, or from the loop.
+        if (Error.first.empty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(Box->Seen, 20000);
+            QCOMPARE(Box->Text, QString("A line is too long to search with a regular expression."));
+        } else {
+            QCOMPARE(Error.second, std::string("A line is too long to search with a regular expression"));
+        }
+        QVERIFY(!Memo()->Searching());
+        QTest::qWait(50);
+        QCOMPARE(Answer, -1);
+    }
+
     // Replace all steps over empty matches and is one step to undo.
     void replaceAllOnce()
     {

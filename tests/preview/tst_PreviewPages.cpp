@@ -76,6 +76,11 @@ class TestPreviewPages : public QObject {
         WriteBytes(Dir->Path("site/sub/shows.htm"),
                    "<img id=\"i\" src=\"dot.png\" onload=\"parent.postMessage(String(this.naturalWidth), '*')\" "
                    "onerror=\"parent.postMessage('no image', '*')\">");
+        // A page from the web, framed by the document, names a local image
+        // under the scheme the preview serves local files from.
+        WriteBytes(Web->Path("frame.htm"), "<img src=\"preview-file://local" + Dir->Path("site/sub/dot.png") +
+                                               "\" onload=\"parent.postMessage('image', '*')\" "
+                                               "onerror=\"parent.postMessage('no image', '*')\">");
         WriteBytes(Dir->Path("site/sub/reads.htm"),
                    "<iframe id=\"f\" src=\"../secret.txt\"></iframe><script>"
                    "document.getElementById('f').onload = () => { let r; try { r = document.getElementById('f')"
@@ -95,7 +100,9 @@ class TestPreviewPages : public QObject {
     }
 
 private Q_SLOTS:
-    void init()
+    // One server, one folder and one window for all: each case loads a
+    // page of its own.
+    void initTestCase()
     {
         Web = std::make_unique<TWebServer>();
         QVERIFY2(Web->Running(), "the local web server did not start");
@@ -103,12 +110,17 @@ private Q_SLOTS:
         MakeFiles();
         W = std::make_unique<TPreviewWindow>();
     }
-    void cleanup()
+    void cleanupTestCase()
     {
-        CancelPendingAnswers();
         W.reset();
         Dir.reset();
         Web.reset();
+    }
+    void cleanup()
+    {
+        CancelPendingAnswers();
+        if (QWidget* Popup = QApplication::activePopupWidget()) Popup->close();
+        if (W->PreviewShown()) W->ShowText();
     }
 
     // What a page reaches: the web and its own relative files load like a
@@ -196,14 +208,19 @@ private Q_SLOTS:
                        .arg(Framed)
                 << (Framed == std::string("shows.htm") ? "5" : "blocked") << "";
         }
+        QTest::newRow("web frame naming a local file")
+            << ""
+            << "<script>onmessage = e => window.result = e.data;</script><iframe src=\"%1frame.htm\"></iframe>"
+            << "no image"
+            << "/frame.htm";
         QTest::newRow("image drawn on a canvas")
             << ""
             << "<img id=\"i\" src=\"sub/dot.png\"><script>window.onload = () => {"
                "const c = document.createElement('canvas'); const g = c.getContext('2d');"
-               "g.drawImage(document.getElementById('i'), 0, 0);"
+               "const i = document.getElementById('i'); g.drawImage(i, 0, 0);"
                "try { window.result = g.getImageData(0, 0, 1, 1).data.join(','); }"
-               "catch (e) { window.result = 'blocked'; } };</script>"
-            << "blocked"
+               "catch (e) { window.result = i.naturalWidth + ' wide, blocked'; } };</script>"
+            << "5 wide, blocked"
             << "";
         QTest::newRow("rules of a stylesheet")
             << "<link rel=\"stylesheet\" href=\"own.css\">"
@@ -225,10 +242,10 @@ private Q_SLOTS:
             << ""
             << "<img id=\"i\" src=\"%1dot.png?private\"><script>window.onload = () => {"
                "const c = document.createElement('canvas'); const g = c.getContext('2d');"
-               "g.drawImage(document.getElementById('i'), 0, 0);"
+               "const i = document.getElementById('i'); g.drawImage(i, 0, 0);"
                "try { window.result = g.getImageData(0, 0, 1, 1).data.join(','); }"
-               "catch (e) { window.result = 'blocked'; } };</script>"
-            << "blocked"
+               "catch (e) { window.result = i.naturalWidth + ' wide, blocked'; } };</script>"
+            << "3 wide, blocked"
             << "/dot.png?private";
         QTest::newRow("script navigation to the web") << ""
                                                       << "<script>location.href = '%1page.htm';</script>"
@@ -249,9 +266,8 @@ private Q_SLOTS:
             QVERIFY(W->ShowPreview());
             QTRY_COMPARE_WITH_TIMEOUT(W->Js("document.title").toString(), Expected, 10000);
         } else {
-            // The engine gives a file: page its own images and stylesheets
-            // as if of its own origin, whatever scheme they come under.
-            QEXPECT_FAIL("image drawn on a canvas", "a local image drawn on a canvas can be read back", Continue);
+            // The engine gives a file: page its local stylesheets as if of
+            // its own origin, whatever scheme they come under.
             QEXPECT_FAIL("rules of a stylesheet", "the rules of a local stylesheet can be read", Continue);
             const QString Got = Run(Html);
             QCOMPARE(Got, Expected);
@@ -455,6 +471,8 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
+    // The engine as the program sets it up.
+    PrepareWebEngineEnvironment();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication App(argc, argv);
     TestPreviewPages Test;

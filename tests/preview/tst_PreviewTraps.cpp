@@ -190,6 +190,8 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
+    // The engine as the program sets it up.
+    PrepareWebEngineEnvironment();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication App(argc, argv);
     TestPreviewTraps Test;

@@ -267,6 +267,15 @@ private Q_SLOTS:
         QTRY_COMPARE(Sci(S::SCI_GETSELECTIONSTART), 4L);
         QVERIFY(!FindBox()->isVisible());
 
+        // F3 in the box looks for what it holds now.
+        F()->FindAction->trigger();
+        FindBox()->Form()->FindEdit->setText("b");
+        FindBox()->activateWindow();
+        QTRY_VERIFY(FindBox()->isActiveWindow());
+        QTest::keyClick(FindBox()->Form()->FindEdit, Qt::Key_F3);
+        QTRY_COMPARE(Selected(), std::string("b"));
+        FindBox()->Form()->CancelButton->click();
+
         Sci(S::SCI_SETSEL, 4, 5);
         F()->FindAction->trigger();
         QCOMPARE(FindBox()->Form()->FindEdit->text(), QStringLiteral("a"));

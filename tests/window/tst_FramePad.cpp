@@ -1204,8 +1204,12 @@ private Q_SLOTS:
             QAccessibleInterface* I = QAccessible::queryAccessibleInterface(O);
             return I ? I->text(QAccessible::Name) : QStringLiteral("<none>");
         };
-        for (const TToolButtonFacts& Facts : ToolButtons)
+        for (const TToolButtonFacts& Facts : ToolButtons) {
             QCOMPARE(Name(Button(Facts)), QString::fromUtf8(Facts.AccessibleName));
+            // Heard as its tooltip reads, shortcut and all.
+            QCOMPARE(QAccessible::queryAccessibleInterface(Button(Facts))->text(QAccessible::Description),
+                     QString::fromUtf8(Facts.ToolTip));
+        }
         Memo()->setFocus();
         QTest::keyClicks(Memo(), "x");
         QCOMPARE(Name(F()->StatusBar->Panel(0)), QStringLiteral("Modified"));
