@@ -3,6 +3,8 @@
 // and without a document, ending through the menu with and without unsaved
 // changes, and a start-up that fails. Windows are found and driven with
 // xdotool, as a user's desktop would see them.
+#include "support/XServer.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,17 +19,6 @@
 #include <memory>
 
 namespace {
-
-QString Run(const QString& Program, const QStringList& Args, const QString& Display)
-{
-    QProcess P;
-    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
-    Env.insert("DISPLAY", Display);
-    P.setProcessEnvironment(Env);
-    P.start(Program, Args);
-    P.waitForFinished(10000);
-    return QString::fromLocal8Bit(P.readAllStandardOutput()).trimmed();
-}
 
 // The share of a window's pixels that are pure green, read from the server.
 double GreenShare(const QString& Display, const QString& Window)
@@ -58,45 +49,12 @@ double GreenShare(const QString& Display, const QString& Window)
 class TestBinary : public QObject {
     Q_OBJECT
 
-    QString FDisplay;
-
-    QString Xdotool(const QStringList& Args) { return Run("xdotool", Args, FDisplay); }
-
-    // The names of the mapped windows.
-    QStringList Windows()
-    {
-        QStringList Names;
-        for (const QString& Id : Xdotool({"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts))
-            Names << Xdotool({"getwindowname", Id});
-        return Names;
-    }
-
-    QString WaitForWindow(const QString& Name, int TimeoutMs = 20000)
-    {
-        QElapsedTimer T;
-        T.start();
-        while (T.elapsed() < TimeoutMs) {
-            const QString Ids =
-                Xdotool({"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(Name) + "$"});
-            if (!Ids.isEmpty()) return Ids.split('\n').first();
-            QTest::qWait(100);
-        }
-        return {};
-    }
-
-    void Keys(const QString& Window, const QStringList& Keys)
-    {
-        Xdotool({"windowfocus", "--sync", Window});
-        for (const QString& K : Keys) {
-            Xdotool({"key", "--clearmodifiers", K});
-            QTest::qWait(150);
-        }
-    }
+    TestSupport::TXServer X;
 
     void StartProgram(QProcess& P, const QString& Cwd, const QStringList& Args)
     {
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
-        Env.insert("DISPLAY", FDisplay);
+        Env.insert("DISPLAY", X.Display);
         Env.insert("QT_QPA_PLATFORM", "xcb");
         Env.remove("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
         P.setProcessEnvironment(Env);
@@ -125,8 +83,7 @@ private Q_SLOTS:
     {
         if (QStandardPaths::findExecutable("xdotool").isEmpty())
             QSKIP("xdotool is needed (./build.sh test installs it)");
-        FDisplay = qEnvironmentVariable("ORVANE_XVFB_DISPLAY");
-        if (FDisplay.isEmpty()) QSKIP("no X server of the test's own: run it under tests/support/with_xvfb.py");
+        if (X.Display.isEmpty()) QSKIP("no X server of the test's own: run it under tests/support/with_xvfb.py");
     }
 
     // No argument: a new document in the current directory; Exit through
@@ -137,9 +94,9 @@ private Q_SLOTS:
         QProcess P;
         StartProgram(P, Dir.path(), {});
         const QString Title = QDir(Dir.path()).absoluteFilePath("noname.htm") + " - Orvane";
-        const QString W = WaitForWindow(Title);
-        QVERIFY2(!W.isEmpty(), qPrintable(Windows().join(" | ")));
-        Keys(W, {"alt+f", "e"});
+        const QString W = X.WaitForWindow(Title);
+        QVERIFY2(!W.isEmpty(), qPrintable(X.Windows().join(" | ")));
+        X.Keys(W, {"alt+f", "e"});
         QVERIFY(Ended(P));
         QCOMPARE(P.exitStatus(), QProcess::NormalExit);
         QCOMPARE(P.exitCode(), 0);
@@ -155,14 +112,14 @@ private Q_SLOTS:
         WriteFile(Dir.filePath("sub/doc.htm"), "<p>doc</p>");
         QProcess P;
         StartProgram(P, Dir.path(), {"sub/doc.htm", "other.htm"});
-        const QString W = WaitForWindow("sub/doc.htm - Orvane");
-        QVERIFY2(!W.isEmpty(), qPrintable(Windows().join(" | ")));
+        const QString W = X.WaitForWindow("sub/doc.htm - Orvane");
+        QVERIFY2(!W.isEmpty(), qPrintable(X.Windows().join(" | ")));
         // The focus starts on the tab strip: Tab reaches the editor.
-        Keys(W, {"Tab", "x", "alt+f", "e"});
-        const QString Box = WaitForWindow("Confirm", 5000);
-        QVERIFY2(!Box.isEmpty(), qPrintable(Windows().join(" | ")));
+        X.Keys(W, {"Tab", "x", "alt+f", "e"});
+        const QString Box = X.WaitForWindow("Confirm", 5000);
+        QVERIFY2(!Box.isEmpty(), qPrintable(X.Windows().join(" | ")));
         QCOMPARE(P.state(), QProcess::Running);
-        Keys(Box, {"n"});
+        X.Keys(Box, {"n"});
         QVERIFY(Ended(P));
         QCOMPARE(P.exitCode(), 0);
         QCOMPARE(ReadFile(Dir.filePath("sub/doc.htm")), QByteArray("<p>doc</p>"));
@@ -176,10 +133,10 @@ private Q_SLOTS:
         QTemporaryDir Dir;
         QProcess P;
         StartProgram(P, Dir.path(), {"missing/none.htm"});
-        const QString Box = WaitForWindow("Application Error");
-        QVERIFY2(!Box.isEmpty(), qPrintable(Windows().join(" | ")));
-        for (const QString& Name : Windows()) QVERIFY2(!Name.endsWith("Orvane"), qPrintable(Name));
-        Keys(Box, {"Return"});
+        const QString Box = X.WaitForWindow("Application Error");
+        QVERIFY2(!Box.isEmpty(), qPrintable(X.Windows().join(" | ")));
+        for (const QString& Name : X.Windows()) QVERIFY2(!Name.endsWith("Orvane"), qPrintable(Name));
+        X.Keys(Box, {"Return"});
         QVERIFY(Ended(P));
         QCOMPARE(P.exitCode(), 1);
         const QString Err = QString::fromLocal8Bit(P.readAllStandardError());
@@ -197,15 +154,15 @@ private Q_SLOTS:
         QProcess P;
         StartProgram(P, Dir.path(), {"green.htm"});
         const QString Title = "green.htm - Orvane";
-        const QString W = WaitForWindow(Title);
-        QVERIFY2(!W.isEmpty(), qPrintable(Windows().join(" | ")));
-        QCOMPARE(GreenShare(FDisplay, W), 0.0);
+        const QString W = X.WaitForWindow(Title);
+        QVERIFY2(!W.isEmpty(), qPrintable(X.Windows().join(" | ")));
+        QCOMPARE(GreenShare(X.Display, W), 0.0);
         // The focus starts on the tab strip.
-        Keys(W, {"ctrl+Tab"});
+        X.Keys(W, {"ctrl+Tab"});
         // The window is a new native one once the view shows: found again.
-        QTRY_VERIFY_WITH_TIMEOUT(GreenShare(FDisplay, WaitForWindow(Title)) > 0.5, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(GreenShare(X.Display, X.WaitForWindow(Title)) > 0.5, 20000);
         QCOMPARE(P.state(), QProcess::Running);
-        Keys(WaitForWindow(Title), {"alt+f", "e"});
+        X.Keys(X.WaitForWindow(Title), {"alt+f", "e"});
         QVERIFY(Ended(P));
         const QByteArray Err = P.readAllStandardError();
         QCOMPARE(P.exitStatus(), QProcess::NormalExit);

@@ -2,6 +2,8 @@
 // tests/support/with_xvfb.py): it ends when its window closes whatever the
 // page did, and its renderers run in Chromium's sandbox for a user who is
 // not root.
+#include "support/XServer.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -69,44 +71,14 @@ QString StatusField(int Pid, const QByteArray& Name)
 class TestPreviewProgram : public QObject {
     Q_OBJECT
 
-    QString FDisplay;
+    TestSupport::TXServer X;
 
-    QString Xdotool(const QStringList& Args)
-    {
-        QProcess P;
-        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
-        Env.insert("DISPLAY", FDisplay);
-        P.setProcessEnvironment(Env);
-        P.start("xdotool", Args);
-        P.waitForFinished(10000);
-        return QString::fromLocal8Bit(P.readAllStandardOutput()).trimmed();
-    }
-    QString WaitForWindow(const QString& Name, int TimeoutMs = 20000)
-    {
-        QElapsedTimer T;
-        T.start();
-        while (T.elapsed() < TimeoutMs) {
-            const QString Ids =
-                Xdotool({"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(Name) + "$"});
-            if (!Ids.isEmpty()) return Ids.split('\n').first();
-            QTest::qWait(100);
-        }
-        return {};
-    }
-    void Keys(const QString& Window, const QStringList& Keys)
-    {
-        Xdotool({"windowfocus", "--sync", Window});
-        for (const QString& K : Keys) {
-            Xdotool({"key", "--clearmodifiers", K});
-            QTest::qWait(150);
-        }
-    }
     // The program as a user of its own when run as root; the sandbox's
     // switch is never passed on.
     void Start(QProcess& P, const QString& Cwd, const QString& File, bool AsUser)
     {
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
-        Env.insert("DISPLAY", FDisplay);
+        Env.insert("DISPLAY", X.Display);
         Env.insert("QT_QPA_PLATFORM", "xcb");
         Env.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
         Env.remove("QTWEBENGINE_DISABLE_SANDBOX");
@@ -133,8 +105,7 @@ private Q_SLOTS:
             QSKIP("xdotool is needed (./build.sh test installs it)");
         // CTest runs this under tests/support/with_xvfb.py, with a server
         // open to every local user: one test runs the program as another.
-        FDisplay = qEnvironmentVariable("ORVANE_XVFB_DISPLAY");
-        if (FDisplay.isEmpty()) QSKIP("no X server of the test's own: run it under tests/support/with_xvfb.py");
+        if (X.Display.isEmpty()) QSKIP("no X server of the test's own: run it under tests/support/with_xvfb.py");
     }
 
     // Whatever the page does, the program ends within seconds of its
@@ -162,18 +133,18 @@ private Q_SLOTS:
         QProcess P;
         Start(P, Dir.path(), "page.htm", false);
         const QString Title = "page.htm - Orvane";
-        QString W = WaitForWindow(Title);
+        QString W = X.WaitForWindow(Title);
         QVERIFY(!W.isEmpty());
-        Keys(W, {"ctrl+Tab"});
+        X.Keys(W, {"ctrl+Tab"});
         const int Pid = int(P.processId());
         QTRY_VERIFY_WITH_TIMEOUT(!Renderers(Pid).isEmpty(), 20000);
         QTest::qWait(1500);
         if (Box) {
             // The box has the focus: Return closes it.
-            Xdotool({"key", "--clearmodifiers", "Return"});
+            X.Xdotool({"key", "--clearmodifiers", "Return"});
             QTest::qWait(500);
         }
-        Keys(WaitForWindow(Title), {"alt+f", "e"});
+        X.Keys(X.WaitForWindow(Title), {"alt+f", "e"});
         QVERIFY2(P.state() == QProcess::NotRunning || P.waitForFinished(10000), "the program did not end");
         QCOMPARE(P.exitStatus(), QProcess::NormalExit);
         QCOMPARE(P.exitCode(), 0);
@@ -198,9 +169,9 @@ private Q_SLOTS:
             QSKIP("user namespaces are not available to an unprivileged user here: Chromium cannot sandbox");
         QProcess P;
         Start(P, Dir.path(), "page.htm", true);
-        const QString W = WaitForWindow("page.htm - Orvane");
+        const QString W = X.WaitForWindow("page.htm - Orvane");
         QVERIFY(!W.isEmpty());
-        Keys(W, {"ctrl+Tab"});
+        X.Keys(W, {"ctrl+Tab"});
         QList<int> Found;
         QTRY_VERIFY_WITH_TIMEOUT(!(Found = Renderers(int(P.processId()))).isEmpty(), 20000);
         // setpriv runs the program in its own process.
@@ -211,7 +182,7 @@ private Q_SLOTS:
             QVERIFY(QFile::symLinkTarget(QString("/proc/%1/ns/pid").arg(Renderer)) !=
                     QFile::symLinkTarget(QString("/proc/%1/ns/pid").arg(Program)));
         }
-        Keys(WaitForWindow("page.htm - Orvane"), {"alt+f", "e"});
+        X.Keys(X.WaitForWindow("page.htm - Orvane"), {"alt+f", "e"});
         QVERIFY(P.state() == QProcess::NotRunning || P.waitForFinished(10000));
         QCOMPARE(P.exitCode(), 0);
     }

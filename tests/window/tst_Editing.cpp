@@ -403,6 +403,22 @@ private Q_SLOTS:
         QTest::keyClick(Memo(), Qt::Key_Down);
         QTest::keyClicks(Memo(), "ab");
         QTRY_COMPARE(Caret(), QStringLiteral("Ln 2, Col 3"));
+
+        // On a long line, through edits before and after the caret.
+        Open("\xc3\xa9" + std::string(300000, 'a'));
+        const std::pair<std::function<void()>, int> Steps[] = {
+            {[&] { QTest::keyClick(Memo(), Qt::Key_End); }, 300002},
+            {[&] { QTest::keyClick(Memo(), Qt::Key_Backspace); }, 300001},
+            {[&] { QTest::keyClick(Memo(), Qt::Key_Left); }, 300000},
+            {[&] { Sci(S::SCI_INSERTTEXT, 0, long("xy")); }, 300002}, // before the caret
+            {[&] { QTest::keyClick(Memo(), Qt::Key_Home); }, 1},
+            {[&] { QTest::keyClick(Memo(), 'b'); }, 2},
+            {[&] { QTest::keyClick(Memo(), Qt::Key_Right, Qt::ControlModifier); }, 300004},
+        };
+        for (const auto& [Step, Column] : Steps) {
+            Step();
+            QTRY_COMPARE(Caret(), QStringLiteral("Ln 1, Col %1").arg(Column));
+        }
     }
 
     // Combinations that no plain edit control types or acts on.
