@@ -11,7 +11,7 @@
 //
 // Ctrl+S writes the editor's bytes to <file>.baseline-save with a plain
 // write() and fsync(): the least a save can cost.
-#include "../common/PlainFile.h"
+#include "../common/PlainSave.h"
 
 #include <Qsci/qsciscintillabase.h>
 
@@ -94,15 +94,7 @@ int main(int argc, char** argv)
     {
         Window.setCentralWidget(Editor);
     }
-    if (File) {
-        const std::string Target = std::string(File) + ".baseline-save";
-        auto* Save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &Window);
-        QObject::connect(Save, &QShortcut::activated, Editor, [Editor, Target] {
-            const char* Data = reinterpret_cast<const char*>(
-                Editor->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-            PlainFile::WriteWhole(Target, Data, size_t(Editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)));
-        });
-    }
+    if (File) BindPlainSave(Window, Editor, std::string(File) + ".baseline-save");
     Window.show();
     return App.exec();
 }

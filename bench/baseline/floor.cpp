@@ -12,16 +12,14 @@
 //
 // Ctrl+S writes the editor's bytes to <file>.baseline-save with a plain
 // write() and fsync(), as the other yardsticks do.
-#include "../common/PlainFile.h"
+#include "../common/PlainSave.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QFont>
-#include <QKeySequence>
 #include <QMainWindow>
-#include <QShortcut>
 #include <QTabWidget>
 
 #include <cstring>
@@ -60,15 +58,7 @@ int main(int argc, char** argv)
     }
     Tabs->addTab(Editor, QStringLiteral("Text"));
     Window.setCentralWidget(Tabs);
-    if (File) {
-        const std::string Target = std::string(File) + ".baseline-save";
-        auto* Save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &Window);
-        QObject::connect(Save, &QShortcut::activated, Editor, [Editor, Target] {
-            const char* Data = reinterpret_cast<const char*>(
-                Editor->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-            PlainFile::WriteWhole(Target, Data, size_t(Editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)));
-        });
-    }
+    if (File) BindPlainSave(Window, Editor, std::string(File) + ".baseline-save");
     Window.show();
     return App.exec();
 }

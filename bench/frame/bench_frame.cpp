@@ -128,34 +128,16 @@ void BM_SaveBaseline(benchmark::State& State)
     ::unlink(Target.c_str());
 }
 
-BENCHMARK(BM_LoadFile)
-    ->Arg(1)
-    ->Arg(50)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_LoadBaseline)
-    ->Arg(1)
-    ->Arg(50)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_SaveFile)
-    ->Arg(1)
-    ->Arg(50)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_SaveBaseline)
-    ->Arg(1)
-    ->Arg(50)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+// Every figure the same way: 1 MB and 50 MB, medians of five, wall time.
+void Sizes(benchmark::internal::Benchmark* B)
+{
+    B->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_LoadFile)->Apply(Sizes);
+BENCHMARK(BM_LoadBaseline)->Apply(Sizes);
+BENCHMARK(BM_SaveFile)->Apply(Sizes);
+BENCHMARK(BM_SaveBaseline)->Apply(Sizes);
 
 // Keeps each run's time per iteration (the median where runs repeat), for the
 // ratio table.
