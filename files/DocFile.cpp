@@ -905,16 +905,21 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
 std::vector<std::string> KeptCopiesOf(const std::string& Path)
 {
     std::vector<std::string> Found;
-    TFd Fd(OpenFile(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (Fd.Get() < 0) return Found;
     std::string Target = Path;
     if (char* Real = ::realpath(Path.c_str(), nullptr)) {
         Target = Real;
         std::free(Real);
     }
+    // Every load asks, and there is almost never a copy: the file is opened
+    // again only to compare it with one.
+    TFd Fd;
     for (const std::string& Place : CopyPlaces(Target)) {
         struct stat St;
         if (Sys::LStat(Place.c_str(), &St) != 0 || !S_ISREG(St.st_mode)) continue;
+        if (Fd.Get() < 0) {
+            Fd = TFd(OpenFile(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+            if (Fd.Get() < 0) return {};
+        }
         if (::lseek(Fd.Get(), 0, SEEK_SET) != 0 || !SameContent(Place, nullptr, 0, Fd.Get())) Found.push_back(Place);
     }
     return Found;
