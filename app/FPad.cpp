@@ -8,6 +8,7 @@
 #include "platform/ConfirmBox.h"
 #include "platform/FileDialog.h"
 #include "platform/MainIcon.h"
+#include "platform/PrerenderedIcon.h"
 #include "platform/MessageBox.h"
 #include "platform/StatusBar.h"
 #include "platform/ToolTips.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSessionManager>
+
+#include <utility>
 
 namespace Orvane {
 
@@ -69,6 +72,15 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
 {
     ui->setupUi(this);
     setWindowIcon(MainIcon());
+    // The tool bar's images, from the image list; set here rather than in
+    // the form, whose icons would load the SVG engine before the window shows.
+    for (auto [Action, Image] : {std::pair{ui->NewAction, 0},
+                                 {ui->OpenAction, 1},
+                                 {ui->SaveAction, 2},
+                                 {ui->SaveAsAction, 2},
+                                 {ui->CloseAction, 4},
+                                 {ui->ReloadAction, 3}})
+        Action->setIcon(PrerenderedIcon(QStringLiteral(":/BtnImages/%1.svg").arg(Image)));
     ui->OpenDialog = new TFileDialog(TFileDialog::Open, QStringLiteral("Open file"), this);
     ui->OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
     ui->SaveDialog = new TFileDialog(TFileDialog::Save, QStringLiteral("Save file"), this);

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Errors.h"
+#include "platform/Style.h"
 
 #include <QAbstractEventDispatcher>
 #include <QFileInfo>
@@ -175,6 +176,8 @@ private:
 
 TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv), FTracker(new THintTracker(this))
 {
+    // Before any widget: the style Qt picked (or -style named), as our own.
+    setStyle(new TStyle(style()->name()));
     installEventFilter(FTracker);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::Idle);
 }

@@ -96,6 +96,12 @@ private Q_SLOTS:
         const QString Title = QDir(Dir.path()).absoluteFilePath("noname.htm") + " - Orvane";
         const QString W = X.WaitForWindow(Title);
         QVERIFY2(!W.isEmpty(), qPrintable(X.Windows().join(" | ")));
+        // Its icons were drawn when it was built: showing the window, tool
+        // bar included, loaded no SVG engine.
+        QTest::qWait(300);
+        const QByteArray Maps = ReadFile(QStringLiteral("/proc/%1/maps").arg(P.processId()));
+        QVERIFY(Maps.contains("libQt6Widgets"));
+        QVERIFY2(!Maps.contains("libqsvgicon") && !Maps.contains("imageformats/libqsvg"), Maps.constData());
         X.Keys(W, {"alt+f", "e"});
         QVERIFY(Ended(P));
         QCOMPARE(P.exitStatus(), QProcess::NormalExit);

@@ -2,12 +2,15 @@
 // Windows version record, and the files that give it a place on a Linux
 // desktop, down to a Debian package that runs.
 #include "platform/MainIcon.h"
+#include "platform/PrerenderedIcon.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -218,6 +221,36 @@ private Q_SLOTS:
         const QImage Big = Argb(Icon.pixmap(QSize(128, 128), 1.0).toImage());
         QCOMPARE(Big.size(), QSize(128, 128));
         QCOMPARE(Big.pixel(110, 110), qRgb(255, 0, 0));
+    }
+
+    // What the window shows at start was drawn at build time: the same pixels
+    // as Qt's SVG engine draws from the file now (or, at 16 and 32 for the
+    // window icon, the PNG's own), greyed out the same way when disabled; any
+    // other size is the drawing's.
+    void PrerenderedIcons()
+    {
+        auto Premultiplied = [](const QPixmap& P) {
+            return P.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        QSet<QString> Keys;
+        for (int I = 0; I < Orvane::PrerenderedImageCount; ++I) {
+            const Orvane::TPrerenderedImage& Image = Orvane::PrerenderedImages[I];
+            const QString Key = QString::fromLatin1(Image.Key);
+            const QSize Size(Image.Size, Image.Size);
+            Keys.insert(Key);
+            const QIcon Ours = Orvane::PrerenderedIcon(Key), Drawn(Key);
+            QVERIFY2(Ours.availableSizes().contains(Size), Image.Key);
+            // For the hand-placed pixels, the engine Qt gives a PNG file.
+            const QIcon Reference = Image.Premultiplied
+                                        ? Drawn
+                                        : QIcon(Source + QStringLiteral("/data/icons/orvane-%1.png").arg(Image.Size));
+            for (QIcon::Mode Mode : {QIcon::Normal, QIcon::Disabled})
+                QCOMPARE(Premultiplied(Ours.pixmap(Size, 1.0, Mode)), Premultiplied(Reference.pixmap(Size, 1.0, Mode)));
+        }
+        QCOMPARE(Keys.size(), 6);
+        for (const QString& Key : Keys)
+            QCOMPARE(Premultiplied(Orvane::PrerenderedIcon(Key).pixmap(QSize(24, 24), 1.0)),
+                     Premultiplied(QIcon(Key).pixmap(QSize(24, 24), 1.0)));
     }
 
     // The committed images are what the script draws now.
