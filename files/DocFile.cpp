@@ -34,10 +34,19 @@ size_t TLineBreakNormaliser::Feed(const char* In, size_t Count, char* Out) noexc
         if (*P == '\n') ++P;
         FPendingCR = false;
     }
+    // The next CR at or after P (End: none), looked for again only once
+    // passed: most files have none, and then one vector scan of memchr's
+    // covers the piece; the LFs are found the same way up to it.
+    auto FindCR = [End](const char* From) {
+        if (From == End) return End;
+        const void* CR = std::memchr(From, '\r', size_t(End - From));
+        return CR ? static_cast<const char*>(CR) : End;
+    };
+    const char* NextCR = FindCR(P);
     while (P < End) {
-        // Copy the run up to the next line break in one go.
-        const char* Q = P;
-        while (Q < End && *Q != '\r' && *Q != '\n') ++Q;
+        if (NextCR < P) NextCR = FindCR(P);
+        const void* LF = std::memchr(P, '\n', size_t(NextCR - P));
+        const char* Q = LF ? static_cast<const char*>(LF) : NextCR;
         std::memcpy(O, P, size_t(Q - P));
         O += Q - P;
         if (Q == End) break;
