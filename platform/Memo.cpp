@@ -93,6 +93,11 @@ TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
     SendScintilla(SCI_SETSCROLLWIDTH, 1L);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
     SendScintilla(SCI_SETMODEVENTMASK, EditEvents);
+    // The widths of short segments kept between layouts (see StyleWordRuns):
+    // Scintilla's 1024 hold a page of repeated words but not the words of a
+    // large minified page (20,000 distinct words on a 1 MB line: 195 ms a key
+    // with 1024, 66 ms with 16384, for 0.6 MB more at the peak).
+    SendScintilla(SCI_SETPOSITIONCACHE, 16384L);
     // After QScintilla's own factory (installed by the base), so asked first.
     static const bool FactoryInstalled = (QAccessible::installFactory(MemoAccessible), true);
     Q_UNUSED(FactoryInstalled);
@@ -113,6 +118,7 @@ TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
         Q_EMIT UpdateUI(this);
     });
     connect(this, &QsciScintillaBase::SCN_ZOOM, this, [this] { FitLineNumbers(); });
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int End) { StyleWordRuns(End); });
 }
 
 void TMemo::FitCaretBlink()
@@ -171,9 +177,6 @@ void TMemo::FitScrollWidth(long FromLine, long Lines)
     // to do later. Counting the cells of a line of megabytes takes a few
     // milliseconds; measuring it, which the paint does anyway, seconds.
     const long Count = SendScintilla(SCI_GETLINECOUNT);
-    // A cell is seldom a whole number of pixels: measured over a hundred.
-    static const std::string Hundred(100, 'W');
-    const long Hundreds = SendScintilla(SCI_TEXTWIDTH, STYLE_DEFAULT, Hundred.c_str());
     const long TabWidth = std::max(1L, SendScintilla(SCI_GETTABWIDTH));
     long Widest = 0;
     for (long Line = FromLine; Line < Count && Line < FromLine + Lines; ++Line) {
@@ -184,6 +187,12 @@ void TMemo::FitScrollWidth(long FromLine, long Lines)
             reinterpret_cast<const unsigned char*>(SendScintilla(SCI_GETRANGEPOINTER, Start, End - Start));
         Widest = std::max(Widest, LineCells(Text, size_t(End - Start), TabWidth));
     }
+    // Measuring makes Scintilla realise the fonts of every style it has not
+    // yet: not for empty lines.
+    if (Widest == 0) return;
+    // A cell is seldom a whole number of pixels: measured over a hundred.
+    static const std::string Hundred(100, 'W');
+    const long Hundreds = SendScintilla(SCI_TEXTWIDTH, STYLE_DEFAULT, Hundred.c_str());
     // The rounding of that measure adds up over a long line: one part in a
     // hundred to spare.
     const long Width = long(double(Widest) * double(Hundreds) / 100.0 * 1.01) + 2;

@@ -163,6 +163,9 @@ private:
     void ApplyStyles();
     void ApplyLexer();
     void CheckColouringLimits(bool WholeDocument);
+    // Without a lexer: the text up to End in two look-alike styles, one for
+    // runs of letters and digits, one for the rest (see MemoEdit.cpp).
+    void StyleWordRuns(long End);
     void FitLineNumbers();
     int SearchFlags(const TMemoSearch& Search) const;
     std::string SearchPattern(const TMemoSearch& Search) const;

@@ -16,10 +16,12 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <exception>
 #include <pthread.h>
+#include <string>
 
 namespace Orvane {
 
@@ -658,6 +660,43 @@ void TMemo::ApplyLexer()
     ApplyStyles();
 }
 
+// Scintilla measures a line's text in segments that end where the style
+// changes, and keeps the widths of segments under 30 bytes for the next time
+// it lays the line out; a longer run of one style it measures again, in
+// pieces of about 100 bytes, at every layout. Without a lexer the whole text
+// has one style, so every key on a line of megabytes measured all of it
+// again (half a second a megabyte). Styled as runs of letters and digits
+// and runs of the rest, in two styles that look the same (StyleClearAll gave
+// every style the default's look), a line is segments of a word or a few
+// marks that repeat, whose widths are kept: the layout after a key measures
+// almost nothing. A byte's style depends on the byte alone, so an edit
+// restyles only its own bytes; every byte of a multi-byte character is of
+// the word class, so no character is cut between segments.
+void TMemo::StyleWordRuns(long End)
+{
+    if (SendScintilla(SCI_GETLEXER) != SCLEX_CONTAINER ||
+        SendScintilla(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE)
+        return;
+    const long Start = SendScintilla(SCI_GETENDSTYLED);
+    End = std::min(End, long(TextLength()));
+    if (End <= Start) return;
+    static const auto Classes = [] {
+        std::array<char, 256> C{};
+        for (int B = 0; B < 256; ++B)
+            C[size_t(B)] = char((B >= '0' && B <= '9') || (B >= 'A' && B <= 'Z') || (B >= 'a' && B <= 'z') ||
+                                B == '_' || B >= 0x80);
+        return C;
+    }();
+    // The range alone, so that the gap in Scintilla's buffer moves only when
+    // the range spans it.
+    const auto* Text = reinterpret_cast<const unsigned char*>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(Start), End - Start));
+    std::string Styles(size_t(End - Start), '\0');
+    for (size_t I = 0; I < Styles.size(); ++I) Styles[I] = Classes[Text[I]];
+    SendScintilla(SCI_STARTSTYLING, Start, 0L);
+    SendScintilla(SCI_SETSTYLINGEX, End - Start, Styles.data());
+}
+
 void TMemo::CheckColouringLimits(bool WholeDocument)
 {
     // Nothing is looked at for a document that is not to be coloured.
@@ -667,16 +706,22 @@ void TMemo::CheckColouringLimits(bool WholeDocument)
     if (Length > ColouringLimit || SendScintilla(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE) {
         Refusal = TColouringRefusal::TooLarge;
     } else if (Length > size_t(LongLine)) {
-        // After a load every line is looked at, in one pass over the bytes;
-        // while typing, the caret's.
+        // After a load every line is looked at; while typing, the caret's.
+        // From a line's start, the line is too long when the next LongLine
+        // + 1 bytes hold no LF; when they do, every line up to the last LF
+        // among them is short, and the next look starts after it. Searched
+        // from the window's end, that LF is found within a line or so: a
+        // megabyte of short lines is a few searches, not one a line.
         if (WholeDocument) {
             const char* At = CharacterPointer();
             const char* const End = At + Length;
-            while (At < End && Refusal == TColouringRefusal::None) {
-                const void* Break = std::memchr(At, '\n', size_t(End - At));
-                const char* LineEnd = Break ? static_cast<const char*>(Break) : End;
-                if (LineEnd - At > LongLine) Refusal = TColouringRefusal::LongLine;
-                At = LineEnd + 1;
+            while (End - At > LongLine) {
+                const void* Last = ::memrchr(At, '\n', size_t(LongLine) + 1);
+                if (!Last) {
+                    Refusal = TColouringRefusal::LongLine;
+                    break;
+                }
+                At = static_cast<const char*>(Last) + 1;
             }
         } else if (SendScintilla(SCI_LINELENGTH,
                                  SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS))) > LongLine) {

@@ -9,6 +9,7 @@
 #include "platform/StatusBar.h"
 #include "platform/WebBrowser.h"
 #include "support/TestSupport.h"
+#include "support/WindowTestMain.h"
 #include "ui_FindForm.h"
 #include "ui_GoToLineForm.h"
 #include "ui_HtmFrame.h"
@@ -22,6 +23,8 @@
 #include <QSignalSpy>
 #include <QWebEngineView>
 #include <QtTest>
+
+#include <cctype>
 
 using namespace Orvane;
 using namespace TestSupport;
@@ -524,7 +527,9 @@ private Q_SLOTS:
 
         F()->ColouringAction->trigger();
         QVERIFY(!F()->ColouringAction->isChecked());
-        QTRY_COMPARE(Sci(S::SCI_GETSTYLEAT, 1), 0L);
+        QCOMPARE(Sci(S::SCI_GETLEXER), long(S::SCLEX_CONTAINER));
+        QTRY_VERIFY(Sci(S::SCI_GETENDSTYLED) == long(Memo()->TextLength()));
+        QVERIFY(Sci(S::SCI_GETSTYLEAT, 0) <= 1 && Sci(S::SCI_GETSTYLEAT, 1) <= 1); // no colour left
         F()->LineNumbersAction->trigger();
         QVERIFY(Sci(S::SCI_GETMARGINWIDTHN, 0) > 0);
         F()->WordWrapAction->trigger();
@@ -582,27 +587,34 @@ private Q_SLOTS:
     }
 
     // Too large a document is shown without colours, and the item says why.
+    // A line's length counts its CR, not its LF.
     void colouringLimits_data()
     {
-        QTest::addColumn<int>("Lines");
-        QTest::addColumn<int>("LineLength");
+        QTest::addColumn<QByteArray>("Text");
         QTest::addColumn<QString>("Hint");
-        QTest::newRow("17 MB") << 17 * 1024 << 1024 << "Syntax colouring is off: the document is larger than 16 MB";
-        QTest::newRow("a 150 kB line") << 2 << 150000
-                                       << "Syntax colouring is off: the document has a line longer than 100 kB";
-        QTest::newRow("a 90 kB line") << 2 << 90000 << "Colour the HTML with its CSS and JavaScript";
+        auto Lines = [](int Count, int Length) {
+            const QByteArray Line = "<b>" + QByteArray(Length - 3, 'x') + "\r\n";
+            return Line.repeated(Count);
+        };
+        const QByteArray Short = Lines(3000, 60);
+        const QString Off = "Syntax colouring is off: the document has a line longer than 100 kB";
+        const QString On = "Colour the HTML with its CSS and JavaScript";
+        QTest::newRow("17 MB") << Lines(17 * 1024, 1022)
+                               << "Syntax colouring is off: the document is larger than 16 MB";
+        QTest::newRow("a 150 kB line") << Lines(2, 149998) << Off;
+        QTest::newRow("a 90 kB line") << Lines(2, 89998) << On;
+        QTest::newRow("100000 bytes among short lines") << Short + Lines(1, 99999) + Short << On;
+        QTest::newRow("100001 bytes among short lines") << Short + Lines(1, 100000) + Short << Off;
+        QTest::newRow("the last line, 100000 bytes, no break") << Short + QByteArray(100000, 'y') << On;
+        QTest::newRow("the last line, 100001 bytes, no break") << Short + QByteArray(100001, 'y') << Off;
+        QTest::newRow("short lines only") << Short + Short + Short << On;
     }
     void colouringLimits()
     {
-        QFETCH(int, Lines);
-        QFETCH(int, LineLength);
+        QFETCH(QByteArray, Text);
         QFETCH(QString, Hint);
         Start();
-        const std::string Line = "<b>" + std::string(size_t(LineLength - 5), 'x') + "\r\n";
-        std::string Text;
-        Text.reserve(size_t(Lines) * Line.size());
-        for (int I = 0; I < Lines; ++I) Text += Line;
-        Open(Text);
+        Open(Text.toStdString());
         const bool Shown = Hint.startsWith("Colour");
         QCOMPARE(F()->ColouringAction->isChecked(), Shown);
         QCOMPARE(F()->ColouringAction->statusTip(), Hint);
@@ -615,6 +627,49 @@ private Q_SLOTS:
         // The next document that fits is coloured again.
         Open("<p>small</p>");
         QVERIFY(F()->ColouringAction->isChecked());
+    }
+
+    // Uncoloured text is styled in runs of letters and digits and runs of the
+    // rest, in two styles that look alike, whatever the palette: on a long
+    // line, after a load and after edits; a multi-byte character's bytes
+    // are never split between them.
+    void uncolouredRuns()
+    {
+        Start();
+        std::string Cell = "<span class=\"w\">l\xc3\xa9 \xe2\x82\xac_x9 \xf0\x9f\x98\x80</span> ";
+        std::string Text;
+        while (Text.size() < 150000) Text += Cell;
+        Open(Text);
+        QCOMPARE(Frame->Colouring() == TColouring::Shown, false);
+        auto WordByte = [](unsigned char C) { return std::isalnum(C) || C == '_' || C >= 0x80; };
+        auto Check = [&](const char* When) {
+            QTRY_VERIFY2(Sci(S::SCI_GETENDSTYLED) == long(Memo()->TextLength()), When);
+            const std::string Now = Memo()->Text();
+            for (size_t I = 0; I < Now.size(); ++I)
+                if (Sci(S::SCI_GETSTYLEAT, long(I)) != long(WordByte(static_cast<unsigned char>(Now[I]))))
+                    QFAIL(qPrintable(QString("%1: byte %2").arg(When).arg(I)));
+            for (int Get : {S::SCI_STYLEGETFORE, S::SCI_STYLEGETBACK, S::SCI_STYLEGETSIZE, S::SCI_STYLEGETBOLD,
+                            S::SCI_STYLEGETITALIC, S::SCI_STYLEGETUNDERLINE})
+                QCOMPARE(Sci(Get, 1), Sci(Get, 0));
+            char Font0[128] = {}, Font1[128] = {};
+            Memo()->SendScintilla(S::SCI_STYLEGETFONT, 0UL, Font0);
+            Memo()->SendScintilla(S::SCI_STYLEGETFONT, 1UL, Font1);
+            QCOMPARE(QByteArray(Font1), QByteArray(Font0));
+        };
+        Check("loaded");
+        Memo()->setFocus();
+        Sci(S::SCI_GOTOPOS, 1000);
+        QTest::keyClicks(Memo(), "a.b");
+        QTest::keyClick(Memo(), Qt::Key_Backspace);
+        Sci(S::SCI_GOTOPOS, 5);
+        QTest::keyClick(Memo(), Qt::Key_Delete);
+        Check("edited");
+        Memo()->SendScintilla(S::SCI_UNDO);
+        QPalette P = Memo()->palette();
+        P.setColor(QPalette::Base, QColor(30, 30, 30));
+        P.setColor(QPalette::Text, Qt::white);
+        Memo()->setPalette(P);
+        Check("undone, dark");
     }
 
     // Lexer colours read on the palette's base, light or dark.
@@ -647,13 +702,7 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir Config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    TApplication App(argc, argv);
-    App.setQuitOnLastWindowClosed(false);
-    TestEditing Test;
-    return QTest::qExec(&Test, argc, argv);
+    return TestSupport::RunWindowTest<TestEditing>(argc, argv);
 }
 
 #include "tst_Editing.moc"
