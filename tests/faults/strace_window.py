@@ -56,6 +56,7 @@ class App:
         env = dict(os.environ, DISPLAY=display.name, QT_QPA_PLATFORM="xcb", QTWEBENGINE_DISABLE_SANDBOX="1")
         env.pop("WAYLAND_DISPLAY", None)
         self.env = env
+        self.applog = log
         self.doc = doc
         self.proc = subprocess.Popen([ORVANE, doc], env=env, stdout=subprocess.DEVNULL, stderr=open(log, "ab"),
                                      cwd=os.path.dirname(doc))
@@ -108,22 +109,59 @@ class App:
         self.xdo("windowfocus", "--sync", main)
         self.xdo("key", "--clearmodifiers", "ctrl+s")
 
+    def cpu_ticks(self):
+        try:
+            with open("/proc/%d/stat" % self.proc.pid) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            return int(fields[11]) + int(fields[12])
+        except (OSError, IndexError, ValueError):
+            return None
+
+    def settle(self, quiet=0.3, timeout=10):
+        """Waits until the program has used no CPU for a while: the calls of
+        a save are counted from the attach, and a program still busy with
+        its start-up (on a loaded machine, after the window shows) makes
+        calls of its own in between."""
+        end = time.time() + timeout
+        last, since = self.cpu_ticks(), time.time()
+        while time.time() < end and self.alive():
+            time.sleep(0.05)
+            now = self.cpu_ticks()
+            if now != last:
+                last, since = now, time.time()
+            elif time.time() - since >= quiet:
+                return
+
     def attach(self, log, inject=None):
+        """Starts strace on the program; False when the program ended as it
+        was attached (a KILL injected into a call it made at once)."""
+        self.settle()
         cmd = ["strace", "-qq", "-y", "-p", str(self.proc.pid), "-o", log, "-e", "trace=" + CALLS]
         if inject:
             cmd += ["-e", "inject=" + inject]
         self.strace = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
         def traced():
-            with open("/proc/%d/status" % self.proc.pid) as f:
-                return any(l.startswith("TracerPid:") and l.split()[1] != "0" for l in f)
+            try:
+                with open("/proc/%d/status" % self.proc.pid) as f:
+                    return any(l.startswith("TracerPid:") and l.split()[1] != "0" for l in f)
+            except OSError:
+                return False
 
         # strace stops every thread of the program in turn; on a loaded
         # machine that takes seconds. Give up early only when strace ended.
-        if not wait_for(lambda: traced() or self.strace.poll() is not None, 30) or not traced():
-            if self.strace.poll() is None:
-                self.strace.kill()
-            raise RuntimeError("strace did not attach: " + self.strace.communicate()[1].decode())
+        if wait_for(lambda: traced() or self.strace.poll() is not None, 30) and traced():
+            return True
+        if self.strace.poll() is None:
+            self.strace.kill()
+        why = self.strace.communicate()[1].decode()
+        self.strace = None
+        if not self.alive() and inject and "signal=KILL" in inject and not why:
+            return False
+        if not self.alive():
+            why += "the program had ended (exit status %s); its output: %s" % (self.proc.returncode,
+                                                                               tail(self.applog))
+        raise RuntimeError("strace did not attach: " + why)
 
     def detach(self):
         if self.strace:
@@ -137,6 +175,16 @@ class App:
         if self.alive():
             self.proc.kill()
         self.proc.wait(10)
+
+
+def tail(path, size=4000):
+    try:
+        with open(path, "rb") as f:
+            f.seek(0, os.SEEK_END)
+            f.seek(max(0, f.tell() - size))
+            return f.read().decode("utf-8", "replace")
+    except OSError as e:
+        return str(e)
 
 
 def calls(log):
@@ -260,13 +308,20 @@ def main():
                     # nothing to fail.
                     rows.append(row + " -> not called by a save")
                     continue
-                for attempt in range(3):
+                # The main thread's own calls (its event loop's wake-ups)
+                # move the count from run to run: a few tries.
+                for attempt in range(5):
                     doc = fresh()
                     app = App(display, doc, applog)
                     typed = "typed %d " % attempt
                     new = typed.encode() + OLD
                     app.type(typed)
-                    app.attach(log, "%s:%s:when=%d" % (call, fault, when))
+                    if not app.attach(log, "%s:%s:when=%d" % (call, fault, when)):
+                        # Killed at a call made before the save began: one
+                        # call later.
+                        app.close()
+                        when += 1
+                        continue
                     app.save()
                     wait_for(lambda: not app.alive() or app.error_box() or content(doc) == new, 10)
                     time.sleep(0.2)

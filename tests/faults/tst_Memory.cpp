@@ -143,14 +143,23 @@ private Q_SLOTS:
             OneLine(Path, 400 * MB);
         else
             ManyLines(Path, 50 * MB);
-        const TOutcome O = Run(Group.Wrap({ORVANE_BINARY, QString::fromStdString(Path)}));
+        // A refusal may take a loaded machine seconds (the file is read
+        // through first); the wait ends as soon as it is said.
+        const TOutcome O = Run(Group.Wrap({ORVANE_BINARY, QString::fromStdString(Path)}), Fits ? 4000 : 20000);
         QVERIFY2(!O.Killed, "killed, out of memory");
         QCOMPARE(O.OutOfMemory, !Fits);
         QVERIFY2(O.Running, qPrintable(O.Err));
     }
 
-    // An address-space limit a little above what the program takes to
+    // An address-space limit some way above what the program takes to
     // start: a document whose longest line will not fit is refused at once.
+    // What the program's address space comes to varies by hundreds of
+    // megabytes from run to run (each thread that allocates gets an arena of
+    // 64 MB reserved, and how many threads have started by a given moment
+    // depends on the machine's load), so the limit leaves 600 MB over the
+    // measured start-up, and the document's text (210 MB) fits in what is
+    // left while its longest line (1.8 GB with its layout) does not: the file
+    // is read through to find that out.
     void addressSpaceLimit()
     {
 #if defined(__SANITIZE_ADDRESS__)
@@ -160,7 +169,7 @@ private Q_SLOTS:
         TDir D;
         const std::string Small = D.Path("small.htm"), Big = D.Path("big.htm");
         WriteBytes(Small, "<p>");
-        OneLine(Big, 100 * MB);
+        OneLine(Big, 200 * MB);
         // What the program's address space comes to with a small document.
         QProcess P;
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
@@ -178,12 +187,16 @@ private Q_SLOTS:
         P.waitForFinished();
         QVERIFY(Peak > 0);
 
-        const QString Limit = QString::number(Peak + 300 * MB);
-        const TOutcome O = Run({"prlimit", "--as=" + Limit, ORVANE_BINARY, QString::fromStdString(Big)});
-        QVERIFY2(!O.Killed, qPrintable(O.Err));
-        QVERIFY2(O.OutOfMemory, qPrintable(O.Err));
+        const qint64 Bytes = Peak + 600 * MB;
+        const QString Limit = QString::number(Bytes);
+        const QString Measured = QString("start-up %1 MB, limit %2 MB\n").arg(Peak / MB).arg(Bytes / MB);
+        // On a loaded machine the start-up alone can take seconds; the wait
+        // ends as soon as the program has said it.
+        const TOutcome O = Run({"prlimit", "--as=" + Limit, ORVANE_BINARY, QString::fromStdString(Big)}, 20000);
+        QVERIFY2(!O.Killed, qPrintable(Measured + O.Err));
+        QVERIFY2(O.OutOfMemory, qPrintable(Measured + O.Err));
         const TOutcome Fine = Run({"prlimit", "--as=" + Limit, ORVANE_BINARY, QString::fromStdString(Small)}, 2000);
-        QVERIFY2(Fine.Running && !Fine.OutOfMemory, qPrintable(Fine.Err));
+        QVERIFY2(Fine.Running && !Fine.OutOfMemory, qPrintable(Measured + Fine.Err));
     }
 };
 

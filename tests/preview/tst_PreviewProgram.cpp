@@ -46,16 +46,23 @@ QMap<int, int> Descendants(int Root)
 
 // The program starts its helpers (zygotes, in Chromium's words) itself;
 // the renderers are forked from them, keep their command line, and start
-// nothing themselves.
-QList<int> Renderers(int Program)
+// nothing themselves. Without the sandbox a renderer is a leaf two levels
+// below the program. With it the zygote runs below an init process of its
+// own process namespace, so a renderer is a leaf three levels below, and
+// that zygote, until it forks the first renderer, is a leaf two levels
+// below that is not sandboxed yet.
+QList<int> Renderers(int Program, bool Sandboxed)
 {
     QList<int> Result;
     const QMap<int, int> Below = Descendants(Program);
     const QList<int> Parents = Below.values();
-    for (auto It = Below.cbegin(); It != Below.cend(); ++It)
-        if (It.value() != Program && !Parents.contains(It.key()) &&
+    for (auto It = Below.cbegin(); It != Below.cend(); ++It) {
+        int Depth = 1;
+        for (int P = It.value(); P != Program && Depth < 16; P = Below.value(P, Program)) ++Depth;
+        if (Depth >= (Sandboxed ? 3 : 2) && !Parents.contains(It.key()) &&
             ReadFile(QString("/proc/%1/cmdline").arg(It.key())).contains("QtWebEngineProcess"))
             Result << It.key();
+    }
     return Result;
 }
 
@@ -137,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(!W.isEmpty());
         X.Keys(W, {"ctrl+Tab"});
         const int Pid = int(P.processId());
-        QTRY_VERIFY_WITH_TIMEOUT(!Renderers(Pid).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Renderers(Pid, false).isEmpty(), 20000);
         QTest::qWait(1500);
         if (Box) {
             // The box has the focus: Return closes it.
@@ -172,16 +179,29 @@ private Q_SLOTS:
         const QString W = X.WaitForWindow("page.htm - Orvane");
         QVERIFY(!W.isEmpty());
         X.Keys(W, {"ctrl+Tab"});
-        QList<int> Found;
-        QTRY_VERIFY_WITH_TIMEOUT(!(Found = Renderers(int(P.processId()))).isEmpty(), 20000);
         // setpriv runs the program in its own process.
         const int Program = int(P.processId());
-        for (int Renderer : Found) {
-            QCOMPARE(StatusField(Renderer, "Seccomp"), QString("2"));
-            QCOMPARE(StatusField(Renderer, "NoNewPrivs"), QString("1"));
-            QVERIFY(QFile::symLinkTarget(QString("/proc/%1/ns/pid").arg(Renderer)) !=
-                    QFile::symLinkTarget(QString("/proc/%1/ns/pid").arg(Program)));
-        }
+        const QString ProgramNs = QFile::symLinkTarget(QString("/proc/%1/ns/pid").arg(Program));
+        // A renderer engages its sandbox a moment after the zygote forks it,
+        // so one caught in that moment is looked at again; one that never
+        // engages it fails the test when the time is up.
+        QString Seen;
+        auto Sandboxed = [&] {
+            const QList<int> Found = Renderers(Program, true);
+            Seen = Found.isEmpty() ? "no renderer" : "";
+            bool All = !Found.isEmpty();
+            for (int Renderer : Found) {
+                const QString Seccomp = StatusField(Renderer, "Seccomp"),
+                              NoNewPrivs = StatusField(Renderer, "NoNewPrivs"),
+                              Ns = QFile::symLinkTarget(QString("/proc/%1/ns/pid").arg(Renderer));
+                Seen += QString("renderer %1: Seccomp %2, NoNewPrivs %3, pid namespace %4 (program's %5); ")
+                            .arg(Renderer)
+                            .arg(Seccomp, NoNewPrivs, Ns, ProgramNs);
+                All = All && Seccomp == "2" && NoNewPrivs == "1" && !Ns.isEmpty() && Ns != ProgramNs;
+            }
+            return All;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(Sandboxed(), qPrintable(Seen), 20000);
         X.Keys(X.WaitForWindow("page.htm - Orvane"), {"alt+f", "e"});
         QVERIFY(P.state() == QProcess::NotRunning || P.waitForFinished(10000));
         QCOMPARE(P.exitCode(), 0);

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdint>
@@ -126,20 +127,25 @@ inline std::shared_ptr<bool> WhenModal(std::function<void(QWidget*)> Answer, int
     // Owned by the application, so that an answerer still waiting when the
     // test program ends goes with it.
     auto Timer = new QTimer(QCoreApplication::instance());
-    auto Elapsed = std::make_shared<int>(0);
+    // The time is the clock's, not a count of ticks: on a loaded machine the
+    // ticks come late, and an answerer that outlived its time would take a
+    // box meant for a later one. Past its time it answers nothing.
+    auto Clock = std::make_shared<QElapsedTimer>();
+    Clock->start();
     PendingAnswers().emplace_back(Timer);
     Timer->setInterval(10);
     QObject::connect(Timer, &QTimer::timeout, [=] {
-        *Elapsed += 10;
+        if (Clock->elapsed() > TimeoutMs) {
+            Timer->stop();
+            Timer->deleteLater();
+            return;
+        }
         QWidget* W = QApplication::activeModalWidget();
         if (W && W->isVisible() && (!Accepts || Accepts(W))) {
             *Seen = true;
             Timer->stop();
             Timer->deleteLater();
             Answer(W);
-        } else if (*Elapsed > TimeoutMs) {
-            Timer->stop();
-            Timer->deleteLater();
         }
     });
     Timer->start();

@@ -10,6 +10,7 @@
 #include "platform/StatusBar.h"
 #include "platform/ToolTips.h"
 #include "support/TestSupport.h"
+#include "support/WindowTestMain.h"
 #include "support/ToolButtons.h"
 #include "ui_HtmFrame.h"
 
@@ -1221,15 +1222,7 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
-    // The View choices the window keeps go to a folder of the test's own.
-    QTemporaryDir Config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    TApplication App(argc, argv);
-    // Closing the window in a test must not end the test program.
-    App.setQuitOnLastWindowClosed(false);
-    TestFramePad Test;
-    return QTest::qExec(&Test, argc, argv);
+    return TestSupport::RunWindowTest<TestFramePad>(argc, argv);
 }
 
 #include "tst_FramePad.moc"
