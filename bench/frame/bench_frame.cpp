@@ -143,6 +143,8 @@ BENCHMARK(BM_SaveBaseline)->Apply(Sizes);
 // ratio table.
 class TCollector : public benchmark::ConsoleReporter {
 public:
+    // Plain text: the output is read in logs and notes, not on a terminal.
+    TCollector() : ConsoleReporter(OO_Tabular) {}
     std::map<std::string, double> FSeconds;
     void ReportRuns(const std::vector<Run>& Runs) override
     {

@@ -14,6 +14,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "support"))
+from session_bus import SessionBus  # noqa: E402
 from with_xvfb import Xvfb, XvfbError  # noqa: E402
 
 
@@ -27,33 +28,19 @@ def main():
     except XvfbError as e:
         print("SKIP: %s (./build.sh test installs Xvfb)" % e)
         return 0
-    display = xvfb.name
-    bus = None
+    bus = SessionBus(xvfb.name)
     try:
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
-                               env=dict(os.environ, DISPLAY=display), start_new_session=True)
-        address = bus.stdout.readline().strip()
-        if not address:
+        if not bus.start().address:
             raise SystemExit("dbus-daemon did not start")
-        env = dict(os.environ, DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=address, QT_QPA_PLATFORM="xcb",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = bus.env()
+        env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("AT_SPI_BUS_ADDRESS", None)
-        # A desktop starts the accessibility bus with the session; Qt only
-        # waits for it to appear.
-        if subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                           "org.a11y.Bus.GetAddress"], env=env, stdout=subprocess.DEVNULL).returncode != 0:
+        if not bus.start_accessibility():
             print("SKIP: no accessibility bus (at-spi2-core is needed; ./build.sh test installs it)")
             return 0
         return subprocess.run(sys.argv[1:], env=env).returncode
     finally:
-        if bus:
-            # The bus and what it started (the accessibility bus, its registry).
-            try:
-                os.killpg(bus.pid, 9)
-            except ProcessLookupError:
-                pass
-            bus.wait()
+        bus.stop()
         xvfb.stop()
 
 
