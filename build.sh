@@ -60,7 +60,8 @@ case "$cmd" in
     cd build-san && ctest --output-on-failure -j "$(nproc)" "$@"
     ;;
   bench)
-    install_missing $BUILD_PACKAGES $TEST_PACKAGES
+    # valgrind: the start-ups counted in instructions (callgrind).
+    install_missing $BUILD_PACKAGES $TEST_PACKAGES valgrind
     configure_and_build build
     exec ./bench/run "$@"
     ;;
