@@ -176,8 +176,9 @@ private:
 
 TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv), FTracker(new THintTracker(this))
 {
-    // Before any widget: the style Qt picked (or -style named), as our own.
-    setStyle(new TStyle(style()->name()));
+    // Before any widget: the style Qt picked (or -style named) itself, not a
+    // second one made from its name, under our own.
+    setStyle(new TStyle(style()));
     installEventFilter(FTracker);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::Idle);
 }

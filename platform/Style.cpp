@@ -9,7 +9,7 @@
 
 namespace Orvane {
 
-TStyle::TStyle(const QString& Key) : QProxyStyle(Key) {}
+TStyle::TStyle(QStyle* Base) : QProxyStyle(Base) {}
 
 QIcon TStyle::standardIcon(StandardPixmap Which, const QStyleOption* Option, const QWidget* Widget) const
 {

@@ -11,8 +11,8 @@ class TStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
-    // Over the style of the given key (QStyleFactory's).
-    explicit TStyle(const QString& Key);
+    // Over Base, which it takes over (QProxyStyle's ownership).
+    explicit TStyle(QStyle* Base);
 
     // The overflow arrows, which show only when the window is too narrow for
     // its tool bar or menu bar, are loaded when first drawn: Qt otherwise

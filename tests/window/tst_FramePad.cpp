@@ -25,8 +25,10 @@
 #include <QMimeData>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOption>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
@@ -1130,6 +1132,26 @@ private Q_SLOTS:
         MoveTo(F()->ToolButton2);
         QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QString::fromUtf8(ToolButtonFacts("ToolButton2").ToolTip), 3000);
         QToolTip::hideText();
+    }
+
+    // The tool bar's and menu bar's overflow arrows, shown in a window too
+    // narrow for them, are the images of the style Qt picked, made when
+    // first drawn, in either direction.
+    void overflowArrows()
+    {
+        Start();
+        auto* Ours = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(Ours && Ours->baseStyle());
+        for (QStyle::StandardPixmap Which :
+             {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton})
+            for (Qt::LayoutDirection Direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                QStyleOption Option;
+                Option.direction = Direction;
+                const QImage Arrow = Ours->standardIcon(Which, &Option).pixmap(QSize(16, 16)).toImage();
+                const QImage Base = Ours->baseStyle()->standardIcon(Which, &Option).pixmap(QSize(16, 16)).toImage();
+                QVERIFY(!Arrow.isNull());
+                QCOMPARE(Arrow, Base);
+            }
     }
 
     // The window's shortcuts come before the editor; a disabled command's
