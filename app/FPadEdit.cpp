@@ -4,9 +4,9 @@
 
 #include "app/FPadForm.h"
 #include "app/FindForm.h"
-#include "platform/Application.h"
-#include "platform/MessageBox.h"
-#include "platform/StatusBar.h"
+#include "platform/application/Application.h"
+#include "platform/widgets/MessageBox.h"
+#include "platform/widgets/StatusBar.h"
 #include "ui_FindForm.h"
 
 #include <QClipboard>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/FindForm.h"
-#include "platform/FileDialog.h"
+#include "platform/widgets/FileDialog.h"
 #include "ui_FPad.h"
 
 namespace Orvane {

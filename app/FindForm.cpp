@@ -1,6 +1,6 @@
 #include "app/FindForm.h"
 
-#include "platform/Application.h"
+#include "platform/application/Application.h"
 #include "ui_FindForm.h"
 #include "ui_GoToLineForm.h"
 

@@ -1,9 +1,9 @@
 #include "app/PadAbout.h"
 
-#include "platform/Application.h"
-#include "platform/Controls.h"
-#include "platform/KeyState.h"
-#include "platform/MessageBox.h"
+#include "platform/application/Application.h"
+#include "platform/widgets/Controls.h"
+#include "platform/application/KeyState.h"
+#include "platform/widgets/MessageBox.h"
 #include "ui_PadAbout.h"
 #include "util/MiscUnit.h"
 

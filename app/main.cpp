@@ -1,7 +1,7 @@
 #include "app/FPad.h"
 #include "frames/HtmFrame.h"
-#include "platform/Application.h"
-#include "platform/WebBrowser.h"
+#include "platform/application/Application.h"
+#include "platform/preview/WebBrowser.h"
 
 #include <QApplication>
 #include <algorithm>

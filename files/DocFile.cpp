@@ -1,6 +1,6 @@
 #include "files/DocFile.h"
 
-#include "platform/Errors.h"
+#include "files/Errors.h"
 #include "files/SysSeam.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "frames/HtmFrame.h"
 
-#include "platform/Application.h"
-#include "platform/CurrentDirectory.h"
+#include "platform/application/Application.h"
+#include "platform/application/CurrentDirectory.h"
 #include "files/DocFile.h"
-#include "platform/Memo.h"
-#include "platform/PageControl.h"
-#include "platform/WebBrowser.h"
+#include "platform/editor/Memo.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/preview/WebBrowser.h"
 #include "ui_HtmFrame.h"
 #include "util/MiscUnit.h"
 

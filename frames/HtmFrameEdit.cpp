@@ -2,10 +2,10 @@
 // the rendered page where a page can take them.
 #include "frames/HtmFrame.h"
 
-#include "platform/Application.h"
-#include "platform/Memo.h"
-#include "platform/PageControl.h"
-#include "platform/WebBrowser.h"
+#include "platform/application/Application.h"
+#include "platform/editor/Memo.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/preview/WebBrowser.h"
 #include "ui_HtmFrame.h"
 
 #include <algorithm>

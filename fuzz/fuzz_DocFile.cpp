@@ -3,7 +3,7 @@
 // here on its own, comes out the same in whatever pieces the normaliser is
 // fed, and a save writes it back byte for byte.
 #include "files/DocFile.h"
-#include "platform/Errors.h"
+#include "files/Errors.h"
 
 #include <cstdint>
 #include <cstdio>

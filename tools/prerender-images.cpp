@@ -77,7 +77,7 @@ int main(int argc, char** argv)
 
     QFile Out(Args[0]);
     if (!Out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Fail(QStringLiteral("cannot write ") + Args[0]);
-    Out.write("// Made by prerender-images at build time.\n#include \"platform/PrerenderedIcon.h\"\n\n"
+    Out.write("// Made by prerender-images at build time.\n#include \"platform/widgets/PrerenderedIcon.h\"\n\n"
               "namespace Orvane {\nnamespace {\n");
     Out.write(Pixels);
     Out.write("} // namespace\n\nconst TPrerenderedImage PrerenderedImages[] = {\n");

@@ -1,6 +1,6 @@
 #include "util/MiscUnit.h"
 
-#include "platform/KeyState.h"
+#include "platform/application/KeyState.h"
 
 namespace Orvane {
 

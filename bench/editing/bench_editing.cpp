@@ -11,8 +11,8 @@
 // more than the threads can explain is flagged, and none can come out
 // smaller than the work the process did on its own thread.
 #include "frames/HtmFrame.h"
-#include "platform/Application.h"
-#include "platform/Memo.h"
+#include "platform/application/Application.h"
+#include "platform/editor/Memo.h"
 #include "ui_HtmFrame.h"
 
 #include <QApplication>

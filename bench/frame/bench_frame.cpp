@@ -5,7 +5,7 @@
 // After the runs, a table of the ratios and of the peak memory (VmHWM) of a
 // 50 MB load in a fresh process, above the same process with an empty editor.
 #include "frames/HtmFrame.h"
-#include "platform/Memo.h"
+#include "platform/editor/Memo.h"
 #include "ui_HtmFrame.h"
 
 #include "../common/PlainFile.h"

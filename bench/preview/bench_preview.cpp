@@ -6,9 +6,9 @@
 //
 //   bench_preview [runs]
 #include "frames/HtmFrame.h"
-#include "platform/Application.h"
-#include "platform/PageControl.h"
-#include "platform/WebBrowser.h"
+#include "platform/application/Application.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/preview/WebBrowser.h"
 #include "ui_HtmFrame.h"
 
 #include <QApplication>

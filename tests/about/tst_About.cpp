@@ -1,8 +1,8 @@
 // The about box on the real widgets: its form, captions, the keys that
 // close it (and the one that does not), the notice, and the hidden message.
 #include "app/PadAbout.h"
-#include "platform/Application.h"
-#include "platform/Controls.h"
+#include "platform/application/Application.h"
+#include "platform/widgets/Controls.h"
 #include "ui_PadAbout.h"
 
 #include <QMessageBox>

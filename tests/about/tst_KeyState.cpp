@@ -3,9 +3,9 @@
 // program. A click whose own event carries no modifier still finds Ctrl
 // down, as the about box's hidden message needs.
 #include "app/PadAbout.h"
-#include "platform/Application.h"
-#include "platform/Controls.h"
-#include "platform/KeyState.h"
+#include "platform/application/Application.h"
+#include "platform/widgets/Controls.h"
+#include "platform/application/KeyState.h"
 #include "ui_PadAbout.h"
 #include "util/MiscUnit.h"
 

@@ -3,8 +3,8 @@
 // ways, pieces of text by character, word and line, the caret, selections,
 // and the events that tell of typing, deleting, undo and a load.
 #include "frames/HtmFrame.h"
-#include "platform/Memo.h"
-#include "platform/MemoAccessible.h"
+#include "platform/editor/Memo.h"
+#include "platform/editor/MemoAccessible.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"
 

@@ -1,8 +1,8 @@
 // What the program carries beyond its code: the icon in all its forms, the
 // Windows version record, and the files that give it a place on a Linux
 // desktop, down to a Debian package that runs.
-#include "platform/MainIcon.h"
-#include "platform/PrerenderedIcon.h"
+#include "platform/widgets/MainIcon.h"
+#include "platform/widgets/PrerenderedIcon.h"
 
 #include <QApplication>
 #include <QDir>

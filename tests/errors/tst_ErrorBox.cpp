@@ -2,10 +2,10 @@
 // the user knows, standard error gets the system's reason beside them.
 #include "files/SysSeam.h"
 #include "frames/HtmFrame.h"
-#include "platform/Application.h"
-#include "platform/Errors.h"
-#include "platform/FileDialog.h"
-#include "platform/Memo.h"
+#include "platform/application/Application.h"
+#include "files/Errors.h"
+#include "platform/widgets/FileDialog.h"
+#include "platform/editor/Memo.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"
 

@@ -4,7 +4,7 @@
 //   docfile_helper save NAME TEXT
 //   docfile_helper savefrom NAME FILE   (the text is FILE's bytes)
 #include "files/DocFile.h"
-#include "platform/Errors.h"
+#include "files/Errors.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,8 +3,8 @@
 // with the name byte for byte; nothing blocks.
 #include "frames/HtmFrame.h"
 #include "files/DocFile.h"
-#include "platform/Errors.h"
-#include "platform/Memo.h"
+#include "files/Errors.h"
+#include "platform/editor/Memo.h"
 #include "files/SysSeam.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"

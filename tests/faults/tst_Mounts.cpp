@@ -2,8 +2,8 @@
 // itself a mount point. Each needs mounting, which is tried and the test
 // skipped where it is not allowed.
 #include "frames/HtmFrame.h"
-#include "platform/Errors.h"
-#include "platform/Memo.h"
+#include "files/Errors.h"
+#include "platform/editor/Memo.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"
 

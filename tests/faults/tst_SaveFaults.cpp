@@ -4,8 +4,8 @@
 // is not the new text, and the document stays modified when the save did
 // not complete.
 #include "frames/HtmFrame.h"
-#include "platform/Errors.h"
-#include "platform/Memo.h"
+#include "files/Errors.h"
+#include "platform/editor/Memo.h"
 #include "files/SysSeam.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"

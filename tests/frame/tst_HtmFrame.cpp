@@ -1,9 +1,9 @@
 // The HTML frame on the real editor: files in and out, notifications,
 // states, and every failure with a real fault where one can be made.
 #include "frames/HtmFrame.h"
-#include "platform/Errors.h"
-#include "platform/Memo.h"
-#include "platform/WebBrowser.h"
+#include "files/Errors.h"
+#include "platform/editor/Memo.h"
+#include "platform/preview/WebBrowser.h"
 #include "files/SysSeam.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"

@@ -1,7 +1,7 @@
 // The caret's column, counted on from where it was last asked for: it must
 // match a count from the line's start after any mix of typing, deleting,
 // undo, caret moves and loads, on lines with multi-byte characters.
-#include "platform/Memo.h"
+#include "platform/editor/Memo.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

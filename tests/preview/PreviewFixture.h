@@ -4,9 +4,9 @@
 #pragma once
 
 #include "frames/HtmFrame.h"
-#include "platform/Memo.h"
-#include "platform/PageControl.h"
-#include "platform/WebBrowser.h"
+#include "platform/editor/Memo.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/preview/WebBrowser.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"
 

@@ -1,9 +1,9 @@
 // The "Preview" page on the real web engine: what it shows, when the page
 // turns reach the browser, where the focus goes, and the keys.
 #include "frames/HtmFrame.h"
-#include "platform/Memo.h"
-#include "platform/PageControl.h"
-#include "platform/WebBrowser.h"
+#include "platform/editor/Memo.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/preview/WebBrowser.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"
 

@@ -3,10 +3,10 @@
 // program): the turn to "Preview" shows the activation failure and the
 // editor goes on.
 #include "frames/HtmFrame.h"
-#include "platform/Application.h"
-#include "platform/Memo.h"
-#include "platform/PageControl.h"
-#include "platform/WebBrowser.h"
+#include "platform/application/Application.h"
+#include "platform/editor/Memo.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/preview/WebBrowser.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"
 

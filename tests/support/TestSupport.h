@@ -1,7 +1,7 @@
 // Small helpers shared by the tests.
 #pragma once
 
-#include "platform/Errors.h"
+#include "files/Errors.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // closing the window does not end the test program.
 #pragma once
 
-#include "platform/Application.h"
+#include "platform/application/Application.h"
 
 #include <QCoreApplication>
 #include <QFile>

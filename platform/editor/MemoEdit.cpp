@@ -1,10 +1,10 @@
 // The editor's editing side: its key map, the commands of an Edit menu,
 // searching and replacing, and what a View menu changes (colouring, line
 // numbers, wrapping, zoom).
-#include "platform/Memo.h"
+#include "platform/editor/Memo.h"
 
-#include "platform/Application.h"
-#include "platform/Errors.h"
+#include "platform/application/Application.h"
+#include "files/Errors.h"
 
 #include <Qsci/qscilexerhtml.h>
 

@@ -2,7 +2,7 @@
 // loading. The web engine behind it is started on the first navigation,
 // not with the control: starting it costs about as much as the rest of
 // the program's start-up together. The engine's code is a module of its own
-// (platform/WebEngine.h), so the program does not even link it until then.
+// (platform/preview/WebEngine.h), so the program does not even link it until then.
 #pragma once
 
 #include <QUrl>

@@ -1,6 +1,6 @@
-#include "platform/MainIcon.h"
+#include "platform/widgets/MainIcon.h"
 
-#include "platform/PrerenderedIcon.h"
+#include "platform/widgets/PrerenderedIcon.h"
 
 namespace Orvane {
 

@@ -1,6 +1,6 @@
-#include "platform/ConfirmBox.h"
+#include "platform/widgets/ConfirmBox.h"
 
-#include "platform/MessageBox.h"
+#include "platform/widgets/MessageBox.h"
 
 #include <QDialogButtonBox>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
-#include "platform/Application.h"
+#include "platform/application/Application.h"
 
-#include "platform/Errors.h"
-#include "platform/Style.h"
+#include "files/Errors.h"
+#include "platform/widgets/Style.h"
 
 #include <QAbstractEventDispatcher>
 #include <QFileInfo>

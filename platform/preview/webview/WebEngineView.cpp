@@ -6,7 +6,7 @@
 // local file: the page gets its own relative files and whatever the web
 // serves, and no more. Every setting that matters is set here, never left at
 // the engine's defaults.
-#include "platform/WebEngine.h"
+#include "platform/preview/WebEngine.h"
 
 #include <QAction>
 #include <QChildEvent>

@@ -1,6 +1,6 @@
-#include "platform/PageControl.h"
+#include "platform/widgets/PageControl.h"
 
-#include "platform/Application.h"
+#include "platform/application/Application.h"
 
 #include <QApplication>
 #include <QKeyEvent>

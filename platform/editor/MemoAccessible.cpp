@@ -1,6 +1,6 @@
-#include "platform/MemoAccessible.h"
+#include "platform/editor/MemoAccessible.h"
 
-#include "platform/Memo.h"
+#include "platform/editor/Memo.h"
 
 #include <QTextBoundaryFinder>
 

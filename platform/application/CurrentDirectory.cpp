@@ -1,4 +1,4 @@
-#include "platform/CurrentDirectory.h"
+#include "platform/application/CurrentDirectory.h"
 
 #include <cstdlib>
 #include <unistd.h>

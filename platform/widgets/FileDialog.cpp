@@ -1,6 +1,6 @@
-#include "platform/FileDialog.h"
+#include "platform/widgets/FileDialog.h"
 
-#include "platform/Errors.h"
+#include "files/Errors.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

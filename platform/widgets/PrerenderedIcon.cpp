@@ -1,6 +1,6 @@
-#include "platform/PrerenderedIcon.h"
+#include "platform/widgets/PrerenderedIcon.h"
 
-#include "platform/LazyIcon.h"
+#include "platform/widgets/LazyIcon.h"
 
 #include <QApplication>
 #include <QIconEngine>

@@ -1,5 +1,5 @@
 // What the browser control needs of the web engine, and no more. The engine
-// lives in a module of its own (platform/webview), loaded at the first
+// lives in a module of its own (platform/preview/webview), loaded at the first
 // navigation: merely linking Qt WebEngine into the program makes the
 // application object set up shared OpenGL contexts, which costs more than
 // the rest of the start-up together (about 150 ms and 85 MB measured here)

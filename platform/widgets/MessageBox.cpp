@@ -1,6 +1,6 @@
-#include "platform/MessageBox.h"
+#include "platform/widgets/MessageBox.h"
 
-#include "platform/Application.h"
+#include "platform/application/Application.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "platform/LazyIcon.h"
+#include "platform/widgets/LazyIcon.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/ToolTips.h"
+#include "platform/application/ToolTips.h"
 
 #include <QAction>
 #include <QApplication>

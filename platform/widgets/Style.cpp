@@ -1,6 +1,6 @@
-#include "platform/Style.h"
+#include "platform/widgets/Style.h"
 
-#include "platform/LazyIcon.h"
+#include "platform/widgets/LazyIcon.h"
 
 #include <QPointer>
 #include <QStyleOption>

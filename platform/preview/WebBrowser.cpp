@@ -1,9 +1,9 @@
-#include "platform/WebBrowser.h"
+#include "platform/preview/WebBrowser.h"
 
-#include "platform/Application.h"
-#include "platform/CurrentDirectory.h"
-#include "platform/Errors.h"
-#include "platform/WebEngine.h"
+#include "platform/application/Application.h"
+#include "platform/application/CurrentDirectory.h"
+#include "files/Errors.h"
+#include "platform/preview/WebEngine.h"
 
 #include <QCoreApplication>
 #include <QDir>

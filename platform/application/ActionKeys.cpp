@@ -1,4 +1,4 @@
-#include "platform/ActionKeys.h"
+#include "platform/application/ActionKeys.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "platform/Memo.h"
+#include "platform/editor/Memo.h"
 
-#include "platform/Errors.h"
-#include "platform/MemoAccessible.h"
+#include "files/Errors.h"
+#include "platform/editor/MemoAccessible.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/KeyState.h"
+#include "platform/application/KeyState.h"
 
 #include <QGuiApplication>
 
