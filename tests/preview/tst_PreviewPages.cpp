@@ -477,15 +477,15 @@ private Q_SLOTS:
         QFETCH(bool, Accept);
         const std::string Index = Dir->Path("site/index.html");
         const std::string Before = ReadBytes(Index);
-        const QStringList Listed = QDir(QString::fromStdString(Dir->Path("site"))).entryList(QDir::AllEntries);
-        const QString Act = Call.isEmpty()
-                                ? QString("document.getElementById('f').click()")
-                                : Call + ".then(() => window.result = 'written', e => window.result = e.name)";
+        const QString Act = Call.isEmpty() ? QString("document.getElementById('f').click()")
+                                           : "Promise.resolve().then(() => " + Call +
+                                                 ").then(() => window.result = 'written', e => window.result = e.name)";
         WriteBytes(Dir->Path("site/doc.htm"),
                    Page("", "<input type=\"file\" id=\"f\" onchange=\"window.result = 'chose ' + this.files[0].name + "
                             "' ' + this.files[0].size\"><button id=\"b\" style=\"position: fixed; left: 0; top: 0; "
                             "width: 300px; height: 100px\" onclick=\"" +
                                 Act.toHtmlEscaped() + "\">b</button>"));
+        const QStringList Listed = QDir(QString::fromStdString(Dir->Path("site"))).entryList(QDir::AllEntries);
         W->Frame->LoadFile(Dir->Path("site/doc.htm"));
         QVERIFY(W->ShowPreview());
         // Every box is answered: a chooser with the document's neighbour,
