@@ -288,9 +288,13 @@ private Q_SLOTS:
         ClickTab(PreviewTab);
         const QUrl Noname = QUrl::fromLocalFile(QString::fromStdString(Dir->Path("noname.htm")));
         QCOMPARE(Navigated->last().at(0).toUrl(), Noname);
-        // Missing: the engine's own page for it.
+        // Missing: a page of ours that says so.
         QTRY_COMPARE_WITH_TIMEOUT(Loaded->count(), Before + 1, 10000);
         QCOMPARE(Loaded->last().at(0).toBool(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Js("document.body.textContent").toString(),
+            Dir->Path("noname.htm").c_str() + QString(" does not exist: save the document to see it here."), 10000);
+        QCOMPARE(Loaded->count(), Before + 1);
 
         WriteBytes(Dir->Path("noname.htm"), Page("there now"));
         ShowText();
@@ -438,6 +442,36 @@ private Q_SLOTS:
         ShowText();
         ShowPreview();
         QCOMPARE(Js("document.title").toString(), QString("doc"));
+    }
+
+    // A link to what cannot be shown gets a page of ours that says what.
+    void linksToWhatCannotBeShown_data()
+    {
+        QTest::addColumn<QString>("Href");
+        QTest::addColumn<QString>("Says"); // after the name
+        QTest::newRow("folder") << "sub"
+                                << " is a folder: the preview shows files only.";
+        QTest::newRow("folder with a slash") << "sub/"
+                                             << " is a folder: the preview shows files only.";
+        QTest::newRow("missing file") << "gone.htm"
+                                      << " does not exist.";
+    }
+    void linksToWhatCannotBeShown()
+    {
+        QFETCH(QString, Href);
+        QFETCH(QString, Says);
+        ::mkdir(Dir->Path("sub").c_str(), 0755);
+        const std::string Path = Dir->Path("doc.htm");
+        WriteBytes(Path, Page("doc", "<a id=\"l\" href=\"" + Href.toStdString() + "\">there</a>"));
+        Frame->LoadFile(Path);
+        ShowPreview();
+        const QVariantList R =
+            Js("(() => { const r = document.getElementById('l').getBoundingClientRect(); return [r.x + 2, r.y + 2]; })()")
+                .toList();
+        QCOMPARE(R.size(), 2);
+        QTest::mouseClick(Browser()->View()->focusProxy(), Qt::LeftButton, {}, QPoint(R[0].toInt(), R[1].toInt()));
+        const QString Name = QString::fromStdString(Dir->Path(Href.toStdString()));
+        QTRY_COMPARE_WITH_TIMEOUT(Js("document.body.textContent").toString(), Name + Says, 10000);
     }
 
     void keysGoToTheBrowserFirst()

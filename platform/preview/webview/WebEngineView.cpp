@@ -24,6 +24,7 @@
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineFindTextResult>
 #include <QWebEngineFullScreenRequest>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineRegisterProtocolHandlerRequest>
@@ -37,6 +38,7 @@
 #include <QWheelEvent>
 
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -428,7 +430,18 @@ public:
         FView->setStatusTip(FStatusTip);
         for (QWidget* Child : FView->findChildren<QWidget*>()) Watch(Child);
         FView->installEventFilter(this);
-        if (Host.LoadFinished) QObject::connect(FView, &QWebEngineView::loadFinished, this, Host.LoadFinished);
+        if (Host.LoadFinished)
+            QObject::connect(FView, &QWebEngineView::loadFinished, this, [this, Done = Host.LoadFinished](bool Ok) {
+                // Our own page about a load that failed is no load of the host's.
+                if (FNoticeShown) {
+                    FNoticeShown = false;
+                    return;
+                }
+                Done(Ok);
+            });
+        QObject::connect(FPage, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& Info) {
+            if (Info.status() == QWebEngineLoadingInfo::LoadFailedStatus) ExplainFailure(Info.url());
+        });
         QObject::connect(
             FPage, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus Status, int Code) { RendererEnded(Status, Code); });
@@ -448,6 +461,7 @@ public:
     void Load(const QUrl& Url) override
     {
         FPage->AllowOneDialog();
+        FDocument = ShownUrl(Url);
         // After an in-page anchor the page shows the same file under a
         // fragment: loaded as it is shown, the engine takes the load as a
         // reload and the reader keeps the place, as after scrolling.
@@ -530,6 +544,41 @@ private:
         });
     }
 
+    // A local file that could not be shown gets a plain page of ours that
+    // says why, in place of the engine's, which names no file. A load that
+    // failed otherwise (stopped, say) is left as it is.
+    void ExplainFailure(const QUrl& Url)
+    {
+        if (!LocalScheme(Url)) return;
+        const QByteArray Path = LocalPath(Url);
+        const QString Name = QFile::decodeName(Path);
+        struct stat St;
+        QString Text;
+        if (::stat(Path.constData(), &St) != 0) {
+            const int Error = errno;
+            if (Error == ENOENT || Error == ENOTDIR)
+                Text = Url.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery) == FDocument
+                           ? QStringLiteral("%1 does not exist: save the document to see it here.").arg(Name)
+                           : QStringLiteral("%1 does not exist.").arg(Name);
+            else
+                Text = QStringLiteral("%1 cannot be read: %2.").arg(Name, QString::fromLocal8Bit(::strerror(Error)));
+        } else if (S_ISDIR(St.st_mode)) {
+            Text = QStringLiteral("%1 is a folder: the preview shows files only.").arg(Name);
+        } else if (!S_ISREG(St.st_mode)) {
+            Text = QStringLiteral("%1 is not a regular file: the preview shows files only.").arg(Name);
+        } else if (::access(Path.constData(), R_OK) != 0) {
+            Text = QStringLiteral("%1 cannot be read: %2.").arg(Name, QString::fromLocal8Bit(::strerror(errno)));
+        } else {
+            return;
+        }
+        QTimer::singleShot(0, this, [this, Text] {
+            FNoticeShown = true;
+            FPage->setHtml(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
+                                          "</head><body><p>%1</p></body></html>")
+                               .arg(Text.toHtmlEscaped()));
+        });
+    }
+
     void Watch(QWidget* Child)
     {
         Child->setStatusTip(FStatusTip);
@@ -538,6 +587,9 @@ private:
 
     std::function<void(int)> FZoomWheel;
     int FWheel = 0;
+    // The document of the last load, as shown.
+    QUrl FDocument;
+    bool FNoticeShown = false;
     const QString FStatusTip;
     QWebEngineProfile* FProfile = nullptr;
     TPreviewView* FView = nullptr;
