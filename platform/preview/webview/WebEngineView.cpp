@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QChildEvent>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QMouseEvent>
 #include <QFile>
 #include <QInputDialog>
 #include <QMenu>
@@ -25,6 +27,7 @@
 #include <QWebEngineFindTextResult>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineRegisterProtocolHandlerRequest>
@@ -291,6 +294,9 @@ void Harden(QWebEngineSettings* S)
     // No traffic the page did not ask for.
     S->setAttribute(QWebEngineSettings::HyperlinkAuditingEnabled, false);
     S->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+    // Links of schemes the engine does not know reach the page's
+    // acceptNavigationRequest, which hands on only what the user clicked.
+    S->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
 }
 
 // The page: every permission refused at once, and JavaScript boxes that
@@ -307,12 +313,42 @@ public:
                 [](QWebEngineRegisterProtocolHandlerRequest R) { R.reject(); });
         connect(this, &QWebEnginePage::fileSystemAccessRequested, this,
                 [](QWebEngineFileSystemAccessRequest R) { R.reject(); });
+        connect(this, &QWebEnginePage::linkHovered, this, [this](const QString& Url) { FHovered = QUrl(Url); });
+        // No window is made: a web link the user clicked goes to the
+        // desktop's browser.
+        connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& R) {
+            const QUrl Url = R.requestedUrl();
+            if (ForTheDesktop(Url) && TakeClick(Url)) QDesktopServices::openUrl(Url);
+        });
     }
+
+    // The user clicked in the page: the link under the pointer, if any, is
+    // the one they chose.
+    void NoteClick() { FClicked = FHovered; }
 
     // The next load may show one box again.
     void AllowOneDialog() { FDialogAllowed = true; }
 
 protected:
+    // A mailto: or tel: link goes to the desktop's handler (the engine hands
+    // it to QDesktopServices once this accepts it) only when the user
+    // clicked that link; no script sends one there, nor any other scheme
+    // the engine does not know.
+    bool acceptNavigationRequest(const QUrl& Url, NavigationType Type, bool IsMainFrame) override
+    {
+        static const QStringList Known{"http", "https", "file",  QString::fromLatin1(ShownScheme),
+                                       "data", "blob",  "about", "javascript"};
+        if (!Known.contains(Url.scheme())) return ForTheDesktop(Url) && TakeClick(Url);
+        return QWebEnginePage::acceptNavigationRequest(Url, Type, IsMainFrame);
+    }
+    // A file field chooses files to read, never one to write.
+    QStringList chooseFiles(FileSelectionMode Mode, const QStringList& OldFiles,
+                            const QStringList& AcceptedMimeTypes) override
+    {
+        if (Mode == FileSelectSave) return {};
+        return QWebEnginePage::chooseFiles(Mode, OldFiles, AcceptedMimeTypes);
+    }
+
     void javaScriptAlert(const QUrl&, const QString& Message) override
     {
         if (!TakeDialog()) return;
@@ -340,6 +376,18 @@ protected:
     }
 
 private:
+    static bool ForTheDesktop(const QUrl& Url)
+    {
+        static const QStringList Schemes{"http", "https", "mailto", "tel"};
+        return Schemes.contains(Url.scheme());
+    }
+    // Whether Url is the link of the user's last click, which counts once.
+    bool TakeClick(const QUrl& Url)
+    {
+        const bool Clicked = !FClicked.isEmpty() && FClicked == Url;
+        FClicked.clear();
+        return Clicked;
+    }
     QWidget* View() const { return QWebEngineView::forPage(this); }
     bool TakeDialog()
     {
@@ -350,6 +398,7 @@ private:
 
     const QString FDialogTitle;
     bool FDialogAllowed = true;
+    QUrl FHovered, FClicked;
 };
 
 // The view's context menu keeps only items that work in a preview: none
@@ -492,6 +541,10 @@ protected:
     {
         if (Watched == FView && E->type() == QEvent::ChildAdded) {
             if (auto* Child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(E)->child())) Watch(Child);
+        }
+        if (E->type() == QEvent::MouseButtonRelease && Watched != FView) {
+            const Qt::MouseButton B = static_cast<QMouseEvent*>(E)->button();
+            if (B == Qt::LeftButton || B == Qt::MiddleButton) FPage->NoteClick();
         }
         if (E->type() == QEvent::Wheel && FZoomWheel) {
             // The engine would zoom by itself, out of the host's sight.
