@@ -32,6 +32,7 @@ public:
     void Edit(TEditCommand Command) override;
     std::string SearchSeed() const override;
     void FindText(const TSearchOptions& Search, bool Forward, std::function<void(bool Found)> Done) override;
+    void CancelSearch() override;
     bool ReplaceText(const TSearchOptions& Search, const std::string& With) override;
     int ReplaceAllText(const TSearchOptions& Search, const std::string& With) override;
     int LineCount() const override;

@@ -4,6 +4,7 @@
 
 #include "platform/application/Application.h"
 #include "platform/editor/Memo.h"
+#include "platform/widgets/MessageBox.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/preview/WebBrowser.h"
 #include "ui_HtmFrame.h"
@@ -82,6 +83,8 @@ void THtmFrame::HtmViewZoomWheel(int Steps)
 
 void THtmFrame::PageControlChange(int)
 {
+    // A search of the text has nothing to show on the rendered page.
+    ui->HtmMemo->CancelSearch();
     EditStateChange();
 }
 
@@ -171,10 +174,22 @@ void THtmFrame::FindText(const TSearchOptions& Search, bool Forward, std::functi
         return;
     }
     TMemo* Memo = ui->HtmMemo;
-    Memo->StartSearch(MemoSearch(Search), Forward, [Memo, Done](long Start, long End) {
-        if (Start >= 0) Memo->SelectRange(Start, End);
-        if (Done) Done(Start >= 0);
+    Memo->StartSearch(MemoSearch(Search), Forward, [Memo, Done](const TMemoFound& Found) {
+        // An expression too complex for its limits is told like a search
+        // that found nothing, in the plain box; another failure as an error.
+        if (Found.TooComplex) return ShowMessage(QString::fromStdString(Found.Problem));
+        if (!Found.Problem.empty()) {
+            Guard([&] { throw ESearchError(Found.Problem); });
+            return;
+        }
+        if (Found.Start >= 0) Memo->SelectRange(Found.Start, Found.End);
+        if (Done) Done(Found.Start >= 0);
     });
+}
+
+void THtmFrame::CancelSearch()
+{
+    ui->HtmMemo->CancelSearch();
 }
 
 bool THtmFrame::ReplaceText(const TSearchOptions& Search, const std::string& With)
@@ -186,7 +201,12 @@ bool THtmFrame::ReplaceText(const TSearchOptions& Search, const std::string& Wit
 int THtmFrame::ReplaceAllText(const TSearchOptions& Search, const std::string& With)
 {
     if (!TextShown() || Search.Text.empty()) return 0;
-    return ui->HtmMemo->ReplaceAll(MemoSearch(Search), With);
+    try {
+        return ui->HtmMemo->ReplaceAll(MemoSearch(Search), With);
+    } catch (const ESearchLimit& E) {
+        ShowMessage(QString::fromUtf8(E.what()));
+        return -1;
+    }
 }
 
 int THtmFrame::LineCount() const

@@ -261,6 +261,10 @@ private Q_SLOTS:
         QCOMPARE(Sci(S::SCI_GETSELECTIONSTART), 0L);
         FindBox()->Form()->CancelButton->click();
         QVERIFY(!FindBox()->isVisible());
+        // The window takes the keys again once the box has gone (a window
+        // manager's part, which the offscreen platform leaves to us).
+        Pad->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
         Memo()->setFocus();
         QTest::keyClick(Memo(), Qt::Key_F3);
         QTRY_COMPARE(Sci(S::SCI_GETSELECTIONSTART), 4L);
@@ -290,7 +294,7 @@ private Q_SLOTS:
         auto Box = AnswerBox();
         InBox("a(", "FindNextButton", {{"regex", true}});
         QTRY_VERIFY(Box->Seen);
-        QCOMPARE(Box->Text, QStringLiteral("Invalid regular expression."));
+        QCOMPARE(Box->Text, QStringLiteral("Invalid regular expression: missing closing parenthesis at 2."));
     }
 
     void replace()
