@@ -95,8 +95,8 @@ TSearcher::TSearcher(const TMemoSearch& Search) : FExpression(Search.RegularExpr
     pcre2_set_newline(Compile, PCRE2_NEWLINE_ANYCRLF);
     int Error = 0;
     PCRE2_SIZE Offset = 0;
-    FPcre->Code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(Pattern.data()), Pattern.size(), Options,
-                                &Error, &Offset, Compile);
+    FPcre->Code =
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(Pattern.data()), Pattern.size(), Options, &Error, &Offset, Compile);
     pcre2_compile_context_free(Compile);
     if (!FPcre->Code) {
         if (Error == PCRE2_ERROR_NOMEMORY) throw EOutOfMemory("Out of memory");

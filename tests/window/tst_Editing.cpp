@@ -210,6 +210,12 @@ private Q_SLOTS:
                                             << "regex" << 3 << 3;
         QTest::newRow("expression, whole word") << "xab ab" << 0 << "a+b"
                                                 << "regex word" << 4 << 2;
+        QTest::newRow("accented capital") << "une \xc3\x89toile" << 0 << "\xc3\xa9toile"
+                                          << "" << 4 << 7;
+        QTest::newRow("expression across lines") << "ab\r\ncd" << 0 << "b\\r\\nc"
+                                                 << "regex" << 1 << 4;
+        QTest::newRow("$ before a line break") << "ab\r\ncd" << 0 << "b$"
+                                               << "regex" << 1 << 1;
         QTest::newRow("bytes beyond ASCII") << "\xc3\xa9t\xc3\xa9 \xc3\xa9" << 5 << "\xc3\xa9"
                                             << "" << 6 << 2;
     }
