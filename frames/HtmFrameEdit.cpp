@@ -84,7 +84,7 @@ void THtmFrame::HtmViewZoomWheel(int Steps)
 void THtmFrame::PageControlChange(int)
 {
     // A search of the text has nothing to show on the rendered page.
-    ui->HtmMemo->CancelSearch();
+    ui->HtmMemo->StopSearch();
     EditStateChange();
 }
 
@@ -189,7 +189,7 @@ void THtmFrame::FindText(const TSearchOptions& Search, bool Forward, std::functi
 
 void THtmFrame::CancelSearch()
 {
-    ui->HtmMemo->CancelSearch();
+    ui->HtmMemo->StopSearch();
 }
 
 bool THtmFrame::ReplaceText(const TSearchOptions& Search, const std::string& With)

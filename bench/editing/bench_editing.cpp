@@ -297,7 +297,10 @@ int RunHold(const char* File, const char* Pattern, double Patience)
     Meter.Stop();
     const double Took = double(Wall.nsecsElapsed()) / 1e9, Cpu = ProcCpuSeconds() - Cpu0;
     std::printf("%.6f %.6f %.6f %d\n", Took, Cpu, Meter.Longest, Ended);
-    return 0;
+    // A search told to stop ends at its next slice, which on such a line
+    // can be long; the editor's end would wait for it.
+    std::fflush(stdout);
+    ::_exit(0);
 }
 
 // Replace all through the frame; Expression: the same change made with an
@@ -459,7 +462,7 @@ int RunAll(const std::string& Self, int Runs)
         const char* Name;
         const char* Pattern;
     };
-    const THold Holds[] = {{"(a|aa)*c, 40 bytes of a", "(a|aa)*c"}, {"b*+\\r?c, 200 kB of b", "b*+\\r?c"}};
+    const THold Holds[] = {{"(a|aa)*c, 40 bytes of a", "(a|aa)*c"}, {"(?:b|x)*c, 200 kB of b", "(?:b|x)*c"}};
     std::printf("\nPathological expressions after 1 MB of HTML (medians of %d): ended by a limit, or by Escape "
                 "after 2 s\n",
                 Runs);

@@ -393,7 +393,7 @@ void TMemo::keyPressEvent(QKeyEvent* E)
         QWidget::focusNextPrevChild(Next);
         return;
     }
-    if (E->key() == Qt::Key_Escape) CancelSearch();
+    if (E->key() == Qt::Key_Escape) StopSearch();
     const Qt::KeyboardModifiers Mods = E->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
     if (Mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) && !InKeyMap(E->key(), Mods)) {
         // Scintilla would type the key's character; a combination that is

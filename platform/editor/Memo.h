@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QsciLexer;
 
@@ -109,7 +110,11 @@ public:
     // another document. A regular expression that does not compile raises
     // ESearchError here.
     void StartSearch(const TMemoSearch& Search, bool Forward, std::function<void(const TMemoFound&)> Done);
+    // Ends the search and waits for its thread to let go of the text (for
+    // the slice in hand), as a change of the text must.
     void CancelSearch();
+    // Ends the search without waiting: its thread stops at its next slice.
+    void StopSearch();
     bool Searching() const;
     // Selects Start..End and scrolls it into view.
     void SelectRange(long Start, long End);
@@ -205,6 +210,8 @@ private:
     int FWheelZoom = 0;
     std::unique_ptr<TMemoSearchJob, TMemoSearchJobDeleter> FSearch;
     unsigned FSearchSerial = 0;
+    // Searches told to stop whose threads may still be reading the text.
+    std::vector<std::unique_ptr<TMemoSearchJob, TMemoSearchJobDeleter>> FRetiredSearches;
 };
 
 } // namespace Orvane

@@ -358,7 +358,7 @@ private:
     void Measured(std::chrono::steady_clock::duration Took)
     {
         if (Took < std::chrono::microseconds(500))
-            FSlice = std::min(FSlice * 2, size_t(4) << 20);
+            FSlice = std::min(FSlice * 2, size_t(64) << 10);
         else if (Took > std::chrono::milliseconds(2))
             FSlice = std::max(FSlice / 4, size_t(1));
     }
@@ -429,7 +429,7 @@ void TMemoSearchJobDeleter::operator()(TMemoSearchJob* Job) const
 
 void TMemo::StartSearch(const TMemoSearch& Search, bool Forward, std::function<void(const TMemoFound&)> Done)
 {
-    CancelSearch();
+    StopSearch();
     // A pattern that does not compile is told here, before anything runs.
     auto Searcher = std::make_unique<TSearcher>(Search);
     const size_t Length = TextLength();
@@ -450,6 +450,12 @@ void TMemo::StartSearch(const TMemoSearch& Search, bool Forward, std::function<v
 void TMemo::SearchEnded(unsigned Serial)
 {
     // A search cancelled, or another one started since, has nothing to say.
+    for (auto It = FRetiredSearches.begin(); It != FRetiredSearches.end(); ++It)
+        if ((*It)->FSerial == Serial) {
+            (*It)->FThread.join();
+            FRetiredSearches.erase(It);
+            break;
+        }
     if (!FSearch || FSearch->FSerial != Serial) return;
     FSearch->FThread.join();
     const TMemoFound Found = std::move(FSearch->FFound);
@@ -460,10 +466,19 @@ void TMemo::SearchEnded(unsigned Serial)
 
 void TMemo::CancelSearch()
 {
+    StopSearch();
+    // The text is about to change or go: every thread reading it ends first.
+    for (auto& Job : FRetiredSearches) Job->FThread.join();
+    FRetiredSearches.clear();
+}
+
+void TMemo::StopSearch()
+{
     if (!FSearch) return;
+    // Told to stop, it ends at its next slice; nothing waits for it while
+    // the text stays as it is.
     FSearch->FStop = true;
-    FSearch->FThread.join();
-    FSearch.reset();
+    FRetiredSearches.push_back(std::move(FSearch));
 }
 
 bool TMemo::Searching() const
