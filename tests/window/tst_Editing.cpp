@@ -303,6 +303,25 @@ private Q_SLOTS:
         QCOMPARE(Box->Text, QStringLiteral("Invalid regular expression: missing closing parenthesis at 2."));
     }
 
+    // Cancel (or Escape) in the box ends a search still under way: it
+    // answers nothing, and the next search answers as usual.
+    void cancelFromTheBox()
+    {
+        Start();
+        Open(std::string(200000, 'a') + "\r\nb");
+        F()->FindAction->trigger();
+        auto Box = AnswerBox();
+        InBox("(?:a|x)*b", "FindNextButton", {{"regex", true}});
+        QVERIFY(Memo()->Searching());
+        FindBox()->Form()->CancelButton->click();
+        QVERIFY(!Memo()->Searching());
+        F()->FindAction->trigger();
+        InBox("b", "FindNextButton", {{"regex", false}});
+        QTRY_COMPARE(Selected(), std::string("b"));
+        QVERIFY(!Box->Seen);
+        CancelPendingAnswers();
+    }
+
     void replace()
     {
         Start();
