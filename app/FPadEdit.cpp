@@ -244,8 +244,9 @@ void TFramePad::FindFormReplaceAll(TFindForm* Sender)
 {
     FLastSearch = Sender->Options();
     if (FLastSearch.Text.empty()) return;
-    const int Count = FFileFrame->ReplaceAllText(FLastSearch, Sender->ReplaceWith());
-    if (Count >= 0) ui->StatusBar->SetPanelText(1, QStringLiteral("%1 replaced").arg(Count));
+    FFileFrame->ReplaceAllText(FLastSearch, Sender->ReplaceWith(), [this](int Count) {
+        ui->StatusBar->SetPanelText(1, QStringLiteral("%1 replaced").arg(Count));
+    });
 }
 
 void TFramePad::GoToLineActionExecute()

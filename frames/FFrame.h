@@ -90,9 +90,12 @@ public:
     virtual void CancelSearch() = 0;
     // Replaces the selection when it is a match; returns whether it was.
     virtual bool ReplaceText(const TSearchOptions& Search, const std::string& With) = 0;
-    // Replaces every match as one step to undo; returns how many, or -1
-    // when the frame told why it could not (and changed nothing).
-    virtual int ReplaceAllText(const TSearchOptions& Search, const std::string& With) = 0;
+    // Replaces every match as one step to undo; Done hears how many. Like
+    // FindText it may answer later, and not at all when an edit or another
+    // search came between or when the frame told why it could not; nothing
+    // is changed then.
+    virtual void ReplaceAllText(const TSearchOptions& Search, const std::string& With,
+                                std::function<void(int Count)> Done) = 0;
     virtual int LineCount() const = 0;
     // Caret to the start of Line, scrolled into view.
     virtual void GoToLine(int Line) = 0;

@@ -32,6 +32,18 @@ TMemoSearch MemoSearch(const TSearchOptions& Search)
     return M;
 }
 
+// An expression too complex for its limits is told like a search that
+// found nothing, in the plain box; another failure as an error. The search
+// has ended and let go of everything by then.
+bool ShownProblem(const TMemoFound& Found)
+{
+    if (Found.TooComplex)
+        ShowMessage(QString::fromStdString(Found.Problem));
+    else if (!Found.Problem.empty())
+        Guard([&] { throw ESearchError(Found.Problem); });
+    return !Found.Problem.empty();
+}
+
 } // namespace
 
 double THtmFrame::PageZoomFactor(int Steps)
@@ -175,13 +187,7 @@ void THtmFrame::FindText(const TSearchOptions& Search, bool Forward, std::functi
     }
     TMemo* Memo = ui->HtmMemo;
     Memo->StartSearch(MemoSearch(Search), Forward, [Memo, Done](const TMemoFound& Found) {
-        // An expression too complex for its limits is told like a search
-        // that found nothing, in the plain box; another failure as an error.
-        if (Found.TooComplex) return ShowMessage(QString::fromStdString(Found.Problem));
-        if (!Found.Problem.empty()) {
-            Guard([&] { throw ESearchError(Found.Problem); });
-            return;
-        }
+        if (ShownProblem(Found)) return;
         if (Found.Start >= 0) Memo->SelectRange(Found.Start, Found.End);
         if (Done) Done(Found.Start >= 0);
     });
@@ -198,15 +204,17 @@ bool THtmFrame::ReplaceText(const TSearchOptions& Search, const std::string& Wit
     return ui->HtmMemo->ReplaceSelection(MemoSearch(Search), With);
 }
 
-int THtmFrame::ReplaceAllText(const TSearchOptions& Search, const std::string& With)
+void THtmFrame::ReplaceAllText(const TSearchOptions& Search, const std::string& With,
+                               std::function<void(int Count)> Done)
 {
-    if (!TextShown() || Search.Text.empty()) return 0;
-    try {
-        return ui->HtmMemo->ReplaceAll(MemoSearch(Search), With);
-    } catch (const ESearchLimit& E) {
-        ShowMessage(QString::fromUtf8(E.what()));
-        return -1;
+    if (!TextShown() || Search.Text.empty()) {
+        if (Done) Done(0);
+        return;
     }
+    ui->HtmMemo->StartReplaceAll(MemoSearch(Search), With, [Done](const TMemoFound& Found) {
+        if (ShownProblem(Found)) return;
+        if (Done) Done(Found.Count);
+    });
 }
 
 int THtmFrame::LineCount() const

@@ -317,7 +317,13 @@ int RunReplace(const char* File, bool Expression)
     QElapsedTimer Wall;
     const double Cpu0 = ProcCpuSeconds();
     Wall.start();
-    const int Count = W.Frame->ReplaceAllText(O, Expression ? "pi$1n" : "piedn");
+    int Count = -1;
+    QEventLoop Loop;
+    W.Frame->ReplaceAllText(O, Expression ? "pi$1n" : "piedn", [&](int C) {
+        Count = C;
+        Loop.quit();
+    });
+    if (Count < 0) Loop.exec();
     const double Took = double(Wall.nsecsElapsed()) / 1e9, Cpu = ProcCpuSeconds() - Cpu0;
     std::printf("%.6f %.6f %d\n", Took, Cpu, Count);
     return 0;

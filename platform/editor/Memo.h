@@ -31,6 +31,7 @@ struct TMemoFound {
     long Start = -1, End = -1;
     std::string Problem;
     bool TooComplex = false;
+    int Count = 0; // replaced, for Replace all
 };
 
 // Why a document is shown without colours although colouring is asked for.
@@ -121,10 +122,13 @@ public:
     // Replaces the selection with With (its groups put in, for an
     // expression) when it is a match of Search.
     bool ReplaceSelection(const TMemoSearch& Search, const std::string& With);
-    // Replaces every match in the document, as one step to undo; returns
-    // how many. An expression that reaches its limits (ESearchLimit)
-    // changes nothing.
-    int ReplaceAll(const TMemoSearch& Search, const std::string& With);
+    // Replaces every match in the document, as one step to undo: the
+    // matches are looked for as a search is, on its thread, and replaced
+    // when all are known; Done then gets how many (Count). Cancelled, or
+    // ended by a problem, it changes nothing. A replacement naming a group
+    // the pattern lacks raises ESearchError here.
+    void StartReplaceAll(const TMemoSearch& Search, const std::string& With,
+                         std::function<void(const TMemoFound&)> Done);
 
     // ---- view
     // Colours the HTML with its CSS and JavaScript, unless the document is
@@ -175,7 +179,10 @@ private:
     // runs of letters and digits, one for the rest (see MemoEdit.cpp).
     void StyleWordRuns(long End);
     void FitLineNumbers();
+    void RunSearch(std::unique_ptr<TSearcher> Searcher, bool Forward, bool Wrap, bool ReplaceAll,
+                   std::function<void(const TMemoFound&)> Done);
     void SearchEnded(unsigned Serial);
+    int ApplyReplacements(const TMemoSearchJob& Job);
     void BeginBatch() { ++FEventDepth; }
     void EndBatch();
     void TextModified(int Position, int ModificationType);

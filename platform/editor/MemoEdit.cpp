@@ -331,7 +331,9 @@ public:
     void Run()
     {
         try {
-            if (FForward) {
+            if (FReplaceAll) {
+                Everything();
+            } else if (FForward) {
                 if (!Forwards(FSelectionEnd, FLength, FSelectionStart == FSelectionEnd) && FWrap && FSelectionEnd > 0)
                     Forwards(0, FSelectionEnd - 1, false);
             } else if (!Backwards(FSelectionStart) && FWrap) {
@@ -350,6 +352,12 @@ public:
     unsigned FSerial = 0;
     std::function<void(const TMemoFound&)> FDone;
     TMemoFound FFound;
+    // For Replace all: every match, and the replacements one after another,
+    // each ending at its entry of FEnds.
+    bool FReplaceAll = false;
+    std::vector<TSearchMatch> FMatches;
+    std::vector<size_t> FEnds;
+    std::string FReplacements;
 
 private:
     // The search goes through the starting places in slices, as many as
@@ -361,6 +369,30 @@ private:
             FSlice = std::min(FSlice * 2, size_t(64) << 10);
         else if (Took > std::chrono::milliseconds(2))
             FSlice = std::max(FSlice / 4, size_t(1));
+    }
+
+    // Every match, as one follows another from the start.
+    void Everything()
+    {
+        bool NotEmpty = false;
+        for (size_t At = 0; At <= FLength && !FStop;) {
+            const size_t To = std::min(FLength, At + FSlice - 1);
+            const auto Began = std::chrono::steady_clock::now();
+            TSearchMatch M;
+            const bool Any = FSearcher->Find(FText, FLength, At, To, NotEmpty, M);
+            Measured(std::chrono::steady_clock::now() - Began);
+            if (Any) {
+                FMatches.push_back(M);
+                FSearcher->AppendReplacement(FReplacements, FText);
+                FEnds.push_back(FReplacements.size());
+                NotEmpty = M.Start == M.End;
+                At = M.End;
+            } else {
+                if (To == FLength) break;
+                NotEmpty = false;
+                At = To + 1;
+            }
+        }
     }
 
     // The first match starting in From..Last.
@@ -431,12 +463,27 @@ void TMemo::StartSearch(const TMemoSearch& Search, bool Forward, std::function<v
 {
     StopSearch();
     // A pattern that does not compile is told here, before anything runs.
+    RunSearch(std::make_unique<TSearcher>(Search), Forward, Search.WrapAround, false, std::move(Done));
+}
+
+void TMemo::StartReplaceAll(const TMemoSearch& Search, const std::string& With,
+                            std::function<void(const TMemoFound&)> Done)
+{
+    StopSearch();
     auto Searcher = std::make_unique<TSearcher>(Search);
+    Searcher->PrepareReplacement(With);
+    RunSearch(std::move(Searcher), true, false, true, std::move(Done));
+}
+
+void TMemo::RunSearch(std::unique_ptr<TSearcher> Searcher, bool Forward, bool Wrap, bool ReplaceAll,
+                      std::function<void(const TMemoFound&)> Done)
+{
     const size_t Length = TextLength();
     const char* Text = CharacterPointer();
     FSearch.reset(new TMemoSearchJob(std::move(Searcher), Text, Length, size_t(SendScintilla(SCI_GETSELECTIONSTART)),
-                                     size_t(SendScintilla(SCI_GETSELECTIONEND)), Forward, Search.WrapAround));
+                                     size_t(SendScintilla(SCI_GETSELECTIONEND)), Forward, Wrap));
     TMemoSearchJob* Job = FSearch.get();
+    Job->FReplaceAll = ReplaceAll;
     Job->FSerial = ++FSearchSerial;
     Job->FDone = std::move(Done);
     const unsigned Serial = Job->FSerial;
@@ -458,9 +505,11 @@ void TMemo::SearchEnded(unsigned Serial)
         }
     if (!FSearch || FSearch->FSerial != Serial) return;
     FSearch->FThread.join();
-    const TMemoFound Found = std::move(FSearch->FFound);
-    auto Done = std::move(FSearch->FDone);
-    FSearch.reset();
+    std::unique_ptr<TMemoSearchJob, TMemoSearchJobDeleter> Job = std::move(FSearch);
+    TMemoFound Found = std::move(Job->FFound);
+    auto Done = std::move(Job->FDone);
+    if (Job->FReplaceAll && Found.Problem.empty()) Found.Count = ApplyReplacements(*Job);
+    Job.reset();
     if (Done) Done(Found);
 }
 
@@ -503,27 +552,9 @@ bool TMemo::ReplaceSelection(const TMemoSearch& Search, const std::string& With)
     return true;
 }
 
-int TMemo::ReplaceAll(const TMemoSearch& Search, const std::string& With)
+int TMemo::ApplyReplacements(const TMemoSearchJob& Job)
 {
-    CancelSearch();
-    TSearcher Searcher(Search);
-    Searcher.PrepareReplacement(With);
-    // Every match and its replacement first, on the text as it is: an
-    // expression that fails on the way changes nothing.
-    const char* Text = CharacterPointer();
-    const size_t Length = TextLength();
-    std::vector<TSearchMatch> Matches;
-    std::vector<size_t> Ends; // of each replacement in Replacements
-    std::string Replacements;
-    TSearchMatch M;
-    bool NotEmpty = false;
-    for (size_t At = 0; Searcher.Find(Text, Length, At, Length, NotEmpty, M);) {
-        Matches.push_back(M);
-        Searcher.AppendReplacement(Replacements, Text);
-        Ends.push_back(Replacements.size());
-        NotEmpty = M.Start == M.End;
-        At = M.End;
-    }
+    const std::vector<TSearchMatch>& Matches = Job.FMatches;
     if (Matches.empty()) return 0;
     BeginBatch();
     SendScintilla(SCI_BEGINUNDOACTION);
@@ -541,11 +572,11 @@ int TMemo::ReplaceAll(const TMemoSearch& Search, const std::string& With)
     size_t From = 0;
     for (size_t I = 0; I < Matches.size(); ++I) {
         const long Start = long(Matches[I].Start) + Shift, End = long(Matches[I].End) + Shift;
-        const size_t Size = Ends[I] - From;
+        const size_t Size = Job.FEnds[I] - From;
         SendScintilla(SCI_SETTARGETRANGE, Start, End);
-        SendScintilla(SCI_REPLACETARGET, Size, Replacements.data() + From);
+        SendScintilla(SCI_REPLACETARGET, Size, Job.FReplacements.data() + From);
         Shift += long(Size) - (End - Start);
-        From = Ends[I];
+        From = Job.FEnds[I];
     }
     return int(Matches.size());
 }

@@ -661,6 +661,17 @@ private Q_SLOTS:
         QCOMPARE(Answer, -1);
     }
 
+    // Replace all, waited for: how many, or -1 when it ended without an
+    // answer (a box said why).
+    int ReplaceAll(const TSearchOptions& O, const std::string& With)
+    {
+        int Count = -1;
+        Frame->ReplaceAllText(O, With, [&](int C) { Count = C; });
+        // -2: still under way when the wait ended.
+        if (!QTest::qWaitFor([&] { return Count >= 0 || !Memo()->Searching(); }, 20000)) return -2;
+        return Count;
+    }
+
     // Put Text in the frame as its file.
     void Load(const std::string& Text)
     {
@@ -692,7 +703,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(Answer, 1, 20000);
         QCOMPARE(Memo()->SendScintilla(TMemo::SCI_GETSELECTIONEND), long(Length));
         // The line, the empty end of it, and the empty last line.
-        QCOMPARE(Frame->ReplaceAllText(O, "x"), 3);
+        QCOMPARE(ReplaceAll(O, "x"), 3);
     }
 
     // Expressions whose work grows without bound with the text end with the
@@ -750,7 +761,7 @@ private Q_SLOTS:
 
         Memo()->SendScintilla(TMemo::SCI_SETSEL, 3L, 5L);
         auto Again = AnswerBox();
-        QCOMPARE(Frame->ReplaceAllText(O, "x"), -1);
+        QCOMPARE(ReplaceAll(O, "x"), -1);
         QTRY_VERIFY(Again->Seen);
         QCOMPARE(Again->Text, QStringLiteral("The regular expression is too complex to search"));
         QCOMPARE(Memo()->Text(), Text.toStdString());
@@ -758,38 +769,55 @@ private Q_SLOTS:
         QCOMPARE(Memo()->SendScintilla(TMemo::SCI_GETSELECTIONEND), 5L);
     }
 
-    // Escape and another document end a search that is
-    // still under way (an expression whose work grows with the square of
-    // the line, seconds here): it answers no more, and the next one does.
+    // Escape, an edit and another document end a search or a Replace all
+    // that is still under way (an expression whose work grows with the
+    // square of the line, seconds here): it answers no more and changes
+    // nothing, and the next search answers as usual.
     void searchCancelled_data()
     {
         QTest::addColumn<QString>("By");
-        QTest::newRow("Escape") << "escape";
-        QTest::newRow("another document") << "load";
+        QTest::addColumn<bool>("Replace");
+        for (const bool Replace : {false, true}) {
+            const char* What = Replace ? "Replace all" : "Find";
+            QTest::addRow("%s, Escape", What) << "escape" << Replace;
+            QTest::addRow("%s, an edit", What) << "edit" << Replace;
+            QTest::addRow("%s, another document", What) << "load" << Replace;
+        }
     }
     void searchCancelled()
     {
         QFETCH(QString, By);
-        Load(std::string(300000, 'a') + "\r\nc");
+        QFETCH(bool, Replace);
+        const std::string Text = std::string(300000, 'a') + "\r\nb";
+        Load(Text);
         TSearchOptions O;
-        O.Text = "[ab]*c";
+        O.Text = "(?:a|x)*b";
         O.RegularExpression = true;
         int Answer = -1;
-        Frame->FindText(O, true, [&](bool F) { Answer = F; });
+        if (Replace)
+            Frame->ReplaceAllText(O, "x", [&](int C) { Answer = C; });
+        else
+            Frame->FindText(O, true, [&](bool F) { Answer = F; });
         QVERIFY(Memo()->Searching());
+        std::string Expected = Text;
         if (By == "escape") {
             Memo()->setFocus();
             QTest::keyClick(Memo(), Qt::Key_Escape);
+        } else if (By == "edit") {
+            Memo()->SendScintilla(TMemo::SCI_INSERTTEXT, 0UL, "y");
+            Expected = "y" + Text;
         } else {
-            Load("one c");
+            Load("one b");
+            Expected = "one b";
         }
         QVERIFY(!Memo()->Searching());
-        O.Text = "c";
+        O.Text = "b";
         O.RegularExpression = false;
         int Next = -1;
         Frame->FindText(O, true, [&](bool F) { Next = F; });
         QTRY_COMPARE(Next, 1);
         QCOMPARE(Answer, -1);
+        QCOMPARE(Memo()->Text(), Expected);
     }
 
     // Replace all through a table: lines, bytes that are not UTF-8, groups,
@@ -878,7 +906,7 @@ private Q_SLOTS:
         O.RegularExpression = Options.contains("regex");
         O.MatchCase = Options.contains("case");
         O.WholeWord = Options.contains("word");
-        QCOMPARE(Frame->ReplaceAllText(O, With.toStdString()), Count);
+        QCOMPARE(ReplaceAll(O, With.toStdString()), Count);
         QCOMPARE(QByteArray::fromStdString(Memo()->Text()), Result);
         if (Count == 0) return;
         Frame->Edit(TEditCommand::Undo);
@@ -895,7 +923,7 @@ private Q_SLOTS:
             TSearchOptions O;
             O.Text = Expression ? "<(/?)b>" : "<b>";
             O.RegularExpression = Expression;
-            QCOMPARE(Frame->ReplaceAllText(O, Expression ? "<$1i>" : "<i>"), Expression ? 40000 : 20000);
+            QCOMPARE(ReplaceAll(O, Expression ? "<$1i>" : "<i>"), Expression ? 40000 : 20000);
             const std::string Start = Expression ? "<i>x0</i> <i>x1</i>" : "<i>x0</b> <i>x1</b>";
             QCOMPARE(Memo()->Text().substr(0, Start.size()), Start);
             Frame->Edit(TEditCommand::Undo);
@@ -913,7 +941,7 @@ private Q_SLOTS:
         TSearchOptions O;
         O.Text = "^";
         O.RegularExpression = true;
-        QCOMPARE(Frame->ReplaceAllText(O, "> "), 2);
+        QCOMPARE(ReplaceAll(O, "> "), 2);
         QCOMPARE(Memo()->Text(), std::string("> ab\r\n> ab"));
         QVERIFY(Frame->Modified());
         Frame->Edit(TEditCommand::Undo);

@@ -344,18 +344,18 @@ private Q_SLOTS:
 
         // Replace all: one step to undo, the count in the hint panel.
         InBox("cat", "ReplaceAllButton");
+        QTRY_COMPARE(F()->StatusBar->PanelText(1), QStringLiteral("2 replaced"));
         QCOMPARE(Memo()->Text(), std::string("cow cow dog cow"));
-        QCOMPARE(F()->StatusBar->PanelText(1), QStringLiteral("2 replaced"));
         F()->UndoAction->trigger();
         QCOMPARE(Memo()->Text(), std::string("cow cat dog cat"));
 
         // Expressions: groups in the replacement, empty matches end.
         FindBox()->Form()->ReplaceEdit->setText("<\\1>");
         InBox("(c\\w+)", "ReplaceAllButton", {{"regex", true}});
-        QCOMPARE(Memo()->Text(), std::string("<cow> <cat> dog <cat>"));
+        QTRY_COMPARE(Memo()->Text(), std::string("<cow> <cat> dog <cat>"));
         FindBox()->Form()->ReplaceEdit->setText("-");
         InBox("x*", "ReplaceAllButton", {{"regex", true}});
-        QCOMPARE(F()->StatusBar->PanelText(1), QStringLiteral("22 replaced"));
+        QTRY_COMPARE(F()->StatusBar->PanelText(1), QStringLiteral("22 replaced"));
     }
 
     void goToLine_data()
