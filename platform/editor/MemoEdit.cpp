@@ -309,12 +309,17 @@ void TMemo::SelectRange(long Start, long End)
 
 // ---------------------------------------------------------------- search
 
-// A search runs on a thread of its own, over the editor's text where it
-// lies (its buffer, the gap moved to the end), so that no expression can
-// hold the window. Nothing else moves or frees that buffer while the
-// search runs: any change of the text, a document put in its place and the
-// editor's end first stop the search and wait for the slice in hand, which
-// the thread keeps to a few milliseconds. The thread only reads; what it
+// A search (and Replace all looking for its matches) runs on a thread of
+// its own, over the editor's text where it lies (its buffer, the gap moved
+// to the end), so that no expression can hold the window. Nothing moves or
+// frees that buffer while a thread reads it: a change of the text, another
+// document and the editor's end first stop the search and wait for the
+// slice in hand. Slices are sized by measuring to about a millisecond; one
+// in which an expression's work per place suddenly grows (a pattern
+// quadratic in the line meeting a long line) takes longer, as PCRE2 cannot
+// be stopped from outside a match but by callouts, which would slow every
+// search several times. Escape, a new search, the Find box's Cancel and a
+// page turn only tell the thread to stop. The thread only reads; what it
 // found goes back to the window's thread as a queued call, and the job is
 // gone before the callback hears of it, so that a box the callback opens
 // finds nothing of the search left.
