@@ -820,6 +820,50 @@ private Q_SLOTS:
         QCOMPARE(Memo()->Text(), Expected);
     }
 
+    // Find previous: the last match that ends by the selection's start, as
+    // the matches of a line follow each other from its start.
+    void findPrevious_data()
+    {
+        QTest::addColumn<QByteArray>("Text");
+        QTest::addColumn<QString>("Pattern");
+        QTest::addColumn<bool>("Expression");
+        QTest::addColumn<int>("From"); // the selection, From..To
+        QTest::addColumn<int>("To");
+        QTest::addColumn<int>("Start"); // the match, -1: none
+        QTest::addColumn<int>("End");
+        QTest::newRow("plain word") << QByteArray("ab ab ab") << "ab" << false << 6 << 8 << 3 << 5;
+        QTest::newRow("expression") << QByteArray("ab ab ab") << "a." << true << 8 << 8 << 6 << 8;
+        QTest::newRow("a whole match, not its tail") << QByteArray("aaa bbb aaa") << "a+" << true << 8 << 11 << 0 << 3;
+        QTest::newRow("not the empty match at the caret") << QByteArray("ab") << "x*" << true << 2 << 2 << 1 << 1;
+        QTest::newRow("around the start") << QByteArray("ab cd") << "cd" << false << 0 << 0 << 3 << 5;
+        QTest::newRow("across lines") << QByteArray("ab\r\ncd") << "b\\r\\nc" << true << 6 << 6 << 1 << 5;
+        QTest::newRow("any case") << QByteArray("\xc3\x89t\xc3\xa9 x") << "\xc3\xa9T\xc3\x89" << false << 7 << 7 << 0
+                                  << 5;
+        QTest::newRow("none") << QByteArray("ab") << "q" << false << 1 << 1 << -1 << -1;
+    }
+    void findPrevious()
+    {
+        QFETCH(QByteArray, Text);
+        QFETCH(QString, Pattern);
+        QFETCH(bool, Expression);
+        QFETCH(int, From);
+        QFETCH(int, To);
+        QFETCH(int, Start);
+        QFETCH(int, End);
+        Load(Text.toStdString());
+        Memo()->SendScintilla(TMemo::SCI_SETSEL, long(From), long(To));
+        TSearchOptions O;
+        O.Text = Pattern.toStdString();
+        O.RegularExpression = Expression;
+        int Answer = -1;
+        Frame->FindText(O, false, [&](bool F) { Answer = F; });
+        QTRY_VERIFY(Answer >= 0);
+        QCOMPARE(Answer, int(Start >= 0));
+        if (Start < 0) return;
+        QCOMPARE(Memo()->SendScintilla(TMemo::SCI_GETSELECTIONSTART), long(Start));
+        QCOMPARE(Memo()->SendScintilla(TMemo::SCI_GETSELECTIONEND), long(End));
+    }
+
     // Replace all through a table: lines, bytes that are not UTF-8, groups,
     // words and letters of any script; each one step to undo.
     void replaceAll_data()
