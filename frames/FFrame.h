@@ -86,10 +86,16 @@ public:
     // scrolls it into view; Done hears whether there was one. It may answer
     // later, and not at all when an edit or another search came between.
     virtual void FindText(const TSearchOptions& Search, bool Forward, std::function<void(bool Found)> Done) = 0;
+    // Ends a search that has not answered yet; it answers no more.
+    virtual void CancelSearch() = 0;
     // Replaces the selection when it is a match; returns whether it was.
     virtual bool ReplaceText(const TSearchOptions& Search, const std::string& With) = 0;
-    // Replaces every match as one step to undo; returns how many.
-    virtual int ReplaceAllText(const TSearchOptions& Search, const std::string& With) = 0;
+    // Replaces every match as one step to undo; Done hears how many. Like
+    // FindText it may answer later, and not at all when an edit or another
+    // search came between or when the frame told why it could not; nothing
+    // is changed then.
+    virtual void ReplaceAllText(const TSearchOptions& Search, const std::string& With,
+                                std::function<void(int Count)> Done) = 0;
     virtual int LineCount() const = 0;
     // Caret to the start of Line, scrolled into view.
     virtual void GoToLine(int Line) = 0;

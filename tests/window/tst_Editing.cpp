@@ -210,6 +210,12 @@ private Q_SLOTS:
                                             << "regex" << 3 << 3;
         QTest::newRow("expression, whole word") << "xab ab" << 0 << "a+b"
                                                 << "regex word" << 4 << 2;
+        QTest::newRow("accented capital") << "une \xc3\x89toile" << 0 << "\xc3\xa9toile"
+                                          << "" << 4 << 7;
+        QTest::newRow("expression across lines") << "ab\r\ncd" << 0 << "b\\r\\nc"
+                                                 << "regex" << 1 << 4;
+        QTest::newRow("$ before a line break") << "ab\r\ncd" << 0 << "b$"
+                                               << "regex" << 1 << 1;
         QTest::newRow("bytes beyond ASCII") << "\xc3\xa9t\xc3\xa9 \xc3\xa9" << 5 << "\xc3\xa9"
                                             << "" << 6 << 2;
     }
@@ -261,6 +267,10 @@ private Q_SLOTS:
         QCOMPARE(Sci(S::SCI_GETSELECTIONSTART), 0L);
         FindBox()->Form()->CancelButton->click();
         QVERIFY(!FindBox()->isVisible());
+        // The window takes the keys again once the box has gone (a window
+        // manager's part, which the offscreen platform leaves to us).
+        Pad->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
         Memo()->setFocus();
         QTest::keyClick(Memo(), Qt::Key_F3);
         QTRY_COMPARE(Sci(S::SCI_GETSELECTIONSTART), 4L);
@@ -290,7 +300,26 @@ private Q_SLOTS:
         auto Box = AnswerBox();
         InBox("a(", "FindNextButton", {{"regex", true}});
         QTRY_VERIFY(Box->Seen);
-        QCOMPARE(Box->Text, QStringLiteral("Invalid regular expression."));
+        QCOMPARE(Box->Text, QStringLiteral("Invalid regular expression: missing closing parenthesis at 2."));
+    }
+
+    // Cancel (or Escape) in the box ends a search still under way: it
+    // answers nothing, and the next search answers as usual.
+    void cancelFromTheBox()
+    {
+        Start();
+        Open(std::string(200000, 'a') + "\r\nb");
+        F()->FindAction->trigger();
+        auto Box = AnswerBox();
+        InBox("(?:a|x)*b", "FindNextButton", {{"regex", true}});
+        QVERIFY(Memo()->Searching());
+        FindBox()->Form()->CancelButton->click();
+        QVERIFY(!Memo()->Searching());
+        F()->FindAction->trigger();
+        InBox("b", "FindNextButton", {{"regex", false}});
+        QTRY_COMPARE(Selected(), std::string("b"));
+        QVERIFY(!Box->Seen);
+        CancelPendingAnswers();
     }
 
     void replace()
@@ -315,18 +344,18 @@ private Q_SLOTS:
 
         // Replace all: one step to undo, the count in the hint panel.
         InBox("cat", "ReplaceAllButton");
+        QTRY_COMPARE(F()->StatusBar->PanelText(1), QStringLiteral("2 replaced"));
         QCOMPARE(Memo()->Text(), std::string("cow cow dog cow"));
-        QCOMPARE(F()->StatusBar->PanelText(1), QStringLiteral("2 replaced"));
         F()->UndoAction->trigger();
         QCOMPARE(Memo()->Text(), std::string("cow cat dog cat"));
 
         // Expressions: groups in the replacement, empty matches end.
         FindBox()->Form()->ReplaceEdit->setText("<\\1>");
         InBox("(c\\w+)", "ReplaceAllButton", {{"regex", true}});
-        QCOMPARE(Memo()->Text(), std::string("<cow> <cat> dog <cat>"));
+        QTRY_COMPARE(Memo()->Text(), std::string("<cow> <cat> dog <cat>"));
         FindBox()->Form()->ReplaceEdit->setText("-");
         InBox("x*", "ReplaceAllButton", {{"regex", true}});
-        QCOMPARE(F()->StatusBar->PanelText(1), QStringLiteral("22 replaced"));
+        QTRY_COMPARE(F()->StatusBar->PanelText(1), QStringLiteral("22 replaced"));
     }
 
     void goToLine_data()
