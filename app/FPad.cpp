@@ -229,6 +229,12 @@ bool TFramePad::QuerySave()
     case TConfirmAnswer::Cancel:
         return false;
     case TConfirmAnswer::Yes:
+        // A document with no name has nowhere to be saved: the user names
+        // the file, and cancelling that keeps the document.
+        if (FFileFrame->FileName().empty()) {
+            SaveAsActionExecute();
+            return !FFileFrame->Modified();
+        }
         // A save the user declined leaves the document to be kept.
         return SaveCurrentDocument();
     case TConfirmAnswer::No:

@@ -1342,6 +1342,30 @@ private Q_SLOTS:
         QCOMPARE(Memo()->Text().size(), Text.size() + 1);
     }
 
+    // A modified document with no name to be saved under: Yes in "Save
+    // changes?" asks for a name, and the exit goes on once it is saved;
+    // cancelling the dialog keeps the document and the window.
+    void exitWithNoNameAsksForOne_data()
+    {
+        QTest::addColumn<bool>("Named");
+        QTest::newRow("named") << true;
+        QTest::newRow("dialog cancelled") << false;
+    }
+    void exitWithNoNameAsksForOne()
+    {
+        QFETCH(bool, Named);
+        Start();
+        F()->CloseAction->trigger();
+        Frame->SetModified(true);
+        const std::string Name = Dir->Path("named.htm");
+        auto Answered = AnswerInTurn({Press("Yes"), Named ? Choose(QString::fromStdString(Name)) : Reject()});
+        Run("Exit");
+        QCOMPARE(*Answered, 2);
+        QCOMPARE(Exists(Name), Named);
+        QCOMPARE(Pad->isVisible(), !Named);
+        QCOMPARE(Frame->Modified(), !Named);
+    }
+
     // After Close the file commands' keys are consumed with the editor gone.
     void disabledKeysAfterClose()
     {
