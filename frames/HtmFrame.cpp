@@ -85,7 +85,6 @@ void THtmFrame::ClearText()
 
 void THtmFrame::ShowEditor()
 {
-    ui->HtmMemo->setEnabled(true);
     ui->HtmMemo->setVisible(true);
     ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->HtmSheet), true);
 }
@@ -95,12 +94,11 @@ void THtmFrame::HideEditor()
     // The editor does not hand the focus on when it is hidden (it keeps Tab
     // for itself), and a hidden editor with the focus would take typing
     // into a document that is gone: the focus goes to the tab strip first,
-    // where a frame with no document starts, and the editor takes none.
+    // where a frame with no document starts; hidden, the editor gets none.
     QWidget* Focus = QApplication::focusWidget();
     if (Focus && ui->PageControl->isAncestorOf(Focus) && Focus != ui->PageControl->tabBar())
         ui->PageControl->tabBar()->setFocus();
     ui->PageControl->SetActivePage(ui->TextSheet);
-    ui->HtmMemo->setEnabled(false);
     ui->HtmMemo->setVisible(false);
     ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->HtmSheet), false);
 }
