@@ -147,7 +147,13 @@ private Q_SLOTS:
             QTRY_COMPARE(Frame->Form()->PageControl->ActivePage(), Frame->Form()->TextSheet);
             Memo()->setFocus();
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        // Close by its action from the page: a key sent into the page passes
+        // through the engine's own objects, which the sanitizer build cannot
+        // check (they are built without type information).
+        if (Preview)
+            F()->CloseAction->trigger();
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
         QCOMPARE(Frame->FileName(), std::string());
         QCOMPARE(Pad->Caption(), QStringLiteral("Orvane"));
         QCOMPARE(Frame->Form()->PageControl->ActivePage(), Frame->Form()->TextSheet);
