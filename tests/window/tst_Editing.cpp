@@ -122,6 +122,60 @@ private Q_SLOTS:
         Dir.reset();
     }
 
+    // Close with the focus in the page shown, on "Preview" or in the editor:
+    // nothing of the document is left to take typing, and Exit ends without
+    // a question.
+    void closeLeavesNothingToType_data()
+    {
+        QTest::addColumn<bool>("Preview");
+        QTest::newRow("from the preview page") << true;
+        QTest::newRow("from the editor") << false;
+    }
+    void closeLeavesNothingToType()
+    {
+        QFETCH(bool, Preview);
+        Start();
+        Open("<p>doc</p>");
+        ToPreview(); // the page is made either way, to be clicked after Close
+        QWidget* Page = Frame->Form()->HtmView->View();
+        QVERIFY(Page);
+        if (Preview) {
+            QTest::mouseClick(Page, Qt::LeftButton, {}, Page->rect().center());
+            Page->setFocus();
+        } else {
+            QTest::keyClick(Page, Qt::Key_Tab, Qt::ControlModifier);
+            QTRY_COMPARE(Frame->Form()->PageControl->ActivePage(), Frame->Form()->TextSheet);
+            Memo()->setFocus();
+        }
+        // Close by its action from the page: a key sent into the page passes
+        // through the engine's own objects, which the sanitizer build cannot
+        // check (they are built without type information).
+        if (Preview)
+            F()->CloseAction->trigger();
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        QCOMPARE(Frame->FileName(), std::string());
+        QCOMPARE(Pad->Caption(), QStringLiteral("Orvane"));
+        QCOMPARE(Frame->Form()->PageControl->ActivePage(), Frame->Form()->TextSheet);
+        // A click anywhere in the frame, then typing.
+        for (QWidget* W : {static_cast<QWidget*>(Frame), static_cast<QWidget*>(Frame->Form()->PageControl),
+                           static_cast<QWidget*>(Frame->Form()->TextSheet), static_cast<QWidget*>(Memo()),
+                           Memo()->viewport(), Page}) {
+            QTest::mouseClick(W, Qt::LeftButton, {}, W->rect().center());
+            QWidget* Focus = QApplication::focusWidget();
+            QTest::keyClicks(Focus ? Focus : W, "typed");
+            QTest::keyClick(Focus ? Focus : W, Qt::Key_Return);
+            QVERIFY2(!Frame->Modified(), W->metaObject()->className());
+        }
+        QCOMPARE(Memo()->Text(), std::string());
+        QVERIFY(!Memo()->isVisible());
+        QVERIFY(!F()->SaveAction->isEnabled());
+        auto None = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 300);
+        F()->ExitAction->trigger();
+        QVERIFY(!*None);
+        QVERIFY(!Pad->isVisible());
+    }
+
     // Each command can act only when it has something to act on.
     void availability()
     {
