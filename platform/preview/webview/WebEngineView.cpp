@@ -258,8 +258,14 @@ public:
 
     // The next load may show one box again.
     void AllowOneDialog() { FDialogAllowed = true; }
+    std::function<void(int, const QString&, int, const QUrl&)> ConsoleMessage;
 
 protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel Level, const QString& Message, int Line,
+                                  const QString& Source) override
+    {
+        if (ConsoleMessage) ConsoleMessage(int(Level), Message, Line, QUrl(Source));
+    }
     void javaScriptAlert(const QUrl&, const QString& Message) override
     {
         if (!TakeDialog()) return;
@@ -385,6 +391,7 @@ public:
         if (Host.SelectionChanged)
             QObject::connect(FView, &QWebEngineView::selectionChanged, this, Host.SelectionChanged);
         FZoomWheel = Host.ZoomWheel;
+        FPage->ConsoleMessage = Host.ConsoleMessage;
     }
 
     ~TEngineView() override
