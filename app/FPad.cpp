@@ -131,12 +131,13 @@ void TFramePad::FormCreate()
 void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
 {
     Frame->setParent(ui->centralwidget);
-    ui->ClientLayout->addWidget(Frame, 1);
+    ui->ClientLayout->insertWidget(ui->ClientLayout->indexOf(ui->ProblemList), Frame, 1);
     FFileFrame = Frame;
     Bind(Frame, &TFileFrame::OnModifiedChange, this, &TFramePad::FrameModifiedChange);
     Bind(Frame, &TFileFrame::OnDiskChange, this, &TFramePad::FrameDiskChange);
     Bind(Frame, &TFileFrame::OnEditStateChange, this, &TFramePad::FrameEditStateChange);
     Bind(Frame, &TFileFrame::OnViewChange, this, &TFramePad::FrameViewChange);
+    BindProblems();
     // The View choices kept from the last run, before the first document.
     Frame->SetViewOptions(ReadViewOptions());
     FWrittenOptions = Frame->ViewOptions();

@@ -123,6 +123,8 @@ public:
     // Shows the text with the caret at the problem's place, where it has
     // one in the document.
     virtual void GoToProblem(size_t Index) { Q_UNUSED(Index); }
+    // The keyboard focus to the page shown.
+    virtual void FocusDocument() { setFocus(); }
 
     // Changes made to the document's file by other programs. The frame
     // watches the file it last loaded or saved; a file deleted or renamed

@@ -46,6 +46,7 @@ public:
     void SetProblemsChecked(bool On) override;
     std::vector<TProblem> Problems() const override;
     void GoToProblem(size_t Index) override;
+    void FocusDocument() override;
     // A console message of a page that shows the document: the "Preview"
     // page's browser reports here, and so may any other page of it.
     void PageConsoleMessage(int Level, const QString& Message, int Line, const QUrl& Source);

@@ -74,6 +74,14 @@ void THtmFrame::GoToProblem(size_t Index)
     EditStateChange();
 }
 
+void THtmFrame::FocusDocument()
+{
+    if (TextShown())
+        ui->HtmMemo->setFocus();
+    else if (!FileName().empty())
+        ui->HtmView->setFocus();
+}
+
 void THtmFrame::PageConsoleMessage(int Level, const QString& Message, int Line, const QUrl& Source)
 {
     if (!FProblems->On || FileName().empty()) return;
