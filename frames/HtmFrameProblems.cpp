@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <climits>
 
 namespace Orvane {
 
@@ -125,10 +126,12 @@ void THtmFrame::ShowProblems()
     TFrameProblems& F = *FProblems;
     std::vector<TProblem> Shown = F.Found;
     Shown.insert(Shown.end(), F.Scripts.begin(), F.Scripts.end());
-    // In the document's order; problems of other files after them.
+    // In the document's order, those of no line after them; problems of
+    // other files last.
     std::stable_sort(Shown.begin(), Shown.end(), [](const TProblem& A, const TProblem& B) {
         if (A.File.empty() != B.File.empty()) return A.File.empty();
-        return A.Line < B.Line;
+        const int LA = A.Line > 0 ? A.Line : INT_MAX, LB = B.Line > 0 ? B.Line : INT_MAX;
+        return LA < LB;
     });
     if (Shown == F.Shown) return;
     F.Shown = std::move(Shown);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <unordered_map>
 #include <string_view>
 #include <sys/stat.h>
 
@@ -149,6 +150,14 @@ struct TFindings {
     std::vector<TValue> Values;
     std::set<std::string> UnknownKnown; // standard elements Tidy does not know
     bool HasBase = false;
+    size_t Beyond = 0; // problems past ProblemListLimit, counted only
+
+    bool Full()
+    {
+        if (Found->size() < ProblemListLimit) return false;
+        ++Beyond;
+        return true;
+    }
 };
 
 std::string Lower(const char* S)
@@ -194,6 +203,7 @@ void TidyMessageHeard(void* Context, const TTidyMessage& M)
     if (Key == "ELEMENT_VERS_MISMATCH_ERROR" && Tag.find('-') != std::string::npos) return;
     if (Key == "DISCARDING_UNEXPECTED" && F.UnknownKnown.count(Tag.size() > 1 && Tag[0] == '/' ? Tag.substr(1) : Tag))
         return;
+    if (F.Full()) return;
     TProblem P;
     P.Kind = Kind;
     P.Line = std::max(M.Line, 0);
@@ -316,14 +326,22 @@ void CheckReferences(TFindings& F, const std::string& Path, const std::atomic<bo
 {
     const size_t Slash = Path.rfind('/');
     const std::string Folder = Slash == std::string::npos ? std::string("./") : Path.substr(0, Slash + 1);
+    // A page names the same few files again and again: each is looked at
+    // once.
+    std::unordered_map<std::string, bool> There;
     for (size_t N = 0; N < F.Values.size(); ++N) {
         if (Cancel && Cancel->load(std::memory_order_relaxed)) return;
         const TFindings::TValue& V = F.Values[N];
         const std::string& Value = V.Value;
         for (const auto& [Reference, At] : ReferencesIn(V.Attribute, Value)) {
             const std::string Target = LocalTarget(Reference, Folder, F.HasBase);
-            struct stat St;
-            if (Target.empty() || ::stat(Target.c_str(), &St) == 0) continue;
+            if (Target.empty()) continue;
+            auto Seen = There.find(Target);
+            if (Seen == There.end()) {
+                struct stat St;
+                Seen = There.emplace(Target, ::stat(Target.c_str(), &St) == 0).first;
+            }
+            if (Seen->second || F.Full()) continue;
             TProblem P;
             P.Kind = TProblemKind::Warning;
             P.Line = V.Line;
@@ -393,6 +411,13 @@ bool CheckHtml(std::string Text, const std::string& Path, std::vector<TProblem>&
     std::stable_sort(Found.begin(), Found.end(), [](const TProblem& A, const TProblem& B) {
         return A.Line != B.Line ? A.Line < B.Line : A.Column < B.Column;
     });
+    if (F.Beyond)
+        Found.push_back({TProblemKind::Warning,
+                         0,
+                         0,
+                         std::to_string(F.Beyond) + " more problems are not listed; the first " +
+                             std::to_string(ProblemListLimit) + " are",
+                         {}});
     return true;
 }
 

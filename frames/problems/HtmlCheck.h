@@ -19,6 +19,9 @@ namespace Orvane {
 
 // A larger page is not checked.
 constexpr size_t ProblemCheckLimit = 16u << 20;
+// No more problems are listed than this (the rest are counted): a list of
+// thousands helps no one, and making it would hold the window.
+constexpr size_t ProblemListLimit = 1000;
 
 // Checks Text, the page saved at Path (absolute), in UTF-8. Returns false,
 // with Found as far as it got, when Cancel was set before the end.

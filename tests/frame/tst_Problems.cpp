@@ -143,6 +143,17 @@ private Q_SLOTS:
         QCOMPARE(Described(Found), QStringList{"Warning 0:0 The document is larger than 16 MB and was not checked"});
     }
 
+    void ListHasALimit()
+    {
+        std::string Body;
+        for (size_t I = 0; I < ProblemListLimit + 200; ++I) Body += "<img src=\"gone.png\" alt=\"\">\r\n";
+        std::vector<TProblem> Found;
+        QVERIFY(CheckHtml(Page(Body.c_str()), FPage, Found));
+        QCOMPARE(Found.size(), ProblemListLimit + 1);
+        QCOMPARE(Describe(Found[ProblemListLimit - 1]), "Warning 1002:1 Missing file gone.png");
+        QCOMPARE(Describe(Found.back()), "Warning 0:0 200 more problems are not listed; the first 1000 are");
+    }
+
     void CancelledCheckStops()
     {
         std::atomic<bool> Cancel{true};
