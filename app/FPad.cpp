@@ -131,7 +131,7 @@ void TFramePad::FormCreate()
 void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
 {
     Frame->setParent(ui->centralwidget);
-    ui->ClientLayout->insertWidget(ui->ClientLayout->indexOf(ui->ProblemList), Frame, 1);
+    ui->ClientLayout->addWidget(Frame, 1);
     FFileFrame = Frame;
     Bind(Frame, &TFileFrame::OnModifiedChange, this, &TFramePad::FrameModifiedChange);
     Bind(Frame, &TFileFrame::OnDiskChange, this, &TFramePad::FrameDiskChange);

@@ -124,6 +124,9 @@ private:
 
     // The problems panel (FPadProblems.cpp).
     void BindProblems();
+    // The panel, made when first needed.
+    TProblemList* ProblemPanel();
+    bool ProblemsShown() const;
     void ShowProblems(bool Shown);
     void GoToNextProblem(int Step);
     void FrameProblemsChange(Orvane::TFileFrame* Sender);

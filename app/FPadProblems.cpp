@@ -54,21 +54,43 @@ void TFramePad::BindProblems()
     Bind(ui->NextProblemAction, &QAction::triggered, this, &TFramePad::NextProblemActionExecute);
     Bind(ui->PreviousProblemAction, &QAction::triggered, this, &TFramePad::PreviousProblemActionExecute);
     Bind(FFileFrame, &TFileFrame::OnProblemsChange, this, &TFramePad::FrameProblemsChange);
-    Bind(ui->ProblemList, &TProblemList::Activated, this, &TFramePad::ProblemListActivated);
-    Bind(ui->ProblemList, &TProblemList::Escaped, this, &TFramePad::ProblemListEscaped);
     // As the last run left it, before the first document.
     const QVariant Kept = ProblemSettings().value(QLatin1String(ProblemsKey));
     const QString K = Kept.toString().trimmed().toLower();
     if (K == QLatin1String("true") || K == QLatin1String("1")) ShowProblems(true);
 }
 
+TProblemList* TFramePad::ProblemPanel()
+{
+    if (ui->ProblemList) return ui->ProblemList;
+    // Under the frame, a few rows high.
+    auto* List = new TProblemList(ui->centralwidget);
+    List->setObjectName(QStringLiteral("ProblemList"));
+    List->setAccessibleName(QStringLiteral("Problems"));
+    List->setStatusTip(QStringLiteral("Problems of the page as saved: Return goes to one, Escape back to the page"));
+    List->setMinimumHeight(60);
+    List->setMaximumHeight(140);
+    List->setVisible(false);
+    ui->ClientLayout->addWidget(List);
+    ui->ProblemList = List;
+    Bind(List, &TProblemList::Activated, this, &TFramePad::ProblemListActivated);
+    Bind(List, &TProblemList::Escaped, this, &TFramePad::ProblemListEscaped);
+    return List;
+}
+
+bool TFramePad::ProblemsShown() const
+{
+    return ui->ProblemList && ui->ProblemList->isVisibleTo(this);
+}
+
 void TFramePad::ShowProblems(bool Shown)
 {
     ui->ProblemsAction->setChecked(Shown);
-    ui->ProblemList->setVisible(Shown);
-    if (!Shown) {
+    if (Shown) ProblemPanel()->setVisible(true);
+    if (!Shown && ui->ProblemList) {
         FProblemStepDue = 0;
         if (ui->ProblemList->hasFocus()) FFileFrame->FocusDocument();
+        ui->ProblemList->setVisible(false);
     }
     // Only a document whose problems show is checked: with the panel
     // closed, nothing runs and nothing is marked.
@@ -78,7 +100,7 @@ void TFramePad::ShowProblems(bool Shown)
 
 void TFramePad::ProblemsActionExecute()
 {
-    const bool Shown = !ui->ProblemList->isVisibleTo(this);
+    const bool Shown = !ProblemsShown();
     ShowProblems(Shown);
     // Written only when the choice changes, as the other View choices.
     QSettings S = ProblemSettings();
@@ -98,7 +120,7 @@ void TFramePad::PreviousProblemActionExecute()
 
 void TFramePad::GoToNextProblem(int Step)
 {
-    if (!ui->ProblemList->isVisibleTo(this)) {
+    if (!ProblemsShown()) {
         ShowProblems(true);
         QSettings S = ProblemSettings();
         S.setValue(QLatin1String(ProblemsKey), true);
@@ -117,8 +139,8 @@ void TFramePad::GoToNextProblem(int Step)
 
 void TFramePad::FrameProblemsChange(TFileFrame*)
 {
-    if (!ui->ProblemList->isVisibleTo(this)) {
-        ui->ProblemList->SetRows({});
+    if (!ProblemsShown()) {
+        if (ui->ProblemList) ui->ProblemList->SetRows({});
         return;
     }
     std::vector<TProblemRow> Rows;

@@ -68,7 +68,7 @@ private Q_SLOTS:
     void ClosedByDefaultChecksNothing()
     {
         Start();
-        QVERIFY(!List()->isVisible());
+        QVERIFY(!List()); // not even made
         QVERIFY(!F()->ProblemsAction->isChecked());
         QTest::qWait(0);
         QVERIFY(Frame->Problems().empty());
