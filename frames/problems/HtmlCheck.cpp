@@ -397,7 +397,14 @@ bool CheckHtml(std::string Text, const std::string& Path, std::vector<TProblem>&
     Report.Message = TidyMessageHeard;
     Report.Value = TidyValueHeard;
     Report.Cancel = Cancel;
-    switch (Tidy(Checked.data(), Checked.size(), Report)) {
+    // Tidy keeps globals of its own (the language of its messages among
+    // them) and does not say it may run on two threads at once: one check
+    // in Tidy at a time. A cancelled one gives up within 4 kB of input.
+    static std::mutex InTidy;
+    std::unique_lock<std::mutex> One(InTidy);
+    const TTidyResult Result = Tidy(Checked.data(), Checked.size(), Report);
+    One.unlock();
+    switch (Result) {
     case TTidyResult::Cancelled:
         return false;
     case TTidyResult::Failed:
