@@ -92,6 +92,18 @@ const TCase Cases[] = {
      "<p style=\"background: url('../none.png')\">x</p>",
      {"Warning 3:1 found <style> tag in <body>! fix-style-tags: yes to move.", "Warning 5:21 Missing file gone.png",
       "Warning 6:9 Missing file ../none.png"}},
+    {"absolute paths and file URLs",
+     "<img src=\"/no-such-orvane-folder/a.png\" alt=\"\"><img src=\"file:///no-such-orvane-folder/b%20c.png\" alt=\"\">"
+     "<img src=\"file://elsewhere/no-such.png\" alt=\"\">",
+     {"Warning 3:1 Missing file /no-such-orvane-folder/a.png",
+      "Warning 3:48 Missing file file:///no-such-orvane-folder/b%20c.png"}},
+    {"a base element's address is not the folder's",
+     "<base href=\"https://example.org/\"><img src=\"gone.png\" alt=\"\">",
+     {}},
+    {"a template in a script's text is text",
+     "<script>var t = '<template>';</script>\r\n<foo>x</foo>",
+     {"Error 4:1 <foo> is not recognized!", "Warning 4:1 discarding unexpected <foo>",
+      "Warning 4:7 discarding unexpected </foo>"}},
     {"template references are not the page's", "<template><img src=\"gone.png\" alt=\"\"></template>", {}},
 };
 
