@@ -111,7 +111,11 @@ private Q_SLOTS:
         Start();
         F()->ProblemsAction->trigger();
         QTRY_COMPARE(List()->RowCount(), 5);
-        List()->setFocus();
+        // Reached from the editor by Tab, as every control of the window.
+        Memo()->setFocus();
+        for (int I = 0; I < 4 && !List()->hasFocus(); ++I) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(List()->hasFocus());
+        List()->SetCurrentRow(0);
         QTest::keyClick(List(), Qt::Key_Down);
         QTest::keyClick(List(), Qt::Key_Down);
         QTest::keyClick(List(), Qt::Key_Down);
