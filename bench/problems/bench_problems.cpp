@@ -9,7 +9,9 @@
 // clock tick's resolution): the ratio is given for both, so that work the wall clock
 // does not see (another thread's) is counted. The hold is the longest gap
 // between the ticks of a 1 ms timer on the window's thread: a hold can only
-// make it larger.
+// make it larger. Beside it, the CPU the window's thread used in that gap
+// (/proc/thread-self/schedstat): a gap much longer than its CPU is the
+// machine's load, not work of ours.
 #include "frames/HtmFrame.h"
 #include "frames/problems/HtmlCheck.h"
 
@@ -118,21 +120,36 @@ void TidyParse(const std::string& Text)
     tidyRelease(Doc);
 }
 
+// CPU of the calling thread, ns (schedstat: no tick's rounding).
+double ThreadCpu()
+{
+    std::ifstream In("/proc/thread-self/schedstat");
+    double Ns = 0;
+    In >> Ns;
+    return Ns;
+}
+
 // A check as the frame runs it, from the window's asking for it to the
 // rows and marks made from its result; Hold gets the longest gap between
 // the window thread's timer ticks meanwhile.
-TSpan Checked(THtmFrame& Frame, double& Hold, size_t& Found)
+TSpan Checked(THtmFrame& Frame, double& Hold, double& HoldCpu, size_t& Found)
 {
     Frame.SetProblemsChecked(false);
     QTimer Tick;
     Tick.setInterval(1);
     Tick.setTimerType(Qt::PreciseTimer);
     QElapsedTimer Since;
-    double Longest = 0;
-    QObject::connect(&Tick, &QTimer::timeout, [&] {
-        Longest = std::max(Longest, Since.nsecsElapsed() / 1e6);
+    double Longest = 0, LongestCpu = 0, SinceCpu = 0;
+    auto Gap = [&] {
+        const double Wall = Since.nsecsElapsed() / 1e6, Cpu = (ThreadCpu() - SinceCpu) / 1e6;
+        if (Wall > Longest) {
+            Longest = Wall;
+            LongestCpu = Cpu;
+        }
         Since.restart();
-    });
+        SinceCpu = ThreadCpu();
+    };
+    QObject::connect(&Tick, &QTimer::timeout, Gap);
     bool Done = false;
     QMetaObject::Connection Heard = QObject::connect(&Frame, &TFileFrame::OnProblemsChange, [&] {
         Found = Frame.Problems().size();
@@ -141,14 +158,16 @@ TSpan Checked(THtmFrame& Frame, double& Hold, size_t& Found)
     TSpan S = Measure([&] {
         Tick.start();
         Since.start();
+        SinceCpu = ThreadCpu();
         // The copy of the editor's bytes is in the hold.
         Frame.SetProblemsChecked(true);
         while (!Done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        Longest = std::max(Longest, Since.nsecsElapsed() / 1e6);
+        Gap();
         Tick.stop();
     });
     QObject::disconnect(Heard);
     Hold = Longest;
+    HoldCpu = LongestCpu;
     return S;
 }
 
@@ -168,7 +187,7 @@ int main(int argc, char** argv)
     THtmFrame Frame;
     Frame.LoadFile(Path);
     std::vector<TSpan> Ours, Plain;
-    double Hold = 0, Holds = 0;
+    double Hold = 0, Holds = 0, HoldCpu = 0, HoldsCpu = 0;
     size_t Found = 0;
     for (int R = 0; R < Runs; ++R) {
         // Taking turns, so that neither always runs first.
@@ -180,8 +199,11 @@ int main(int argc, char** argv)
             }));
         };
         if (R % 2) Base();
-        Ours.push_back(Checked(Frame, Hold, Found));
-        Holds = std::max(Holds, Hold);
+        Ours.push_back(Checked(Frame, Hold, HoldCpu, Found));
+        if (Hold > Holds) {
+            Holds = Hold;
+            HoldsCpu = HoldCpu;
+        }
         if (!(R % 2)) Base();
     }
     const TSpan A = Median(Ours), B = Median(Plain);
@@ -192,17 +214,18 @@ int main(int argc, char** argv)
     const double Ratio = std::max(A.Wall / B.Wall, A.Cpu / B.Cpu);
     std::printf("  ratio %.2fx wall, %.2fx cpu (target within 1.5x: %s)\n", A.Wall / B.Wall, A.Cpu / B.Cpu,
                 Ratio <= 1.5 ? "met" : "MISSED");
-    std::printf("  longest hold of the window's thread: %.1f ms (target under 50 ms: %s)\n", Holds,
-                Holds < 50 ? "met" : "MISSED");
+    std::printf("  longest hold of the window's thread: %.1f ms, %.1f ms of its CPU in it (target under 50 ms: %s)\n",
+                Holds, HoldsCpu, Holds < 50 ? "met" : "MISSED");
 
     // The largest page checked: the hold is the copy of its bytes.
     std::string Large;
     while (Large.size() + Page.size() <= ProblemCheckLimit) Large += Page;
-    double LargeHold = 0;
+    double LargeHold = 0, LargeHoldCpu = 0;
     std::ofstream(Path, std::ios::binary | std::ios::trunc) << Large;
     Frame.LoadFile(Path);
-    const TSpan L = Checked(Frame, LargeHold, Found);
-    std::printf("  %zu MB page: check %.0f ms wall, %.0f ms cpu; longest hold %.1f ms (target under 50 ms: %s)\n",
-                Large.size() >> 20, L.Wall, L.Cpu, LargeHold, LargeHold < 50 ? "met" : "MISSED");
+    const TSpan L = Checked(Frame, LargeHold, LargeHoldCpu, Found);
+    std::printf("  %zu MB page: check %.0f ms wall, %.0f ms cpu; longest hold %.1f ms, %.1f ms of its CPU in it "
+                "(target under 50 ms: %s)\n",
+                Large.size() >> 20, L.Wall, L.Cpu, LargeHold, LargeHoldCpu, LargeHold < 50 ? "met" : "MISSED");
     return 0;
 }
