@@ -272,7 +272,7 @@ std::string LocalTarget(const std::string& Reference, const std::string& Folder,
     if (R.empty()) return {};
     std::string Decoded;
     for (size_t I = 0; I < R.size(); ++I) {
-        if (R[I] == '%' && I + 2 < R.size() + 0 && HexValue(R[I + 1]) >= 0 && HexValue(R[I + 2]) >= 0) {
+        if (R[I] == '%' && I + 2 < R.size() && HexValue(R[I + 1]) >= 0 && HexValue(R[I + 2]) >= 0) {
             Decoded += char(HexValue(R[I + 1]) * 16 + HexValue(R[I + 2]));
             I += 2;
         } else if (R.compare(I, 5, "&amp;") == 0) {
