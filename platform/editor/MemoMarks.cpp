@@ -23,14 +23,17 @@ long Bgr(QColor C)
 
 int TMemo::AddLineMark(int Line, TLineMark Kind)
 {
+    // Scintilla draws a line's markers in the order of their numbers: an
+    // error's goes last, over a warning's on the same line.
     static const struct {
         int Symbol;
         QColor Fill;
     } Looks[] = {
-        {SC_MARK_CIRCLE, QColor(0xd0, 0x20, 0x20)},
         {SC_MARK_ROUNDRECT, QColor(0xe0, 0xa0, 0x10)},
         {SC_MARK_SHORTARROW, QColor(0xb0, 0x30, 0xb0)},
+        {SC_MARK_CIRCLE, QColor(0xd0, 0x20, 0x20)},
     };
+    auto Number = [](TLineMark K) { return K == TLineMark::Warning ? 0L : K == TLineMark::ScriptError ? 1L : 2L; };
     if (SendScintilla(SCI_GETMARGINWIDTHN, MarkMargin) == 0) {
         for (int N = 0; N < 3; ++N) {
             SendScintilla(SCI_MARKERDEFINE, N, long(Looks[N].Symbol));
@@ -41,7 +44,7 @@ int TMemo::AddLineMark(int Line, TLineMark Kind)
         SendScintilla(SCI_SETMARGINMASKN, MarkMargin, MarkMask);
         SendScintilla(SCI_SETMARGINWIDTHN, MarkMargin, long(fontMetrics().height()));
     }
-    return int(SendScintilla(SCI_MARKERADD, long(Line - 1), long(Kind)));
+    return int(SendScintilla(SCI_MARKERADD, long(Line - 1), Number(Kind)));
 }
 
 int TMemo::LineOfMark(int Handle) const

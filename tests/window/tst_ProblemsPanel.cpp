@@ -104,6 +104,12 @@ private Q_SLOTS:
         // A margin mark on each line with a problem.
         for (unsigned long Line : {3UL, 4UL, 5UL}) QVERIFY(Memo()->SendScintilla(S::SCI_MARKERGET, Line) != 0);
         QCOMPARE(Memo()->SendScintilla(S::SCI_MARKERGET, 2UL), 0L);
+        // An error's mark is drawn over a warning's on the same line (the
+        // higher marker number comes last).
+        const long Line4 = Memo()->SendScintilla(S::SCI_MARKERGET, 3UL);
+        QVERIFY(Line4 & 0x4);
+        QVERIFY(Line4 & 0x1);
+        QCOMPARE(Memo()->SendScintilla(S::SCI_MARKERGET, 4UL), 0x1L);
     }
 
     void ReturnAndEscapeInTheList()
