@@ -137,6 +137,7 @@ void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
     Bind(Frame, &TFileFrame::OnDiskChange, this, &TFramePad::FrameDiskChange);
     Bind(Frame, &TFileFrame::OnEditStateChange, this, &TFramePad::FrameEditStateChange);
     Bind(Frame, &TFileFrame::OnViewChange, this, &TFramePad::FrameViewChange);
+    BindProblems();
     // The View choices kept from the last run, before the first document.
     Frame->SetViewOptions(ReadViewOptions());
     FWrittenOptions = Frame->ViewOptions();

@@ -18,6 +18,7 @@ namespace Orvane {
 class TFileDialog;
 class TFindForm;
 class TGoToLineForm;
+class TProblemList;
 struct TFramePadForm;
 
 class TFramePad : public QMainWindow {
@@ -76,6 +77,9 @@ public:
     void ZoomInActionExecute();
     void ZoomOutActionExecute();
     void NormalSizeActionExecute();
+    void ProblemsActionExecute();
+    void NextProblemActionExecute();
+    void PreviousProblemActionExecute();
 
 protected:
     bool event(QEvent* E) override;
@@ -118,6 +122,19 @@ private:
     void ChangeViewOptions(const TViewOptions& Options);
     TViewOptions ReadViewOptions() const;
     void WriteViewOptions(const TViewOptions& Options);
+
+    // The problems panel (FPadProblems.cpp).
+    void BindProblems();
+    // The panel, made when first needed.
+    TProblemList* ProblemPanel();
+    bool ProblemsShown() const;
+    void ShowProblems(bool Shown);
+    void GoToNextProblem(int Step);
+    void FrameProblemsChange(Orvane::TFileFrame* Sender);
+    void ProblemListActivated(Orvane::TProblemList* Sender, int Row);
+    void ProblemListEscaped(Orvane::TProblemList* Sender);
+    // F8 before the check answered: the step to take when it does.
+    int FProblemStepDue = 0;
 
     std::unique_ptr<TFramePadForm> ui;
     TFileFrame* FFileFrame = nullptr;

@@ -48,6 +48,22 @@ struct TViewOptions {
 // Whether the document is shown coloured.
 enum class TColouring { Shown, Off, TooLarge, LongLine };
 
+// A problem found in the document as saved. Line and Column 1-based, the
+// column in characters, 0 where unknown; File, for a script error in
+// another file, names that file, and Line is then its line. Message in
+// UTF-8.
+enum class TProblemKind { Error, Warning, ScriptError };
+struct TProblem {
+    TProblemKind Kind = TProblemKind::Error;
+    int Line = 0, Column = 0;
+    std::string Message;
+    std::string File;
+    bool operator==(const TProblem& O) const
+    {
+        return Kind == O.Kind && Line == O.Line && Column == O.Column && Message == O.Message && File == O.File;
+    }
+};
+
 class TFileFrame : public QWidget {
     Q_OBJECT
 
@@ -106,6 +122,17 @@ public:
     // Zooms the page shown by Steps; 0 brings it back to its normal size.
     virtual void Zoom(int Steps) = 0;
 
+    // Problems: a kind of document that checks itself does so while the
+    // window shows its problems (On), after each load and save; the others
+    // have none.
+    virtual void SetProblemsChecked(bool On) { Q_UNUSED(On); }
+    virtual std::vector<TProblem> Problems() const { return {}; }
+    // Shows the text with the caret at the problem's place, where it has
+    // one in the document.
+    virtual void GoToProblem(size_t Index) { Q_UNUSED(Index); }
+    // The keyboard focus to the page shown.
+    virtual void FocusDocument() { setFocus(); }
+
     // Changes made to the document's file by other programs. The frame
     // watches the file it last loaded or saved; a file deleted or renamed
     // away makes the document modified at once (there is nothing on disk to
@@ -139,6 +166,9 @@ Q_SIGNALS:
     // colouring of the document did.
     void OnViewChange(Orvane::TFileFrame* Sender);
     void OnDiskChange(Orvane::TFileFrame* Sender);
+    // The problems changed: a check ended, a page reported an error, or
+    // the document changed.
+    void OnProblemsChange(Orvane::TFileFrame* Sender);
 
 protected:
     // The file that Name means now: the document's own for its own name,

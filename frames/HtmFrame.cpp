@@ -3,6 +3,7 @@
 #include "platform/application/Application.h"
 #include "platform/application/CurrentDirectory.h"
 #include "files/DocFile.h"
+#include "frames/problems/FrameProblems.h"
 #include "platform/editor/Memo.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/preview/WebBrowser.h"
@@ -34,7 +35,7 @@ private:
 
 } // namespace
 
-THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame)
+THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame), FProblems(new TFrameProblems)
 {
     ui->setupUi(this);
     StoreFilter("Htm files (*.htm;*.html)|*.htm;*.html|All files (*.*)|*.*");
@@ -44,6 +45,7 @@ THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame)
         PageControlChanging(Sender, AllowChange);
     };
     BindEditing();
+    Bind(ui->HtmView, &TWebBrowser::ConsoleMessage, this, &THtmFrame::PageConsoleMessage);
     CloseFile();
 }
 
@@ -64,6 +66,8 @@ void THtmFrame::SetModified(bool Value)
 
 void THtmFrame::HtmMemoChange(TMemo*)
 {
+    // What a check would find is no longer the text's.
+    FProblems->Check.Cancel();
     SetModified(true);
 }
 
@@ -123,6 +127,7 @@ void THtmFrame::LoadFile(const std::string& FileName)
     StoreKeptCopies(KeptCopiesOf(Path));
     SetModified(false);
     ShowEditor();
+    CheckProblems(true);
 }
 
 void THtmFrame::SaveFile(const std::string& FileName)
@@ -133,6 +138,7 @@ void THtmFrame::SaveFile(const std::string& FileName)
     StoreFileName(FileName);
     RememberFile(Path, Written);
     SetModified(false);
+    CheckProblems(true);
 }
 
 void THtmFrame::ReloadFile()
@@ -148,6 +154,7 @@ void THtmFrame::CloseFile()
     ForgetFile({});
     SetModified(false);
     HideEditor();
+    CheckProblems(false);
 }
 
 void THtmFrame::NewFile()
@@ -157,6 +164,7 @@ void THtmFrame::NewFile()
     ForgetFile(FileName());
     SetModified(false);
     ShowEditor();
+    CheckProblems(false);
 }
 
 } // namespace Orvane

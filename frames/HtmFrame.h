@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QUrl;
+
 namespace Ui {
 class HtmFrame;
 }
@@ -13,6 +15,7 @@ class HtmFrame;
 namespace Orvane {
 
 class TMemo;
+struct TFrameProblems;
 
 class THtmFrame : public TFileFrame {
     Q_OBJECT
@@ -42,6 +45,13 @@ public:
     TViewOptions ViewOptions() const override;
     TColouring Colouring() const override;
     void Zoom(int Steps) override;
+    void SetProblemsChecked(bool On) override;
+    std::vector<TProblem> Problems() const override;
+    void GoToProblem(size_t Index) override;
+    void FocusDocument() override;
+    // A console message of a page that shows the document: the "Preview"
+    // page's browser reports here, and so may any other page of it.
+    void PageConsoleMessage(int Level, const QString& Message, int Line, const QUrl& Source);
 
     // The page's zoom factor for a number of steps from the normal size.
     static double PageZoomFactor(int Steps);
@@ -68,9 +78,15 @@ private:
     void PageControlChange(int Index);
     bool TextShown() const;
     void EditStateChange();
+    // Problems (HtmFrameProblems.cpp): a new check of the text as saved
+    // (FromFile: it is a file's, just loaded or saved), and the rows and
+    // marks made again from what is known.
+    void CheckProblems(bool FromFile);
+    void ShowProblems();
 
     std::unique_ptr<Ui::HtmFrame> ui;
     TViewOptions FViewOptions;
+    std::unique_ptr<TFrameProblems> FProblems;
 };
 
 } // namespace Orvane

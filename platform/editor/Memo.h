@@ -144,6 +144,18 @@ public:
     static constexpr int MinZoom = -10;
     static constexpr int MaxZoom = 20;
 
+    // ---- marks in a margin on lines, which move with their lines as the
+    // text changes; the margin shows only while a mark stands
+    enum class TLineMark { Error, Warning, ScriptError };
+    // Marks Line (1-based); returns the mark's handle.
+    int AddLineMark(int Line, TLineMark Kind);
+    // The line the mark is on now, 1-based; 0 once the mark is gone.
+    int LineOfMark(int Handle) const;
+    void ClearLineMarks();
+    // Caret to Column (1-based, in characters; past the end: the line's
+    // end) of Line, scrolled into view.
+    void GoToPlace(int Line, int Column);
+
     // Colouring stops above this size (bytes) or with a line over LongLine.
     static constexpr size_t ColouringLimit = 16u << 20;
 

@@ -186,6 +186,9 @@ void TWebBrowser::StartEngine()
     Host.LoadFinished = [this](bool Ok) { Q_EMIT LoadFinished(Ok); };
     Host.SelectionChanged = [this] { Q_EMIT SelectionChanged(); };
     Host.ZoomWheel = [this](int Steps) { Q_EMIT ZoomWheel(Steps); };
+    Host.ConsoleMessage = [this](int Level, const QString& Message, int Line, const QUrl& Source) {
+        Q_EMIT ConsoleMessage(Level, Message, Line, Source);
+    };
     FEngine.reset(Factory(Host));
     if (!FEngine) throw EOleError(ActivationFailed);
     if (FZoomFactor != 1.0) FEngine->SetZoomFactor(FZoomFactor);

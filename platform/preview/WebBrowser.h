@@ -65,6 +65,10 @@ Q_SIGNALS:
     void SelectionChanged();
     // Ctrl and the wheel over the page, in notches.
     void ZoomWheel(int Steps);
+    // The page's scripts wrote to the console, or one of them failed: Level
+    // 0 information, 1 warning, 2 error; Source the script's URL, the
+    // page's own for a script in the page.
+    void ConsoleMessage(int Level, const QString& Message, int Line, const QUrl& Source);
 
 private:
     std::unique_ptr<TWebEngineView> FEngine;

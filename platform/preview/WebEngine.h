@@ -50,6 +50,10 @@ struct TWebEngineViewHost {
     // Ctrl and the wheel over the page, in notches (up is positive); the
     // page's zoom is the host's to change.
     std::function<void(int Steps)> ZoomWheel;
+    // A message of the page's scripts to the console, or of the engine
+    // about them (an uncaught exception): Level 0 information, 1 warning,
+    // 2 error; Source the script's URL (the page's own for an inline one).
+    std::function<void(int Level, const QString& Message, int Line, const QUrl& Source)> ConsoleMessage;
 };
 
 // Makes a view, or null when the engine cannot. Never throws: it is called

@@ -328,6 +328,7 @@ public:
 
     // The next load may show one box again.
     void AllowOneDialog() { FDialogAllowed = true; }
+    std::function<void(int, const QString&, int, const QUrl&)> ConsoleMessage;
 
 protected:
     // A mailto: or tel: link goes to the desktop's handler (the engine hands
@@ -349,6 +350,11 @@ protected:
         return QWebEnginePage::chooseFiles(Mode, OldFiles, AcceptedMimeTypes);
     }
 
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel Level, const QString& Message, int Line,
+                                  const QString& Source) override
+    {
+        if (ConsoleMessage) ConsoleMessage(int(Level), Message, Line, QUrl(Source));
+    }
     void javaScriptAlert(const QUrl&, const QString& Message) override
     {
         if (!TakeDialog()) return;
@@ -497,6 +503,7 @@ public:
         if (Host.SelectionChanged)
             QObject::connect(FView, &QWebEngineView::selectionChanged, this, Host.SelectionChanged);
         FZoomWheel = Host.ZoomWheel;
+        FPage->ConsoleMessage = Host.ConsoleMessage;
     }
 
     ~TEngineView() override

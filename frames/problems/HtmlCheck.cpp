@@ -1,0 +1,499 @@
+#include "frames/problems/HtmlCheck.h"
+
+#include "frames/problems/TidyCheck.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <set>
+#include <unordered_map>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace Orvane {
+
+namespace {
+
+TTidyCheck LinkedCheck = nullptr;
+
+// Tidy's entry point: linked in, or from the module beside the program,
+// found only relative to the program's own file. Loaded once, kept loaded.
+TTidyCheck TidyEntry(std::string& Why)
+{
+    if (LinkedCheck) return LinkedCheck;
+    static std::mutex Lock;
+    static TTidyCheck Loaded = nullptr;
+    static QString Error;
+    std::lock_guard<std::mutex> Hold(Lock);
+    if (!Loaded && Error.isEmpty()) {
+        QLibrary Module(QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1String(TidyModulePath)));
+        Module.setLoadHints(QLibrary::PreventUnloadHint);
+        if (Module.load()) Loaded = reinterpret_cast<TTidyCheck>(Module.resolve(TidyCheckSymbol));
+        if (!Loaded) Error = Module.errorString();
+    }
+    if (!Loaded) Why = Error.toStdString();
+    return Loaded;
+}
+
+const char* const TagNames[] = {
+#include "frames/problems/HtmlTagNames.inc"
+};
+
+bool KnownElement(std::string_view Name)
+{
+    std::string Lower(Name);
+    std::transform(Lower.begin(), Lower.end(), Lower.begin(), [](unsigned char C) { return char(std::tolower(C)); });
+    return std::binary_search(std::begin(TagNames), std::end(TagNames), Lower,
+                              [](const auto& A, const auto& B) { return std::string_view(A) < std::string_view(B); });
+}
+
+bool StartsWithNoCase(const std::string& T, size_t At, const char* What)
+{
+    const size_t N = std::strlen(What);
+    if (At + N > T.size()) return false;
+    for (size_t I = 0; I < N; ++I)
+        if (std::tolower(static_cast<unsigned char>(T[At + I])) != What[I]) return false;
+    return true;
+}
+
+// Where a tag of Name (lower case) starts at At: "<name" then a character
+// that ends a tag's name.
+bool TagAt(const std::string& T, size_t At, const char* Name, bool Closing)
+{
+    size_t I = At;
+    if (T[I] != '<') return false;
+    ++I;
+    if (Closing) {
+        if (I >= T.size() || T[I] != '/') return false;
+        ++I;
+    }
+    if (!StartsWithNoCase(T, I, Name)) return false;
+    I += std::strlen(Name);
+    return I >= T.size() || std::strchr(" \t\r\n\f/>", T[I]);
+}
+
+size_t FindClosing(const std::string& T, size_t From, const char* Name)
+{
+    for (size_t I = T.find('<', From); I != std::string::npos; I = T.find('<', I + 1))
+        if (TagAt(T, I, Name, true)) return I;
+    return std::string::npos;
+}
+
+// Tidy parses a template's content as if it stood where the template does
+// (a row in a template in a list is "discarding unexpected <tr>", and what
+// follows it goes wrong too); a browser keeps it apart, inert. So each
+// template, content and all, is left out: its characters become spaces
+// (one for each character, line breaks kept), which leaves every other
+// place on its line and column.
+std::string WithoutTemplates(const std::string& T)
+{
+    std::string Out;
+    size_t Copied = 0;
+    auto Blank = [&](size_t From, size_t To) {
+        Out.append(T, Copied, From - Copied);
+        for (size_t I = From; I < To; ++I) {
+            const unsigned char C = static_cast<unsigned char>(T[I]);
+            if (C == '\r' || C == '\n')
+                Out += char(C);
+            else if ((C & 0xC0) != 0x80)
+                Out += ' ';
+        }
+        Copied = To;
+    };
+    size_t I = T.find('<');
+    while (I != std::string::npos) {
+        size_t Next = I + 1;
+        if (T.compare(I, 4, "<!--") == 0) {
+            const size_t End = T.find("-->", I + 4);
+            Next = End == std::string::npos ? T.size() : End + 3;
+        } else if (TagAt(T, I, "script", false) || TagAt(T, I, "style", false) || TagAt(T, I, "textarea", false)) {
+            const char* Name = TagAt(T, I, "script", false)  ? "script"
+                               : TagAt(T, I, "style", false) ? "style"
+                                                             : "textarea";
+            const size_t End = FindClosing(T, I + 1, Name);
+            Next = End == std::string::npos ? T.size() : End + 1;
+        } else if (TagAt(T, I, "template", false)) {
+            int Depth = 1;
+            size_t J = I + 1, End = T.size();
+            for (J = T.find('<', J); J != std::string::npos; J = T.find('<', J + 1)) {
+                if (TagAt(T, J, "template", false)) ++Depth;
+                if (TagAt(T, J, "template", true) && --Depth == 0) {
+                    const size_t Gt = T.find('>', J);
+                    End = Gt == std::string::npos ? T.size() : Gt + 1;
+                    break;
+                }
+            }
+            Blank(I, End);
+            Next = End;
+        }
+        if (Next >= T.size()) break;
+        I = T.find('<', Next);
+    }
+    if (Copied == 0) return T;
+    Out.append(T, Copied, std::string::npos);
+    return Out;
+}
+
+// What is collected while Tidy runs.
+struct TFindings {
+    std::vector<TProblem>* Found;
+    // Values that may name files, copied out of Tidy's document.
+    struct TValue {
+        std::string Element, Attribute, Value;
+        int Line, Column;
+    };
+    std::vector<TValue> Values;
+    std::set<std::string> UnknownKnown; // standard elements Tidy does not know
+    bool HasBase = false;
+    size_t Beyond = 0; // problems past ProblemListLimit, counted only
+
+    bool Full()
+    {
+        if (Found->size() < ProblemListLimit) return false;
+        ++Beyond;
+        return true;
+    }
+};
+
+std::string Lower(const char* S)
+{
+    std::string L = S ? S : "";
+    std::transform(L.begin(), L.end(), L.begin(), [](unsigned char C) { return char(std::tolower(C)); });
+    // Tidy gives some names in angle brackets.
+    if (L.size() > 2 && L.front() == '<' && L.back() == '>') L = L.substr(1, L.size() - 2);
+    return L;
+}
+
+void TidyMessageHeard(void* Context, const TTidyMessage& M)
+{
+    auto& F = *static_cast<TFindings*>(Context);
+    TProblemKind Kind;
+    // 351 warning, 353 accessibility, 354 error, 355 bad document, 356 fatal;
+    // information (350), configuration and Tidy's summaries are not about
+    // the page.
+    switch (M.Level) {
+    case 351:
+    case 353:
+        Kind = TProblemKind::Warning;
+        break;
+    case 354:
+    case 355:
+    case 356:
+        Kind = TProblemKind::Error;
+        break;
+    default:
+        return;
+    }
+    const std::string Key = M.Key ? M.Key : "";
+    const std::string Tag = Lower(M.Tag);
+    // HTML5 lets a page leave out these start tags; Tidy says it put them in.
+    if (Key == "INSERTING_TAG" && (Tag == "html" || Tag == "head" || Tag == "body" || Tag == "tbody")) return;
+    // Elements of HTML5 newer than Tidy: not unknown, and their tags are not
+    // unexpected.
+    if (Key == "UNKNOWN_ELEMENT" && KnownElement(Tag)) {
+        F.UnknownKnown.insert(Tag);
+        return;
+    }
+    // An autonomous custom element (a name with a hyphen) is HTML5's own.
+    if (Key == "ELEMENT_VERS_MISMATCH_ERROR" && Tag.find('-') != std::string::npos) return;
+    if (Key == "DISCARDING_UNEXPECTED" && F.UnknownKnown.count(Tag.size() > 1 && Tag[0] == '/' ? Tag.substr(1) : Tag))
+        return;
+    if (F.Full()) return;
+    TProblem P;
+    P.Kind = Kind;
+    P.Line = std::max(M.Line, 0);
+    P.Column = std::max(M.Column, 0);
+    P.Message = M.Text ? M.Text : "";
+    F.Found->push_back(std::move(P));
+}
+
+void TidyValueHeard(void* Context, const TTidyValue& V)
+{
+    auto& F = *static_cast<TFindings*>(Context);
+    if (std::strcmp(V.Element, "base") == 0 && std::strcmp(V.Attribute, "href") == 0) {
+        F.HasBase = true;
+        return;
+    }
+    F.Values.push_back({V.Element, V.Attribute, V.Value, V.Line, V.Column});
+}
+
+std::string Trimmed(std::string_view S)
+{
+    const char* Space = " \t\r\n\f";
+    const size_t B = S.find_first_not_of(Space);
+    if (B == std::string_view::npos) return {};
+    const size_t E = S.find_last_not_of(Space);
+    return std::string(S.substr(B, E - B + 1));
+}
+
+int HexValue(char C)
+{
+    if (C >= '0' && C <= '9') return C - '0';
+    if (C >= 'a' && C <= 'f') return C - 'a' + 10;
+    if (C >= 'A' && C <= 'F') return C - 'A' + 10;
+    return -1;
+}
+
+// The file a reference names, or empty when it names none on this
+// machine: a fragment of the page itself, another scheme, a network path.
+std::string LocalTarget(const std::string& Reference, const std::string& Folder, bool HasBase)
+{
+    std::string R = Reference;
+    if (R.empty() || R[0] == '#' || R[0] == '?') return {};
+    if (R.compare(0, 2, "//") == 0) return {};
+    // A scheme: letters, digits, + - . before a colon, before any / ? #.
+    const size_t Colon = R.find(':');
+    if (Colon != std::string::npos && Colon > 0 && std::isalpha(static_cast<unsigned char>(R[0])) &&
+        R.find_first_of("/?#") > Colon && std::all_of(R.begin(), R.begin() + long(Colon), [](unsigned char C) {
+            return std::isalnum(C) || C == '+' || C == '-' || C == '.';
+        })) {
+        std::string Scheme = R.substr(0, Colon);
+        std::transform(Scheme.begin(), Scheme.end(), Scheme.begin(),
+                       [](unsigned char C) { return char(std::tolower(C)); });
+        if (Scheme != "file") return {};
+        R.erase(0, Colon + 1);
+        if (R.compare(0, 2, "//") == 0) {
+            const size_t Slash = R.find('/', 2);
+            // file://host/... names another machine's file, file:///... ours.
+            if (Slash != 2 && R.compare(2, Slash - 2, "localhost") != 0) return {};
+            R.erase(0, Slash == std::string::npos ? R.size() : Slash);
+        }
+        if (R.empty() || R[0] != '/') return {};
+    } else if (R[0] != '/' && HasBase) {
+        // Against a base element's address, which may be anywhere.
+        return {};
+    }
+    R = R.substr(0, R.find_first_of("?#"));
+    if (R.empty()) return {};
+    std::string Decoded;
+    for (size_t I = 0; I < R.size(); ++I) {
+        if (R[I] == '%' && I + 2 < R.size() && HexValue(R[I + 1]) >= 0 && HexValue(R[I + 2]) >= 0) {
+            Decoded += char(HexValue(R[I + 1]) * 16 + HexValue(R[I + 2]));
+            I += 2;
+        } else if (R.compare(I, 5, "&amp;") == 0) {
+            Decoded += '&';
+            I += 4;
+        } else {
+            Decoded += R[I];
+        }
+    }
+    if (Decoded[0] == '/') return Decoded;
+    return Folder + Decoded;
+}
+
+// The references in a value: the whole value, each candidate of a
+// srcset, or each url() of a stylesheet, with where each starts in it.
+std::vector<std::pair<std::string, size_t>> ReferencesIn(const std::string& Attribute, const std::string& Value)
+{
+    std::vector<std::pair<std::string, size_t>> Out;
+    if (Attribute == "srcset") {
+        // Candidates are a URL, then optional descriptors, then a comma.
+        size_t I = 0;
+        while (I < Value.size()) {
+            while (I < Value.size() && (std::isspace(static_cast<unsigned char>(Value[I])) || Value[I] == ',')) ++I;
+            const size_t B = I;
+            while (I < Value.size() && !std::isspace(static_cast<unsigned char>(Value[I]))) ++I;
+            std::string Url = Value.substr(B, I - B);
+            // A URL that ends in commas leaves them out.
+            while (!Url.empty() && Url.back() == ',') Url.pop_back();
+            if (!Url.empty()) Out.emplace_back(Url, B);
+            while (I < Value.size() && Value[I] != ',') ++I;
+        }
+    } else if (Attribute.empty() || Attribute == "style") {
+        for (size_t I = 0; I + 4 <= Value.size(); ++I) {
+            if (!StartsWithNoCase(Value, I, "url(")) continue;
+            if (I > 0 && (std::isalnum(static_cast<unsigned char>(Value[I - 1])) || Value[I - 1] == '-')) continue;
+            const size_t Close = Value.find(')', I + 4);
+            if (Close == std::string::npos) break;
+            std::string Url = Trimmed(std::string_view(Value).substr(I + 4, Close - I - 4));
+            if (Url.size() >= 2 && (Url[0] == '"' || Url[0] == '\'') && Url.back() == Url[0])
+                Url = Url.substr(1, Url.size() - 2);
+            if (!Url.empty()) Out.emplace_back(Url, I);
+            I = Close;
+        }
+    } else {
+        Out.emplace_back(Trimmed(Value), 0);
+    }
+    return Out;
+}
+
+void CheckReferences(TFindings& F, const std::string& Path, const std::atomic<bool>* Cancel)
+{
+    const size_t Slash = Path.rfind('/');
+    const std::string Folder = Slash == std::string::npos ? std::string("./") : Path.substr(0, Slash + 1);
+    // A page names the same few files again and again: each is looked at
+    // once.
+    std::unordered_map<std::string, bool> There;
+    for (size_t N = 0; N < F.Values.size(); ++N) {
+        if (Cancel && Cancel->load(std::memory_order_relaxed)) return;
+        const TFindings::TValue& V = F.Values[N];
+        const std::string& Value = V.Value;
+        for (const auto& [Reference, At] : ReferencesIn(V.Attribute, Value)) {
+            const std::string Target = LocalTarget(Reference, Folder, F.HasBase);
+            if (Target.empty()) continue;
+            auto Seen = There.find(Target);
+            if (Seen == There.end()) {
+                struct stat St;
+                Seen = There.emplace(Target, ::stat(Target.c_str(), &St) == 0).first;
+            }
+            if (Seen->second || F.Full()) continue;
+            TProblem P;
+            P.Kind = TProblemKind::Warning;
+            P.Line = V.Line;
+            P.Column = V.Column;
+            // In a style element's text: the line and column of the url().
+            if (V.Attribute.empty()) {
+                const size_t Breaks = size_t(std::count(Value.begin(), Value.begin() + long(At), '\n'));
+                const size_t LineStart = Value.rfind('\n', At == 0 ? 0 : At - 1);
+                auto Characters = [&](size_t From, size_t To) {
+                    int C = 0;
+                    for (size_t I = From; I < To; ++I)
+                        if ((static_cast<unsigned char>(Value[I]) & 0xC0) != 0x80) ++C;
+                    return C;
+                };
+                if (Breaks == 0 || LineStart == std::string::npos) {
+                    P.Column = V.Column + Characters(0, At);
+                } else {
+                    P.Line = V.Line + int(Breaks);
+                    P.Column = 1 + Characters(LineStart + 1, At);
+                }
+            }
+            P.Message = "Missing file " + Reference;
+            F.Found->push_back(std::move(P));
+        }
+    }
+}
+
+} // namespace
+
+void SetLinkedTidyCheck(TTidyCheck Check)
+{
+    LinkedCheck = Check;
+}
+
+bool CheckHtml(std::string Text, const std::string& Path, std::vector<TProblem>& Found, const std::atomic<bool>* Cancel)
+{
+    if (Text.size() > ProblemCheckLimit) {
+        Found.push_back({TProblemKind::Warning, 0, 0, "The document is larger than 16 MB and was not checked", {}});
+        return true;
+    }
+    std::string Why;
+    const TTidyCheck Tidy = TidyEntry(Why);
+    if (!Tidy) {
+        Found.push_back({TProblemKind::Error, 0, 0, "The markup could not be checked: " + Why, {}});
+        return true;
+    }
+    const std::string Checked = WithoutTemplates(Text);
+    Text.clear();
+    TFindings F;
+    F.Found = &Found;
+    TTidyReport Report;
+    Report.Context = &F;
+    Report.Message = TidyMessageHeard;
+    Report.Value = TidyValueHeard;
+    Report.Cancel = Cancel;
+    // Tidy keeps globals of its own (the language of its messages among
+    // them) and does not say it may run on two threads at once: one check
+    // in Tidy at a time. A cancelled one gives up within 4 kB of input.
+    static std::mutex InTidy;
+    std::unique_lock<std::mutex> One(InTidy);
+    const TTidyResult Result = Tidy(Checked.data(), Checked.size(), Report);
+    One.unlock();
+    switch (Result) {
+    case TTidyResult::Cancelled:
+        return false;
+    case TTidyResult::Failed:
+        Found.push_back({TProblemKind::Error, 0, 0, "The markup could not be checked: HTML Tidy failed", {}});
+        break;
+    case TTidyResult::Done:
+        break;
+    }
+    CheckReferences(F, Path, Cancel);
+    if (Cancel && Cancel->load()) return false;
+    std::stable_sort(Found.begin(), Found.end(), [](const TProblem& A, const TProblem& B) {
+        return A.Line != B.Line ? A.Line < B.Line : A.Column < B.Column;
+    });
+    if (F.Beyond)
+        Found.push_back({TProblemKind::Warning,
+                         0,
+                         0,
+                         std::to_string(F.Beyond) + " more problems are not listed; the first " +
+                             std::to_string(ProblemListLimit) + " are",
+                         {}});
+    return true;
+}
+
+struct TProblemCheck::TJob {
+    std::atomic<bool> Cancel{false};
+    std::atomic<bool> Ended{false};
+    std::string Text, Path;
+    std::vector<TProblem> Found;
+    bool Complete = false;
+    std::function<void(std::vector<TProblem>)> Done;
+};
+
+TProblemCheck::TProblemCheck(QObject* Parent) : QObject(Parent) {}
+
+TProblemCheck::~TProblemCheck()
+{
+    Cancel();
+    for (auto& [Job, Thread] : FEnding) Thread.join();
+}
+
+void TProblemCheck::Start(std::string Text, std::string Path, std::function<void(std::vector<TProblem>)> Done)
+{
+    Cancel();
+    JoinEnded();
+    auto Job = std::make_shared<TJob>();
+    Job->Text = std::move(Text);
+    Job->Path = std::move(Path);
+    Job->Done = std::move(Done);
+    FJob = Job;
+    FThread = std::thread([Job, this] {
+        Job->Complete = CheckHtml(std::move(Job->Text), Job->Path, Job->Found, &Job->Cancel);
+        // The object outlives the thread (its destructor joins it), so the
+        // call is only ever dropped, never made on a deleted object.
+        QMetaObject::invokeMethod(
+            this, [this, Job] { Finished(Job); }, Qt::QueuedConnection);
+        Job->Ended = true;
+    });
+}
+
+void TProblemCheck::Cancel()
+{
+    if (!FJob) return;
+    FJob->Cancel = true;
+    FEnding.emplace_back(std::move(FJob), std::move(FThread));
+    FJob.reset();
+}
+
+void TProblemCheck::JoinEnded()
+{
+    for (auto It = FEnding.begin(); It != FEnding.end();) {
+        if (It->first->Ended) {
+            It->second.join();
+            It = FEnding.erase(It);
+        } else {
+            ++It;
+        }
+    }
+}
+
+void TProblemCheck::Finished(const std::shared_ptr<TJob>& Job)
+{
+    if (Job != FJob) {
+        JoinEnded();
+        return;
+    }
+    FJob.reset();
+    FEnding.emplace_back(Job, std::move(FThread));
+    JoinEnded();
+    if (Job->Complete && !Job->Cancel && Job->Done) Job->Done(std::move(Job->Found));
+}
+
+} // namespace Orvane
