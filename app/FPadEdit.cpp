@@ -88,7 +88,8 @@ void TFramePad::UpdateEditActions()
         {ui->ZoomInAction, S.CanFind},         {ui->ZoomOutAction, S.CanFind},    {ui->NormalSizeAction, S.CanFind},
     };
     for (auto [Action, Enabled] : States) Action->setEnabled(Enabled);
-    ui->StatusBar->SetPanelText(2, S.Line > 0 ? QStringLiteral("Ln %1, Col %2").arg(S.Line).arg(S.Column) : QString());
+    ui->StatusBar->SetPanelText(CaretPanel,
+                                S.Line > 0 ? QStringLiteral("Ln %1, Col %2").arg(S.Line).arg(S.Column) : QString());
     if (ui->FindForm) ui->FindForm->SetTextShown(S.CanReplace || !S.CanFind);
     if (ui->GoToLineForm && !S.CanGoToLine) ui->GoToLineForm->reject();
 }
@@ -238,7 +239,7 @@ void TFramePad::FindFormReplaceAll(TFindForm* Sender)
     FLastSearch = Sender->Options();
     if (FLastSearch.Text.empty()) return;
     const int Count = FFileFrame->ReplaceAllText(FLastSearch, Sender->ReplaceWith());
-    ui->StatusBar->SetPanelText(1, QStringLiteral("%1 replaced").arg(Count));
+    ui->StatusBar->SetPanelText(HintPanel, QStringLiteral("%1 replaced").arg(Count));
 }
 
 void TFramePad::GoToLineActionExecute()

@@ -46,7 +46,7 @@ class TestEditing : public QObject {
 
     TFramePadForm* F() { return Pad->Form(); }
     TMemo* Memo() { return Frame->Form()->HtmMemo; }
-    QString Caret() { return F()->StatusBar->PanelText(2); }
+    QString Caret() { return F()->StatusBar->PanelText(CaretPanel); }
     long Sci(int Message, unsigned long W = 0, long L = 0) { return Memo()->SendScintilla(Message, W, L); }
     std::string Selected()
     {
@@ -316,7 +316,7 @@ private Q_SLOTS:
         // Replace all: one step to undo, the count in the hint panel.
         InBox("cat", "ReplaceAllButton");
         QCOMPARE(Memo()->Text(), std::string("cow cow dog cow"));
-        QCOMPARE(F()->StatusBar->PanelText(1), QStringLiteral("2 replaced"));
+        QCOMPARE(F()->StatusBar->PanelText(HintPanel), QStringLiteral("2 replaced"));
         F()->UndoAction->trigger();
         QCOMPARE(Memo()->Text(), std::string("cow cat dog cat"));
 
@@ -326,7 +326,7 @@ private Q_SLOTS:
         QCOMPARE(Memo()->Text(), std::string("<cow> <cat> dog <cat>"));
         FindBox()->Form()->ReplaceEdit->setText("-");
         InBox("x*", "ReplaceAllButton", {{"regex", true}});
-        QCOMPARE(F()->StatusBar->PanelText(1), QStringLiteral("22 replaced"));
+        QCOMPARE(F()->StatusBar->PanelText(HintPanel), QStringLiteral("22 replaced"));
     }
 
     void goToLine_data()

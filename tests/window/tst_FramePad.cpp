@@ -295,11 +295,12 @@ private Q_SLOTS:
         // caret's panel right-aligned at the right end, a grip.
         QCOMPARE(F()->StatusBar->height(), 21);
         QCOMPARE(F()->StatusBar->PanelCount(), 3);
-        QCOMPARE(F()->StatusBar->Panel(0)->width(), 60);
-        QVERIFY2(F()->StatusBar->Panel(1)->width() > 300,
-                 qPrintable(QString::number(F()->StatusBar->Panel(1)->width())));
-        QVERIFY(F()->StatusBar->Panel(2)->x() > F()->StatusBar->Panel(1)->x() + F()->StatusBar->Panel(1)->width() - 1);
-        QVERIFY(F()->StatusBar->Panel(2)->alignment() & Qt::AlignRight);
+        QCOMPARE(F()->StatusBar->Panel(ModifiedPanel)->width(), 60);
+        QVERIFY2(F()->StatusBar->Panel(HintPanel)->width() > 300,
+                 qPrintable(QString::number(F()->StatusBar->Panel(HintPanel)->width())));
+        QVERIFY(F()->StatusBar->Panel(CaretPanel)->x() >
+                F()->StatusBar->Panel(HintPanel)->x() + F()->StatusBar->Panel(HintPanel)->width() - 1);
+        QVERIFY(F()->StatusBar->Panel(CaretPanel)->alignment() & Qt::AlignRight);
         QVERIFY(F()->StatusBar->isSizeGripEnabled());
 
         // Menus: accelerators chosen per menu, shortcut texts, no images.
@@ -349,7 +350,7 @@ private Q_SLOTS:
         QCOMPARE(Pad->windowHandle()->title(), Name + " - Orvane");
         QCOMPARE(ApplicationTitle(), Name + " - Orvane");
         QVERIFY(!Frame->Modified());
-        QCOMPARE(Panel(0), QString());
+        QCOMPARE(Panel(ModifiedPanel), QString());
         QCOMPARE(Availability(), (QList<bool>{true, true, false, true, true, true, true, true}));
         // The focus is on the page control's tab strip, not in the editor.
         QVERIFY(qobject_cast<QTabBar*>(QApplication::focusWidget()));
@@ -365,11 +366,11 @@ private Q_SLOTS:
         Memo()->setFocus();
         QTest::keyClicks(Memo(), "a");
         QCOMPARE(Availability(), (QList<bool>{true, true, true, true, true, true, true, true}));
-        QCOMPARE(Panel(0), QStringLiteral("Modified"));
+        QCOMPARE(Panel(ModifiedPanel), QStringLiteral("Modified"));
         QVERIFY(F()->ToolButton3->isEnabled());
         F()->SaveAction->trigger();
         QCOMPARE(Availability(), NotModified);
-        QCOMPARE(Panel(0), QString());
+        QCOMPARE(Panel(ModifiedPanel), QString());
         QVERIFY(!F()->ToolButton3->isEnabled());
         F()->CloseAction->trigger();
         QCOMPARE(Availability(), (QList<bool>{true, true, false, false, false, false, true, true}));
@@ -439,7 +440,7 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(!Frame->Modified());
-        QCOMPARE(Panel(0), QString());
+        QCOMPARE(Panel(ModifiedPanel), QString());
         if (Command == "New") {
             QCOMPARE(Frame->FileName(), (Cwd() + "/noname.htm").toStdString());
             QCOMPARE(Memo()->Text(), std::string());
@@ -533,7 +534,7 @@ private Q_SLOTS:
             QTest::qWait(300);
             QCOMPARE(*Asked, 0);
             CancelPendingAnswers();
-            QCOMPARE(Panel(0), QStringLiteral("Modified"));
+            QCOMPARE(Panel(ModifiedPanel), QStringLiteral("Modified"));
             QCOMPARE(Memo()->Text(), Typed);
             // Close asks; Yes writes the text anew under the document's name.
             auto Saved = AnswerInTurn({Press(Answer)});
@@ -1063,31 +1064,31 @@ private Q_SLOTS:
         Start();
         QSignalSpy Hints(TApplication::Instance(), &TApplication::OnHint);
         MoveTo(F()->ToolButton1);
-        QCOMPARE(Panel(1), Hint("ToolButton1"));
+        QCOMPARE(Panel(HintPanel), Hint("ToolButton1"));
         QCOMPARE(F()->StatusBar->currentMessage(), QString());
         const int Count = Hints.count();
         MoveTo(F()->ToolButton1, {3, 3});
         QCOMPARE(Hints.count(), Count);
         MoveTo(F()->ToolButton3); // disabled
         QVERIFY(!F()->ToolButton3->isEnabled());
-        QCOMPARE(Panel(1), Hint("ToolButton3"));
+        QCOMPARE(Panel(HintPanel), Hint("ToolButton3"));
         MoveTo(F()->ToolButton4);
-        QCOMPARE(Panel(1), Hint("ToolButton4"));
+        QCOMPARE(Panel(HintPanel), Hint("ToolButton4"));
         MoveTo(Memo());
-        QCOMPARE(Panel(1), QStringLiteral("Text editor"));
+        QCOMPARE(Panel(HintPanel), QStringLiteral("Text editor"));
         MoveTo(Frame->Form()->PageControl->tabBar());
-        QCOMPARE(Panel(1), QStringLiteral("Save file to view preview"));
+        QCOMPARE(Panel(HintPanel), QStringLiteral("Save file to view preview"));
         MoveTo(F()->ToolBar2, {F()->ToolBar2->width() - 20, 10});
-        QCOMPARE(Panel(1), QString());
+        QCOMPARE(Panel(HintPanel), QString());
         MoveTo(F()->ToolButton2);
-        QCOMPARE(Panel(1), Hint("ToolButton2"));
+        QCOMPARE(Panel(HintPanel), Hint("ToolButton2"));
         // Every button's, from one to the next.
         for (const TToolButtonFacts& Facts : ToolButtons) {
             MoveTo(Button(Facts));
-            QCOMPARE(Panel(1), QString::fromUtf8(Facts.Hint));
+            QCOMPARE(Panel(HintPanel), QString::fromUtf8(Facts.Hint));
         }
         MoveTo(F()->StatusBar);
-        QCOMPARE(Panel(1), QString());
+        QCOMPARE(Panel(HintPanel), QString());
         // Qt's own status-tip display stays out of the status bar.
         QCOMPARE(F()->StatusBar->currentMessage(), QString());
 
@@ -1095,24 +1096,24 @@ private Q_SLOTS:
         F()->MainMenu1->setActiveAction(F()->File1->menuAction());
         QTRY_VERIFY(F()->File1->isVisible());
         Idle();
-        QCOMPARE(Panel(1), QString());
+        QCOMPARE(Panel(HintPanel), QString());
         F()->File1->setActiveAction(F()->SaveAsAction);
         Idle();
-        QCOMPARE(Panel(1), QStringLiteral("Save file as..."));
+        QCOMPARE(Panel(HintPanel), QStringLiteral("Save file as..."));
         QCOMPARE(F()->StatusBar->currentMessage(), QString()); // Qt's own display stays out
         QTest::keyClick(F()->File1, Qt::Key_Down);
         Idle();
-        QCOMPARE(Panel(1), QStringLiteral("Close file"));
+        QCOMPARE(Panel(HintPanel), QStringLiteral("Close file"));
         QTest::keyClick(F()->File1, Qt::Key_Down);
         Idle();
-        QCOMPARE(Panel(1), QStringLiteral("Close application"));
+        QCOMPARE(Panel(HintPanel), QStringLiteral("Close application"));
         F()->File1->close();
         QTRY_VERIFY(!F()->File1->isVisible());
         F()->MainMenu1->setActiveAction(nullptr);
         Idle();
         QCOMPARE(F()->StatusBar->currentMessage(), QString());
         MoveTo(Memo());
-        QCOMPARE(Panel(1), QStringLiteral("Text editor"));
+        QCOMPARE(Panel(HintPanel), QStringLiteral("Text editor"));
     }
 
     void toolTips()
@@ -1235,9 +1236,9 @@ private Q_SLOTS:
         }
         Memo()->setFocus();
         QTest::keyClicks(Memo(), "x");
-        QCOMPARE(Name(F()->StatusBar->Panel(0)), QStringLiteral("Modified"));
+        QCOMPARE(Name(F()->StatusBar->Panel(ModifiedPanel)), QStringLiteral("Modified"));
         MoveTo(Memo());
-        QCOMPARE(Name(F()->StatusBar->Panel(1)), QStringLiteral("Text editor"));
+        QCOMPARE(Name(F()->StatusBar->Panel(HintPanel)), QStringLiteral("Text editor"));
         QCOMPARE(Name(Memo()), QStringLiteral("Text editor"));
     }
 };
