@@ -12,7 +12,7 @@ namespace Orvane {
 // The main window's panels, by their place from the left.
 enum TStatusPanel : int {
     ModifiedPanel = 0, // "Modified" while the document has unsaved changes
-    HintPanel = 1,     // the hint of what the pointer is over; fills the rest
+    HintPanel = 1,     // hints and short messages; fills what the others leave
     CaretPanel = 2,    // the caret's line and column, at the right end
 };
 
