@@ -1,6 +1,8 @@
-// The kind of document the main window hosts. The window reads FileName,
-// Modified and Filter, hears OnModifiedChange and calls the six operations;
-// it knows nothing else of the document.
+// The kind of document the main window hosts, and all the window knows of
+// it: what it reads (FileName, Modified, Filter, KeptCopies), the file
+// operations it calls (SetModified, LoadFile, SaveFile, ReloadFile,
+// CloseFile, NewFile), editing, search and view for its Edit and View
+// menus, the looks at the file on disk, and the signals it hears.
 #pragma once
 
 #include "files/DocFile.h"
