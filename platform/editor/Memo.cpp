@@ -22,6 +22,13 @@
 // same class to the language: the global namespace, the same name and the
 // same virtual functions in the same order; a look-alike of another name is
 // a call through the wrong type.
+//
+// Checked against the Scintilla of QScintilla 2.13; another QScintilla may
+// carry another Scintilla, whose loader may differ (Scintilla 5 has one of
+// its own namespace), so the build stops there until it is checked again.
+static_assert(QSCINTILLA_VERSION >= 0x020d00 && QSCINTILLA_VERSION < 0x020e00,
+              "the ILoader mirrored below was checked against QScintilla 2.13 only: compare it with "
+              "include/ILoader.h of this QScintilla's Scintilla, then widen this check");
 #ifndef SCI_METHOD
 #ifdef _WIN32
 #define SCI_METHOD __stdcall
