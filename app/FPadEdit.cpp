@@ -85,7 +85,7 @@ void TFramePad::UpdateEditActions()
         {ui->CopyAction, S.CanCopy},           {ui->PasteAction, S.CanPaste},     {ui->DeleteAction, S.CanDelete},
         {ui->SelectAllAction, S.CanSelectAll}, {ui->FindAction, S.CanFind},       {ui->FindNextAction, S.CanFind},
         {ui->FindPreviousAction, S.CanFind},   {ui->ReplaceAction, S.CanReplace}, {ui->GoToLineAction, S.CanGoToLine},
-        {ui->ZoomInAction, S.CanFind},         {ui->ZoomOutAction, S.CanFind},    {ui->NormalSizeAction, S.CanFind},
+        {ui->ZoomInAction, S.CanZoom},         {ui->ZoomOutAction, S.CanZoom},    {ui->NormalSizeAction, S.CanZoom},
     };
     for (auto [Action, Enabled] : States) Action->setEnabled(Enabled);
     ui->StatusBar->SetPanelText(CaretPanel,

@@ -23,7 +23,7 @@ enum class TEditCommand { Undo, Redo, Cut, Copy, Paste, Delete, SelectAll };
 // no document is open.
 struct TEditState {
     bool CanUndo = false, CanRedo = false, CanCut = false, CanCopy = false, CanPaste = false, CanDelete = false,
-         CanSelectAll = false, CanFind = false, CanReplace = false, CanGoToLine = false;
+         CanSelectAll = false, CanFind = false, CanReplace = false, CanGoToLine = false, CanZoom = false;
     // The caret, 1-based (the column in characters); 0 while no text is shown.
     int Line = 0, Column = 0;
 };

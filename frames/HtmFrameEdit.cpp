@@ -99,7 +99,8 @@ TEditState THtmFrame::EditState() const
 {
     TEditState State;
     if (FileName().empty()) return State;
-    State.CanFind = true;
+    // Either page is searched, and zoomed (each has its own zoom).
+    State.CanFind = State.CanZoom = true;
     if (!TextShown()) {
         // The rendered page: read-only, searched and copied from.
         State.CanCopy = ui->HtmView->HasSelection();

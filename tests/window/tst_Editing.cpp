@@ -128,6 +128,7 @@ private Q_SLOTS:
         Start();
         const QStringList Always{"Paste", "Find...", "Find next", "Find previous", "Replace...", "Go to line..."};
         QCOMPARE(Enabled(), Always); // a new, empty document
+        for (QAction* A : {F()->ZoomInAction, F()->ZoomOutAction, F()->NormalSizeAction}) QVERIFY(A->isEnabled());
         Memo()->setFocus();
         QTest::keyClicks(Memo(), "abc");
         QCOMPARE(Enabled(), (QStringList{"Undo", "Paste", "Select all"} + Always.mid(1)));
