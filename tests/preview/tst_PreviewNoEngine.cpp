@@ -8,6 +8,7 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/preview/WebBrowser.h"
 #include "support/TestSupport.h"
+#include "support/WindowTestMain.h"
 #include "ui_HtmFrame.h"
 
 #include <QSignalSpy>
@@ -74,12 +75,7 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
-#ifndef ORVANE_NO_MODULE
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-#endif
-    QApplication App(argc, argv);
-    TestPreviewNoEngine Test;
-    return QTest::qExec(&Test, argc, argv);
+    return TestSupport::RunWindowTest<TestPreviewNoEngine>(argc, argv);
 }
 
 #include "tst_PreviewNoEngine.moc"

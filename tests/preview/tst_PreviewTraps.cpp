@@ -2,6 +2,7 @@
 // that never ends, a renderer that dies, files that would block whoever
 // opens them. The editor stays the user's throughout.
 #include "PreviewFixture.h"
+#include "support/WindowTestMain.h"
 
 #include <QMessageBox>
 
@@ -190,12 +191,7 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
-    // The engine as the program sets it up.
-    PrepareWebEngineEnvironment();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication App(argc, argv);
-    TestPreviewTraps Test;
-    return QTest::qExec(&Test, argc, argv);
+    return TestSupport::RunWindowTest<TestPreviewTraps>(argc, argv);
 }
 
 #include "tst_PreviewTraps.moc"
