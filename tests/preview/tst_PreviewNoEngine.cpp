@@ -62,10 +62,10 @@ private Q_SLOTS:
         QVERIFY(!F->HtmView->View());
 
         // Back to "Text": nothing to stop, nothing to tell.
-        auto NoBox = AnswerBox();
+        auto NoBox = ModalSeen(1000);
         QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(0).center());
         QTest::qWait(50); // a box would have come while the click ran
-        QVERIFY(!NoBox->Seen);
+        QVERIFY2(NoBox->isEmpty(), qPrintable("a box came: " + *NoBox));
         QCOMPARE(Stopped.count(), 1);
         QCOMPARE(F->PageControl->currentWidget(), F->TextSheet);
 

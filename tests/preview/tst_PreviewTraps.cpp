@@ -113,7 +113,8 @@ private Q_SLOTS:
 
         QTest::keyClick(Inside, Qt::Key_Tab, Qt::ControlModifier);
         QTRY_COMPARE_WITH_TIMEOUT(W->Active(), static_cast<QWidget*>(W->F()->TextSheet), 3000);
-        QTest::qWait(1000); // the page is put away
+        // The page is put away, its renderer with it.
+        QTRY_VERIFY_WITH_TIMEOUT(W->Page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded, 5000);
         const long long Before = DescendantsCpuTicks();
         QTest::qWait(2000);
         const long long Used = DescendantsCpuTicks() - Before;

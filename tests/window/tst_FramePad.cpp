@@ -558,7 +558,7 @@ private Q_SLOTS:
             QCOMPARE(Frame->Modified(), Modified);
         }
         // Asked once: coming back to the window does not ask again.
-        auto Again = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 500);
+        auto Again = ModalSeen(500);
         QWidget Other;
         Other.show();
         Other.activateWindow();
@@ -566,7 +566,7 @@ private Q_SLOTS:
         Pad->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
         QTest::qWait(600);
-        QVERIFY(!*Again);
+        QVERIFY2(Again->isEmpty(), qPrintable("a box came: " + *Again));
         if (Answer == "No" && Modified) {
             // The save asks before it overwrites the other program's text;
             // No writes nothing and the document stays modified.
@@ -597,10 +597,10 @@ private Q_SLOTS:
     {
         Start();
         const std::string Path = OpenModified("doc.htm");
-        auto None = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 600);
+        auto None = ModalSeen(600);
         F()->SaveAction->trigger();
         QTest::qWait(700);
-        QVERIFY(!*None);
+        QVERIFY2(None->isEmpty(), qPrintable("a box came: " + *None));
 
         // In the background.
         QWidget Other;
@@ -666,10 +666,10 @@ private Q_SLOTS:
         QCOMPARE(ReadBytes(Copy), std::string("the old text, whole"));
 
         WriteBytes(Copy, "half new, half old");
-        auto None = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 300);
+        auto None = ModalSeen(300);
         Pad->OpenDocument("doc.htm");
         QTest::qWait(350);
-        QVERIFY(!*None);
+        QVERIFY2(None->isEmpty(), qPrintable("a box came: " + *None));
     }
 
     // The name typed into the Open dialog, with its completer's list up:
@@ -782,10 +782,10 @@ private Q_SLOTS:
         Start();
         WriteBytes(Dir->Path("doc.htm"), "doc");
         Pad->OpenDocument(Dir->Path("doc.htm"));
-        auto Seen = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 300);
+        auto Seen = ModalSeen(300);
         Run(Command);
         QTest::qWait(350);
-        QVERIFY(!*Seen);
+        QVERIFY2(Seen->isEmpty(), qPrintable("a box came: " + *Seen));
         QCOMPARE(Pad->isVisible(), Command != "Exit" && Command != "CloseWindow");
     }
 
@@ -847,10 +847,10 @@ private Q_SLOTS:
         const QString Caption = Pad->Caption();
         Memo()->setFocus();
         QTest::keyClicks(Memo(), "<b>");
-        auto Dialog = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 300);
+        auto Dialog = ModalSeen(300);
         QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
         QTest::qWait(350);
-        QVERIFY(!*Dialog);
+        QVERIFY2(Dialog->isEmpty(), qPrintable("a box came: " + *Dialog));
         QCOMPARE(ReadBytes(Dir->Path("noname.htm")), std::string("<b>"));
         QCOMPARE(Pad->Caption(), Caption);
         QVERIFY(!Frame->Modified());
@@ -883,10 +883,10 @@ private Q_SLOTS:
             QCOMPARE(Frame->Modified(), std::string(Answer) == "No");
         }
         QTest::keyClicks(Memo(), "x");
-        auto None = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 300);
+        auto None = ModalSeen(300);
         F()->SaveAction->trigger();
         QTest::qWait(350);
-        QVERIFY(!*None);
+        QVERIFY2(None->isEmpty(), qPrintable("a box came: " + *None));
         const std::string Saved = Memo()->Text();
         QCOMPARE(ReadBytes(Path), Saved);
 
