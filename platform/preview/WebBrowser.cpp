@@ -209,7 +209,8 @@ void TWebBrowser::Stop()
     Q_EMIT Stopped();
 }
 
-void TWebBrowser::FindText(const QString& Text, bool MatchCase, bool Backward, std::function<void(bool Found)> Done)
+void TWebBrowser::FindText(const QString& Text, bool MatchCase, bool Backward,
+                           const std::function<void(bool Found)>& Done)
 {
     if (!FEngine) {
         if (Done) Done(false);
