@@ -42,6 +42,7 @@ THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame)
         PageControlChanging(Sender, AllowChange);
     };
     BindEditing();
+    // The class is final: no descendant's CloseFile is passed by here.
     CloseFile();
 }
 

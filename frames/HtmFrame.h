@@ -14,7 +14,9 @@ namespace Orvane {
 
 class TMemo;
 
-class THtmFrame : public TFileFrame {
+// Final: the constructor calls CloseFile, and through it SetModified, which
+// a descendant's overrides would not take part in while it runs.
+class THtmFrame final : public TFileFrame {
     Q_OBJECT
 
 public:
