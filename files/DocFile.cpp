@@ -952,9 +952,9 @@ void WriteDocumentFile(const std::string& Path, const char* Data, size_t Count, 
     RemoveStaleTemps(DirName(Target), BaseName(Target));
 
     // A rename would cut the other names of a hard-linked file loose.
-    if (Exists && St.st_nlink > 1)
-        RewriteInPlace(Name, Target, Data, Count, Written);
-    else if (WriteByRename(Name, Target, Exists ? &St : nullptr, Data, Count, Written) == TOutcome::RewriteInPlace)
+    const bool HardLinked = Exists && St.st_nlink > 1;
+    if (HardLinked ||
+        WriteByRename(Name, Target, Exists ? &St : nullptr, Data, Count, Written) == TOutcome::RewriteInPlace)
         RewriteInPlace(Name, Target, Data, Count, Written);
     // Where the written file could not be looked at through its descriptor,
     // its name is looked at instead.

@@ -30,12 +30,15 @@ private:
     int FSysError;
 };
 
+// Name is a class's name: it cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define ORVANE_ERROR_KIND(Name)                                                                                        \
     class Name : public Exception {                                                                                    \
     public:                                                                                                            \
         using Exception::Exception;                                                                                    \
         const char* KindName() const noexcept override { return #Name; }                                               \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 ORVANE_ERROR_KIND(EFOpenError)     // "Cannot open file %s"
 ORVANE_ERROR_KIND(EFCreateError)   // "Cannot create file %s"

@@ -97,7 +97,8 @@ void THtmFrame::HideEditor()
 
 void THtmFrame::LoadFile(const std::string& FileName)
 {
-    const std::string Name = FileName; // may be the frame's own FileName()
+    // A copy: FileName may be the frame's own FileName(), which changes below.
+    const std::string Name = FileName; // NOLINT(performance-unnecessary-copy-initialization)
     const std::string Path = PathFor(Name);
     // Read whole before anything changes: a failed load leaves the editor,
     // the name and the pages as they were.

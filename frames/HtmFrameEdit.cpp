@@ -168,7 +168,7 @@ void THtmFrame::FindText(const TSearchOptions& Search, bool Forward, std::functi
     }
     if (!TextShown()) {
         // The page's own search: no words or expressions, and it always wraps.
-        ui->HtmView->FindText(QString::fromStdString(Search.Text), Search.MatchCase, !Forward, std::move(Done));
+        ui->HtmView->FindText(QString::fromStdString(Search.Text), Search.MatchCase, !Forward, Done);
         return;
     }
     TMemo* Memo = ui->HtmMemo;

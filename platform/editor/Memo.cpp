@@ -395,8 +395,10 @@ void TMemo::keyPressEvent(QKeyEvent* E)
     }
     if (Tab && !(E->modifiers() & Qt::AltModifier)) {
         // Scintilla keeps Tab for itself; the focus moves as in any dialog.
+        // QScintilla's own focusNextPrevChild refuses to while the text can
+        // be edited: the widget's is meant.
         const bool Next = E->key() == Qt::Key_Tab && !(E->modifiers() & Qt::ShiftModifier);
-        QWidget::focusNextPrevChild(Next);
+        QWidget::focusNextPrevChild(Next); // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     const Qt::KeyboardModifiers Mods = E->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);

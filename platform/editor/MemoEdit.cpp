@@ -503,7 +503,7 @@ private:
 
     void Abandon()
     {
-        FMemo->FSearch.release();
+        (void)FMemo->FSearch.release(); // the job deletes itself
         deleteLater();
     }
 
@@ -511,7 +511,7 @@ private:
     {
         // The job goes with the memo's pointer to it; the callback runs last.
         auto Done = std::move(FDone);
-        FMemo->FSearch.release();
+        (void)FMemo->FSearch.release(); // the job deletes itself
         deleteLater();
         if (Done) Done(Start, End);
     }
