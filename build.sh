@@ -5,6 +5,8 @@
 #   ./build.sh sanitize     the same under AddressSanitizer and UBSan (build-san/)
 #   ./build.sh bench        build and run the benchmarks
 #   ./build.sh format       format the C++ sources with the repository's .clang-format
+#   ./build.sh format-check fail where a C++ source is not formatted so
+#   ./build.sh tidy         build, then fail on a finding of clang-tidy (.clang-tidy)
 # Each installs the Debian packages it needs when they are missing.
 set -eu
 cd "$(dirname "$0")"
@@ -69,8 +71,25 @@ case "$cmd" in
     install_missing clang-format git
     git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
     ;;
+  format-check)
+    install_missing clang-format git
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+    ;;
+  tidy)
+    # The program's own sources named in the build tree's
+    # compile_commands.json, each once (the web view's is built twice), one
+    # clang-tidy a core; tests, benchmarks and what moc and uic generate
+    # stay out (.clang-tidy says why).
+    install_missing $BUILD_PACKAGES clang-tidy
+    configure_and_build build
+    root=$(pwd)
+    sed -n 's/^ *"file": "\(.*\)",*$/\1/p' build/compile_commands.json |
+      grep -E "^$root/(app|frames|platform|files|util|tools)/.*\.cpp$" | sort -u |
+      xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet --extra-arg=-Wno-unknown-warning-option \
+        --header-filter="^$root/(app|frames|platform|files|util|tools)/"
+    ;;
   *)
-    echo "usage: $0 run [file] | test | sanitize | bench | format" >&2
+    echo "usage: $0 run [file] | test | sanitize | bench | format | format-check | tidy" >&2
     exit 2
     ;;
 esac

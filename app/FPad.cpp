@@ -85,12 +85,12 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     ui->OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
     ui->SaveDialog = new TFileDialog(TFileDialog::Save, QStringLiteral("Save file"), this);
     ui->SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
-    // Panel 1, the hints, fills what the others leave; panel 2 holds the
-    // caret's place at the right end.
+    // The hints fill what the other panels leave; the caret's place is at
+    // the right end.
     const int CaretWidth = ui->StatusBar->fontMetrics().horizontalAdvance(QStringLiteral("Ln 9999999, Col 99999")) + 8;
-    ui->StatusBar->SetPanels({60, 50, CaretWidth}, 1);
-    ui->StatusBar->Panel(0)->setLayoutDirection(Qt::LeftToRight);
-    ui->StatusBar->Panel(2)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui->StatusBar->SetPanels({60, 50, CaretWidth}, HintPanel);
+    ui->StatusBar->Panel(ModifiedPanel)->setLayoutDirection(Qt::LeftToRight);
+    ui->StatusBar->Panel(CaretPanel)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QMenu* Menu : {ui->File1, ui->Edit1, ui->View1, ui->About1}) AutoAccelerators(Menu);
 
     const std::pair<QToolButton*, QAction*> Buttons[] = {
@@ -272,14 +272,14 @@ void TFramePad::UpdateCaption()
 void TFramePad::FrameModifiedChange(TFileFrame*)
 {
     const bool Modified = FFileFrame->Modified();
-    ui->StatusBar->SetPanelText(0, Modified ? QStringLiteral("Modified") : QString());
+    ui->StatusBar->SetPanelText(ModifiedPanel, Modified ? QStringLiteral("Modified") : QString());
     ui->SaveAction->setEnabled(Modified);
     UpdateEditActions();
 }
 
 void TFramePad::AppHint(QObject*)
 {
-    if (auto* App = TApplication::Instance()) ui->StatusBar->SetPanelText(1, App->Hint());
+    if (auto* App = TApplication::Instance()) ui->StatusBar->SetPanelText(HintPanel, App->Hint());
 }
 
 void TFramePad::NewActionExecute()

@@ -85,10 +85,11 @@ void TFramePad::UpdateEditActions()
         {ui->CopyAction, S.CanCopy},           {ui->PasteAction, S.CanPaste},     {ui->DeleteAction, S.CanDelete},
         {ui->SelectAllAction, S.CanSelectAll}, {ui->FindAction, S.CanFind},       {ui->FindNextAction, S.CanFind},
         {ui->FindPreviousAction, S.CanFind},   {ui->ReplaceAction, S.CanReplace}, {ui->GoToLineAction, S.CanGoToLine},
-        {ui->ZoomInAction, S.CanFind},         {ui->ZoomOutAction, S.CanFind},    {ui->NormalSizeAction, S.CanFind},
+        {ui->ZoomInAction, S.CanZoom},         {ui->ZoomOutAction, S.CanZoom},    {ui->NormalSizeAction, S.CanZoom},
     };
     for (auto [Action, Enabled] : States) Action->setEnabled(Enabled);
-    ui->StatusBar->SetPanelText(2, S.Line > 0 ? QStringLiteral("Ln %1, Col %2").arg(S.Line).arg(S.Column) : QString());
+    ui->StatusBar->SetPanelText(CaretPanel,
+                                S.Line > 0 ? QStringLiteral("Ln %1, Col %2").arg(S.Line).arg(S.Column) : QString());
     if (ui->FindForm) ui->FindForm->SetTextShown(S.CanReplace || !S.CanFind);
     if (ui->GoToLineForm && !S.CanGoToLine) ui->GoToLineForm->reject();
 }
@@ -245,7 +246,7 @@ void TFramePad::FindFormReplaceAll(TFindForm* Sender)
     FLastSearch = Sender->Options();
     if (FLastSearch.Text.empty()) return;
     FFileFrame->ReplaceAllText(FLastSearch, Sender->ReplaceWith(), [this](int Count) {
-        ui->StatusBar->SetPanelText(1, QStringLiteral("%1 replaced").arg(Count));
+        ui->StatusBar->SetPanelText(HintPanel, QStringLiteral("%1 replaced").arg(Count));
     });
 }
 

@@ -35,7 +35,6 @@ TFindForm::~TFindForm() = default;
 
 void TFindForm::Execute(bool Replace, const std::string& Seed)
 {
-    FReplace = Replace;
     setWindowTitle(Replace ? QStringLiteral("Replace") : QStringLiteral("Find"));
     for (QWidget* W :
          std::initializer_list<QWidget*>{ui->ReplaceLabel, ui->ReplaceEdit, ui->ReplaceButton, ui->ReplaceAllButton})

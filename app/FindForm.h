@@ -26,7 +26,6 @@ public:
     // Shows the box as "Find" or as "Replace", in front, with the focus in
     // "Find what"; Seed, when not empty, is put there first.
     void Execute(bool Replace, const std::string& Seed);
-    bool IsReplace() const { return FReplace; }
     TSearchOptions Options() const;
     std::string ReplaceWith() const;
     // What the page shown can take: the rendered page knows no words or
@@ -47,7 +46,6 @@ private:
     void CancelButtonClick();
 
     std::unique_ptr<Ui::FindForm> ui;
-    bool FReplace = false;
     bool FTextShown = true;
 };
 

@@ -532,6 +532,17 @@ void SyncFolder(const std::string& Dir)
 constexpr char TempDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t TempDigitCount = 6;
 
+// A name's 64-bit FNV-1a hash in 16 hex digits: what tells apart side
+// files whose names were cut to fit.
+std::string HashHex(const std::string& Name)
+{
+    uint64_t Hash = 14695981039346656037ull;
+    for (unsigned char C : Name) Hash = (Hash ^ C) * 1099511628211ull;
+    char Hex[17];
+    std::snprintf(Hex, sizeof Hex, "%016llx", static_cast<unsigned long long>(Hash));
+    return Hex;
+}
+
 // ".<name><Suffix>", cut to fit in a folder entry: a name near the
 // longest allowed keeps as much of itself as fits and a hash of the whole,
 // so that two long names that begin alike get names of their own.
@@ -539,12 +550,8 @@ std::string SideName(const std::string& Base, const std::string& Suffix, size_t 
 {
     constexpr size_t NameMax = NAME_MAX;
     if (1 + Base.size() + Suffix.size() + Room <= NameMax) return "." + Base + Suffix;
-    uint64_t Hash = 14695981039346656037ull; // FNV-1a
-    for (unsigned char C : Base) Hash = (Hash ^ C) * 1099511628211ull;
-    char Hex[17];
-    std::snprintf(Hex, sizeof Hex, "%016llx", static_cast<unsigned long long>(Hash));
     const size_t Keep = NameMax - 1 - 1 - 16 - Suffix.size() - Room;
-    return "." + Base.substr(0, Keep) + "~" + Hex + Suffix;
+    return "." + Base.substr(0, Keep) + "~" + HashHex(Base) + Suffix;
 }
 
 // The name of the copy kept beside a file while it is rewritten in place.
@@ -792,12 +799,8 @@ std::vector<std::string> CopyPlaces(const std::string& Target)
         Whole = Real;
         std::free(Real);
     }
-    uint64_t Hash = 14695981039346656037ull; // FNV-1a
-    for (unsigned char C : Whole) Hash = (Hash ^ C) * 1099511628211ull;
-    char Hex[17];
-    std::snprintf(Hex, sizeof Hex, "%016llx", static_cast<unsigned long long>(Hash));
     const std::string Base = BaseName(Whole);
-    const std::string Suffix = std::string("~") + Hex + ".orvane-backup";
+    const std::string Suffix = "~" + HashHex(Whole) + ".orvane-backup";
     Places.push_back(Folder + "/" + Base.substr(0, NAME_MAX - Suffix.size()) + Suffix);
     return Places;
 }
@@ -1025,9 +1028,9 @@ void WriteDocumentFile(const std::string& Path, const char* Data, size_t Count, 
     RemoveStaleTemps(DirName(Target), BaseName(Target));
 
     // A rename would cut the other names of a hard-linked file loose.
-    if (Exists && St.st_nlink > 1)
-        RewriteInPlace(Name, Target, St, Data, Count, Written);
-    else if (WriteByRename(Name, Target, Exists ? &St : nullptr, Data, Count, Written) == TOutcome::RewriteInPlace)
+    const bool HardLinked = Exists && St.st_nlink > 1;
+    if (HardLinked ||
+        WriteByRename(Name, Target, Exists ? &St : nullptr, Data, Count, Written) == TOutcome::RewriteInPlace)
         RewriteInPlace(Name, Target, St, Data, Count, Written);
     // Where the written file could not be looked at through its descriptor,
     // its name is looked at instead.

@@ -73,18 +73,18 @@ public:
     virtual void Append(const char* Data, size_t Count) = 0;
 };
 
-// Reads the regular file Name whole, normalising its line breaks, into Sink.
+// Reads the regular file Path whole, normalising its line breaks, into Sink.
 // Raises EFOpenError for anything that cannot be opened or is not a regular
 // file, EOutOfResources when the text would pass Capacity (checked before
 // reading when the size is known), EOutOfMemory (also before reading, when
 // what the text will cost the sink is more than the process can get),
 // EReadError. Messages name
-// the file as Shown, when given, else as Name. Seen, when given, gets the
+// the file as Shown, when given, else as Path. Seen, when given, gets the
 // stamp of the file read.
-void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink, const std::string& Shown = {},
+void ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink, const std::string& Shown = {},
                       TFileStamp* Seen = nullptr);
 
-// Writes Data to Name so that a failure never destroys the file that was
+// Writes Data to Path so that a failure never destroys the file that was
 // there: a temporary file in the same folder renamed over it, or, where a
 // rename would change what the user sees, a rewrite in place that is undone
 // on failure. A symbolic link stays a link and its target gets the text.
@@ -92,7 +92,7 @@ void ReadDocumentFile(const std::string& Name, size_t Capacity, TTextSink& Sink,
 // text cannot be written whole. Messages name the file as Shown, when given.
 // Written, when given, gets the stamp of the file as written (not Present
 // where it could not be taken).
-void WriteDocumentFile(const std::string& Name, const char* Data, size_t Count, const std::string& Shown = {},
+void WriteDocumentFile(const std::string& Path, const char* Data, size_t Count, const std::string& Shown = {},
                        TFileStamp* Written = nullptr);
 
 // Before a file is rewritten in place, a synced copy of its old text is

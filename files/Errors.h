@@ -1,5 +1,11 @@
 // The program's errors. Every failure is raised as one of these and reaches
-// the error box through the platform's guard; nothing in between catches.
+// the error box through the platform's guard (or, while the window is made,
+// the start-up failure box). What catches on the way changes only an
+// error's form, never drops it: the file code raises a failed allocation as
+// EOutOfMemory, the editor carries an error of the thread a search runs on
+// back to the caller's, and the web module's factory, called across the
+// module's boundary, answers any error with no view, which the browser
+// control raises as EOleError.
 #pragma once
 
 #include <exception>
@@ -24,12 +30,15 @@ private:
     int FSysError;
 };
 
+// Name is a class's name: it cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define ORVANE_ERROR_KIND(Name)                                                                                        \
     class Name : public Exception {                                                                                    \
     public:                                                                                                            \
         using Exception::Exception;                                                                                    \
         const char* KindName() const noexcept override { return #Name; }                                               \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 ORVANE_ERROR_KIND(EFOpenError)     // "Cannot open file %s"
 ORVANE_ERROR_KIND(EFCreateError)   // "Cannot create file %s"

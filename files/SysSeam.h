@@ -1,6 +1,15 @@
 // The system calls under the document file code, behind one hook so that
 // tests can fail any of them by its index. In the program the hook is empty
 // and each wrapper is the plain call.
+//
+// Four calls of that code do not come through here, none of them a read or
+// a write of a document: getcwd (a relative name made absolute; where the
+// folder is gone the name stays as given), realpath (the whole path a kept
+// copy's name in the state folder is made from; where it fails, the path
+// as given), getrlimit (the address-space limit of the memory check; one
+// that cannot be read counts as none), and lseek back to the start of a
+// regular file already open, which cannot fail (its errors are for pipes,
+// bad descriptors and offsets out of range), so there is no fault to place.
 #pragma once
 
 #include <cstddef>

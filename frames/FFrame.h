@@ -1,6 +1,8 @@
-// The kind of document the main window hosts. The window reads FileName,
-// Modified and Filter, hears OnModifiedChange and calls the six operations;
-// it knows nothing else of the document.
+// The kind of document the main window hosts, and all the window knows of
+// it: what it reads (FileName, Modified, Filter, KeptCopies), the file
+// operations it calls (SetModified, LoadFile, SaveFile, ReloadFile,
+// CloseFile, NewFile), editing, search and view for its Edit and View
+// menus, the looks at the file on disk, and the signals it hears.
 #pragma once
 
 #include "files/DocFile.h"
@@ -22,7 +24,7 @@ enum class TEditCommand { Undo, Redo, Cut, Copy, Paste, Delete, SelectAll };
 // no document is open.
 struct TEditState {
     bool CanUndo = false, CanRedo = false, CanCut = false, CanCopy = false, CanPaste = false, CanDelete = false,
-         CanSelectAll = false, CanFind = false, CanReplace = false, CanGoToLine = false;
+         CanSelectAll = false, CanFind = false, CanReplace = false, CanGoToLine = false, CanZoom = false;
     // The caret, 1-based (the column in characters); 0 while no text is shown.
     int Line = 0, Column = 0;
 };

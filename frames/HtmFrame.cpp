@@ -46,6 +46,7 @@ THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame), 
     };
     BindEditing();
     Bind(ui->HtmView, &TWebBrowser::ConsoleMessage, this, &THtmFrame::PageConsoleMessage);
+    // The class is final: no descendant's CloseFile is passed by here.
     CloseFile();
 }
 
@@ -109,7 +110,8 @@ void THtmFrame::HideEditor()
 
 void THtmFrame::LoadFile(const std::string& FileName)
 {
-    const std::string Name = FileName; // may be the frame's own FileName()
+    // A copy: FileName may be the frame's own FileName(), which changes below.
+    const std::string Name = FileName; // NOLINT(performance-unnecessary-copy-initialization)
     const std::string Path = PathFor(Name);
     // Read whole before anything changes: a failed load leaves the editor,
     // the name and the pages as they were.

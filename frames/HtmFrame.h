@@ -17,7 +17,9 @@ namespace Orvane {
 class TMemo;
 struct TFrameProblems;
 
-class THtmFrame : public TFileFrame {
+// Final: the constructor calls CloseFile, and through it SetModified, which
+// a descendant's overrides would not take part in while it runs.
+class THtmFrame final : public TFileFrame {
     Q_OBJECT
 
 public:

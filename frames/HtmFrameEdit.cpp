@@ -114,7 +114,8 @@ TEditState THtmFrame::EditState() const
 {
     TEditState State;
     if (FileName().empty()) return State;
-    State.CanFind = true;
+    // Either page is searched, and zoomed (each has its own zoom).
+    State.CanFind = State.CanZoom = true;
     if (!TextShown()) {
         // The rendered page: read-only, searched and copied from.
         State.CanCopy = ui->HtmView->HasSelection();
@@ -182,7 +183,7 @@ void THtmFrame::FindText(const TSearchOptions& Search, bool Forward, std::functi
     }
     if (!TextShown()) {
         // The page's own search: no words or expressions, and it always wraps.
-        ui->HtmView->FindText(QString::fromStdString(Search.Text), Search.MatchCase, !Forward, std::move(Done));
+        ui->HtmView->FindText(QString::fromStdString(Search.Text), Search.MatchCase, !Forward, Done);
         return;
     }
     TMemo* Memo = ui->HtmMemo;

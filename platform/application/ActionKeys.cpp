@@ -10,7 +10,8 @@
 
 namespace Orvane {
 
-TShortcutPrecedence::TShortcutPrecedence(QWidget* Window, QList<QAction*> Actions) : QObject(Window), FWindow(Window)
+TShortcutPrecedence::TShortcutPrecedence(QWidget* Window, const QList<QAction*>& Actions)
+    : QObject(Window), FWindow(Window)
 {
     for (QAction* A : Actions) FActions << A;
     qApp->installEventFilter(this);

@@ -20,7 +20,7 @@ namespace Orvane {
 // would hand it on to the focused control).
 class TShortcutPrecedence : public QObject {
 public:
-    TShortcutPrecedence(QWidget* Window, QList<QAction*> Actions);
+    TShortcutPrecedence(QWidget* Window, const QList<QAction*>& Actions);
     ~TShortcutPrecedence() override;
 
 protected:

@@ -26,7 +26,7 @@ public:
 
 QString ActionToolTip(const QAction* Action)
 {
-    const QString Short = Action->toolTip();
+    QString Short = Action->toolTip();
     const QKeySequence Key = Action->shortcut();
     if (Key.isEmpty()) return Short;
     return QStringLiteral("%1 (%2)").arg(Short, Key.toString(QKeySequence::NativeText));

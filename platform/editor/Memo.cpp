@@ -2,6 +2,7 @@
 
 #include "files/Errors.h"
 #include "platform/editor/MemoAccessible.h"
+#include "platform/editor/Utf8.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,6 +22,13 @@
 // same class to the language: the global namespace, the same name and the
 // same virtual functions in the same order; a look-alike of another name is
 // a call through the wrong type.
+//
+// Checked against the Scintilla of QScintilla 2.13; another QScintilla may
+// carry another Scintilla, whose loader may differ (Scintilla 5 has one of
+// its own namespace), so the build stops there until it is checked again.
+static_assert(QSCINTILLA_VERSION >= 0x020d00 && QSCINTILLA_VERSION < 0x020e00,
+              "the ILoader mirrored below was checked against QScintilla 2.13 only: compare it with "
+              "include/ILoader.h of this QScintilla's Scintilla, then widen this check");
 #ifndef SCI_METHOD
 #ifdef _WIN32
 #define SCI_METHOD __stdcall
@@ -153,13 +161,11 @@ long LineCells(const unsigned char* P, size_t N, long TabWidth)
             ++Cells;
             ++I;
         } else {
-            const size_t Len = C >= 0xF0 ? 4 : C >= 0xE0 ? 3 : C >= 0xC0 ? 2 : 1;
+            const size_t Len = size_t(Utf8SequenceLength(P + I, N - I));
             // Three-byte sequences from U+2E80 and all four-byte ones may be
-            // wide; a byte that starts nothing is a blob.
-            Cells += Len == 1                                                                                 ? 4
-                     : (Len == 4 || (Len == 3 && (C > 0xE2 || (C == 0xE2 && I + 1 < N && P[I + 1] >= 0xBA)))) ? 2
-                                                                                                              : 1;
-            I += std::min(Len, N - I);
+            // wide; a byte that is no part of a whole sequence is a blob.
+            Cells += Len == 0 ? 4 : (Len == 4 || (Len == 3 && (C > 0xE2 || (C == 0xE2 && P[I + 1] >= 0xBA)))) ? 2 : 1;
+            I += std::max(Len, size_t(1));
         }
     }
     return Cells;
@@ -312,9 +318,10 @@ bool TMemo::CharacterEndsAt(long Position) const
     for (long Back = 1; Back <= 4 && Position - Back >= 0; ++Back) {
         const auto C = static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, Position - Back));
         if (Back == 1 && C < 0x80) return true;
-        if ((C & 0xC0) == 0x80) continue; // a trail byte: the lead is further back
-        const long Length = C >= 0xF0 ? 4 : C >= 0xE0 ? 3 : C >= 0xC0 ? 2 : 1;
-        return Length == Back;
+        if (Utf8Trail(C)) continue; // the lead is further back
+        // A byte that starts no sequence is taken as one that some byte
+        // after could complete: the answer errs only towards "no".
+        return Utf8LeadLength(C) == Back;
     }
     return Position == 0;
 }
@@ -389,8 +396,10 @@ void TMemo::keyPressEvent(QKeyEvent* E)
     }
     if (Tab && !(E->modifiers() & Qt::AltModifier)) {
         // Scintilla keeps Tab for itself; the focus moves as in any dialog.
+        // QScintilla's own focusNextPrevChild refuses to while the text can
+        // be edited: the widget's is meant.
         const bool Next = E->key() == Qt::Key_Tab && !(E->modifiers() & Qt::ShiftModifier);
-        QWidget::focusNextPrevChild(Next);
+        QWidget::focusNextPrevChild(Next); // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     if (E->key() == Qt::Key_Escape) StopSearch();

@@ -1,6 +1,7 @@
 #include "platform/editor/MemoAccessible.h"
 
 #include "platform/editor/Memo.h"
+#include "platform/editor/Utf8.h"
 
 #include <QTextBoundaryFinder>
 
@@ -28,33 +29,6 @@ constexpr int PieceWindow = 2048;
 constexpr char16_t NulShown = 0x2400;
 constexpr char16_t Replacement = 0xFFFD;
 
-bool Trail(unsigned char C)
-{
-    return (C & 0xC0) == 0x80;
-}
-
-// The length of the well-formed UTF-8 sequence at P, 0 if there is none
-// (the byte then counts alone). Scintilla's character index counts the same.
-int SequenceLength(const unsigned char* P, size_t Left)
-{
-    const unsigned char C = P[0];
-    if (C < 0x80) return 1;
-    if (C >= 0xC2 && C <= 0xDF) return Left >= 2 && Trail(P[1]) ? 2 : 0;
-    if (C >= 0xE0 && C <= 0xEF) {
-        if (Left < 3 || !Trail(P[1]) || !Trail(P[2])) return 0;
-        if (C == 0xE0 && P[1] < 0xA0) return 0;  // overlong
-        if (C == 0xED && P[1] >= 0xA0) return 0; // surrogate
-        return 3;
-    }
-    if (C >= 0xF0 && C <= 0xF4) {
-        if (Left < 4 || !Trail(P[1]) || !Trail(P[2]) || !Trail(P[3])) return 0;
-        if (C == 0xF0 && P[1] < 0x90) return 0;  // overlong
-        if (C == 0xF4 && P[1] >= 0x90) return 0; // past U+10FFFF
-        return 4;
-    }
-    return 0;
-}
-
 // Eight bytes at once while they are all ASCII: the common case, and what
 // keeps a line of megabytes quick to count.
 bool AsciiWord(const unsigned char* P)
@@ -76,7 +50,7 @@ size_t MemoCharacterCount(const char* Data, size_t Bytes)
             Count += 8;
             continue;
         }
-        const int N = SequenceLength(P + I, Bytes - I);
+        const int N = Utf8SequenceLength(P + I, Bytes - I);
         I += N > 0 ? size_t(N) : 1;
         ++Count;
     }
@@ -93,7 +67,7 @@ size_t MemoCharacterBytes(const char* Data, size_t Bytes, size_t Characters)
             Characters -= 8;
             continue;
         }
-        const int N = SequenceLength(P + I, Bytes - I);
+        const int N = Utf8SequenceLength(P + I, Bytes - I);
         I += N > 0 ? size_t(N) : 1;
         --Characters;
     }
@@ -118,7 +92,7 @@ QString MemoReaderText(const char* Data, size_t Bytes)
             ++I;
             continue;
         }
-        const int N = SequenceLength(P + I, Bytes - I);
+        const int N = Utf8SequenceLength(P + I, Bytes - I);
         if (N == 0) {
             Out.append(QChar(Replacement));
             ++I;

@@ -19,8 +19,15 @@
 #include <string>
 #include <unistd.h>
 
+// Not Qt's public interface: a function of its own that Qt WebEngine
+// declares and calls the same way, checked on Qt 6.4 only. On another Qt
+// the build stops until the call is checked there again (the function is
+// still exported, it still takes the context, and the engine's own set-up
+// of the context still does what EnsureShareContext below does).
+#if QT_VERSION < QT_VERSION_CHECK(6, 4, 0) || QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#error "qt_gl_set_global_share_context is checked on Qt 6.4 only: check EnsureShareContext, then widen this"
+#endif
 QT_BEGIN_NAMESPACE
-// Qt's own, exported for Qt WebEngine and used by it the same way.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* Context);
 QT_END_NAMESPACE
 
@@ -212,7 +219,8 @@ void TWebBrowser::Stop()
     Q_EMIT Stopped();
 }
 
-void TWebBrowser::FindText(const QString& Text, bool MatchCase, bool Backward, std::function<void(bool Found)> Done)
+void TWebBrowser::FindText(const QString& Text, bool MatchCase, bool Backward,
+                           const std::function<void(bool Found)>& Done)
 {
     if (!FEngine) {
         if (Done) Done(false);

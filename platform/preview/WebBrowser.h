@@ -45,7 +45,7 @@ public:
 
     // Looks for Text in the page shown; Done hears whether it is there.
     // Without a page, nothing is there.
-    void FindText(const QString& Text, bool MatchCase, bool Backward, std::function<void(bool Found)> Done);
+    void FindText(const QString& Text, bool MatchCase, bool Backward, const std::function<void(bool Found)>& Done);
     // The page's zoom, kept for the engine until it starts.
     void SetZoomFactor(double Factor);
     bool HasSelection() const;

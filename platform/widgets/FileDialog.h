@@ -34,16 +34,14 @@ public:
     void SetFilter(const std::string& Filter) { FFilter = Filter; }
     const std::string& FileName() const { return FFileName; }
     void SetFileName(const std::string& Name) { FFileName = Name; }
-    // Zero-based index of the filter last confirmed.
-    int FilterIndex() const { return FFilterIndex; }
 
     // Open only: the user typed a name that did not exist and agreed to
     // create it.
     bool CreateAgreed() const { return FCreateAgreed; }
 
-    // Shows the dialog, modal. On confirmation FileName and FilterIndex take
-    // the choice and the current directory moves to its folder; Cancel
-    // leaves everything as it was.
+    // Shows the dialog, modal, with the filter last confirmed chosen. On
+    // confirmation FileName and that filter take the choice and the current
+    // directory moves to its folder; Cancel leaves everything as it was.
     bool Execute();
 
     // The dialog while it is up (and after, once made).

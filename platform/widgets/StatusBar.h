@@ -9,6 +9,13 @@ class QLabel;
 
 namespace Orvane {
 
+// The main window's panels, by their place from the left.
+enum TStatusPanel : int {
+    ModifiedPanel = 0, // "Modified" while the document has unsaved changes
+    HintPanel = 1,     // hints and short messages; fills what the others leave
+    CaretPanel = 2,    // the caret's line and column, at the right end
+};
+
 class TStatusBar : public QStatusBar {
     Q_OBJECT
 

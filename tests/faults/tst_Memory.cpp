@@ -5,6 +5,7 @@
 // opens as always.
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -45,9 +46,57 @@ struct TOutcome {
     QString Err;
 };
 
+// The CPU time, in ns, that every thread of the process Pid has had so far
+// (the first field of each thread's schedstat), and whether one of them is
+// running or waiting on the disk now; -1 once the process is gone.
+long long CpuNs(qint64 Pid, bool& Active)
+{
+    const QString Tasks = QString("/proc/%1/task").arg(Pid);
+    const QStringList Threads = QDir(Tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (Threads.isEmpty()) return -1;
+    long long Sum = 0;
+    Active = false;
+    for (const QString& T : Threads) {
+        QFile Sched(Tasks + "/" + T + "/schedstat");
+        if (Sched.open(QIODevice::ReadOnly)) Sum += Sched.readAll().split(' ').first().toLongLong();
+        QFile Stat(Tasks + "/" + T + "/stat");
+        if (!Stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray S = Stat.readAll();
+        const int State = S.lastIndexOf(')') + 2; // the name in parentheses may hold blanks
+        if (State < S.size() && (S[State] == 'R' || S[State] == 'D')) Active = true;
+    }
+    return Sum;
+}
+
+// The process has used no CPU for QuietMs, and none of its threads is
+// running or waiting on the disk: its start-up, or its load, is done.
+class TRest {
+public:
+    explicit TRest(qint64 Pid, int QuietMs = 300) : FPid(Pid), FQuietMs(QuietMs) {}
+    bool Reached()
+    {
+        bool Active = false;
+        const long long Now = CpuNs(FPid, Active);
+        if (Now < 0) return false;
+        if (Now != FLast || Active || !FStill.isValid()) {
+            FLast = Now;
+            FStill.start();
+            return false;
+        }
+        return FStill.elapsed() >= FQuietMs;
+    }
+
+private:
+    qint64 FPid;
+    int FQuietMs;
+    long long FLast = -2;
+    QElapsedTimer FStill;
+};
+
 // Runs Command (the program and its argument behind any wrapper), waits for
-// the start-up failure or Settle ms of the program running, then ends it.
-TOutcome Run(const QStringList& Command, int Settle = 4000)
+// the start-up failure, or for the program at rest with its document (it
+// would have said so before), at most TimeoutMs, then ends it.
+TOutcome Run(const QStringList& Command, int TimeoutMs = 20000)
 {
     QProcess P;
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
@@ -58,10 +107,13 @@ TOutcome Run(const QStringList& Command, int Settle = 4000)
     if (!P.waitForStarted(10000)) return O;
     QElapsedTimer T;
     T.start();
-    while (T.elapsed() < Settle && P.state() == QProcess::Running && !O.Err.contains("Out of memory.")) {
-        P.waitForReadyRead(100);
+    TRest Rest(P.processId());
+    while (T.elapsed() < TimeoutMs && P.state() == QProcess::Running && !O.Err.contains("Out of memory.") &&
+           !Rest.Reached()) {
+        P.waitForReadyRead(10);
         O.Err += QString::fromLocal8Bit(P.readAllStandardError());
     }
+    O.Err += QString::fromLocal8Bit(P.readAllStandardError());
     O.OutOfMemory = O.Err.contains("\nOut of memory.");
     O.Running = P.state() == QProcess::Running;
     if (!O.Running) O.Killed = P.exitStatus() == QProcess::CrashExit;
@@ -144,10 +196,11 @@ private Q_SLOTS:
         else
             ManyLines(Path, 50 * MB);
         // A refusal may take a loaded machine seconds (the file is read
-        // through first); the wait ends as soon as it is said.
-        const TOutcome O = Run(Group.Wrap({ORVANE_BINARY, QString::fromStdString(Path)}), Fits ? 4000 : 20000);
+        // through first); the wait ends as soon as it is said, or once the
+        // program rests with the document.
+        const TOutcome O = Run(Group.Wrap({ORVANE_BINARY, QString::fromStdString(Path)}));
         QVERIFY2(!O.Killed, "killed, out of memory");
-        QCOMPARE(O.OutOfMemory, !Fits);
+        QVERIFY2(O.OutOfMemory == !Fits, qPrintable("standard error: " + O.Err));
         QVERIFY2(O.Running, qPrintable(O.Err));
     }
 
@@ -177,7 +230,8 @@ private Q_SLOTS:
         P.setProcessEnvironment(Env);
         P.start(ORVANE_BINARY, {QString::fromStdString(Small)});
         QVERIFY(P.waitForStarted());
-        QTest::qWait(1500);
+        TRest Rest(P.processId());
+        QTRY_VERIFY2_WITH_TIMEOUT(Rest.Reached(), "the program did not come to rest after its start-up", 20000);
         QFile Status(QString("/proc/%1/status").arg(P.processId()));
         QVERIFY(Status.open(QIODevice::ReadOnly));
         qint64 Peak = 0;
@@ -192,10 +246,10 @@ private Q_SLOTS:
         const QString Measured = QString("start-up %1 MB, limit %2 MB\n").arg(Peak / MB).arg(Bytes / MB);
         // On a loaded machine the start-up alone can take seconds; the wait
         // ends as soon as the program has said it.
-        const TOutcome O = Run({"prlimit", "--as=" + Limit, ORVANE_BINARY, QString::fromStdString(Big)}, 20000);
+        const TOutcome O = Run({"prlimit", "--as=" + Limit, ORVANE_BINARY, QString::fromStdString(Big)});
         QVERIFY2(!O.Killed, qPrintable(Measured + O.Err));
         QVERIFY2(O.OutOfMemory, qPrintable(Measured + O.Err));
-        const TOutcome Fine = Run({"prlimit", "--as=" + Limit, ORVANE_BINARY, QString::fromStdString(Small)}, 2000);
+        const TOutcome Fine = Run({"prlimit", "--as=" + Limit, ORVANE_BINARY, QString::fromStdString(Small)});
         QVERIFY2(Fine.Running && !Fine.OutOfMemory, qPrintable(Measured + Fine.Err));
     }
 };

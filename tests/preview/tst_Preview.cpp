@@ -5,6 +5,7 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/preview/WebBrowser.h"
 #include "support/TestSupport.h"
+#include "support/WindowTestMain.h"
 #include "ui_HtmFrame.h"
 
 #include <QAction>
@@ -564,12 +565,7 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
-    // The engine as the program sets it up.
-    PrepareWebEngineEnvironment();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication App(argc, argv);
-    TestPreview Test;
-    return QTest::qExec(&Test, argc, argv);
+    return TestSupport::RunWindowTest<TestPreview>(argc, argv);
 }
 
 #include "tst_Preview.moc"

@@ -8,6 +8,7 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/preview/WebBrowser.h"
 #include "support/TestSupport.h"
+#include "support/WindowTestMain.h"
 #include "ui_HtmFrame.h"
 
 #include <QSignalSpy>
@@ -61,10 +62,10 @@ private Q_SLOTS:
         QVERIFY(!F->HtmView->View());
 
         // Back to "Text": nothing to stop, nothing to tell.
-        auto NoBox = AnswerBox();
+        auto NoBox = ModalSeen(1000);
         QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(0).center());
         QTest::qWait(50); // a box would have come while the click ran
-        QVERIFY(!NoBox->Seen);
+        QVERIFY2(NoBox->isEmpty(), qPrintable("a box came: " + *NoBox));
         QCOMPARE(Stopped.count(), 1);
         QCOMPARE(F->PageControl->currentWidget(), F->TextSheet);
 
@@ -74,12 +75,7 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
-#ifndef ORVANE_NO_MODULE
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-#endif
-    QApplication App(argc, argv);
-    TestPreviewNoEngine Test;
-    return QTest::qExec(&Test, argc, argv);
+    return TestSupport::RunWindowTest<TestPreviewNoEngine>(argc, argv);
 }
 
 #include "tst_PreviewNoEngine.moc"

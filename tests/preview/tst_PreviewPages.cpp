@@ -3,6 +3,7 @@
 // reach (no other local file, nothing of one sent away), what it may ask for
 // (nothing is granted), the context menu's items, and the reader's place.
 #include "PreviewFixture.h"
+#include "support/WindowTestMain.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -624,12 +625,7 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
-    // The engine as the program sets it up.
-    PrepareWebEngineEnvironment();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication App(argc, argv);
-    TestPreviewPages Test;
-    return QTest::qExec(&Test, argc, argv);
+    return TestSupport::RunWindowTest<TestPreviewPages>(argc, argv);
 }
 
 #include "tst_PreviewPages.moc"

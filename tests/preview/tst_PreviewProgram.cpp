@@ -66,6 +66,37 @@ QList<int> Renderers(int Program, bool Sandboxed)
     return Result;
 }
 
+// The web: tests/preview/web_server.py on 127.0.0.1, to which the test's
+// pages say how far they have gone; each request it got is a line.
+class TWebServer {
+public:
+    explicit TWebServer(const QString& Root)
+    {
+        FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FProcess.start("python3", {ORVANE_WEB_SERVER, Root});
+        if (FProcess.waitForStarted(10000) && FProcess.waitForReadyRead(10000))
+            FPort = FProcess.readLine().trimmed().toInt();
+    }
+    ~TWebServer()
+    {
+        FProcess.kill();
+        FProcess.waitForFinished(5000);
+    }
+    int Port() const { return FPort; }
+    bool Seen(const QString& Request)
+    {
+        while (FProcess.waitForReadyRead(0) || FProcess.canReadLine())
+            while (FProcess.canReadLine()) FLines << QString::fromUtf8(FProcess.readLine()).trimmed();
+        return FLines.contains("GET " + Request);
+    }
+    QString Lines() const { return FLines.join(", "); }
+
+private:
+    QProcess FProcess;
+    int FPort = 0;
+    QStringList FLines;
+};
+
 QString StatusField(int Pid, const QByteArray& Name)
 {
     for (const QByteArray& Line : ReadFile(QString("/proc/%1/status").arg(Pid)).split('\n'))
@@ -87,7 +118,7 @@ class TestPreviewProgram : public QObject {
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
         Env.insert("DISPLAY", X.Display);
         Env.insert("QT_QPA_PLATFORM", "xcb");
-        Env.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
+        Env.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --no-proxy-server");
         Env.remove("QTWEBENGINE_DISABLE_SANDBOX");
         Env.remove("QT_QUICK_BACKEND");
         QString Program = ORVANE_BINARY;
@@ -116,26 +147,36 @@ private Q_SLOTS:
     }
 
     // Whatever the page does, the program ends within seconds of its
-    // window closing, with exit code 0.
+    // window closing, with exit code 0. Each page tells the test (a request
+    // to its server, made before the page goes on) when it has set its trap.
     void endsWhenTheWindowCloses_data()
     {
         QTest::addColumn<QByteArray>("Page");
         QTest::addColumn<bool>("Box"); // the page shows one box first
-        QTest::newRow("FIFO image") << QByteArray("<img src=\"fifo\"><iframe src=\"fifo\"></iframe>") << false;
+        QTest::newRow("FIFO image") << QByteArray("<img src=\"fifo\" onerror=\"Tell('trap')\"><iframe "
+                                                  "src=\"fifo\"></iframe>")
+                                    << false;
         QTest::newRow("script that never ends")
-            << QByteArray("<script>setTimeout(() => { for (;;); }, 300)</script>") << false;
-        QTest::newRow("alert loop") << QByteArray("<script>setTimeout(() => { for (;;) alert(1); }, 300)</script>")
-                                    << true;
+            << QByteArray("<script>setTimeout(() => { Tell('trap'); for (;;); }, 300)</script>") << false;
+        QTest::newRow("alert loop")
+            << QByteArray("<script>setTimeout(() => { for (let I = 0;; ++I) { Tell('trap' + (I ? I : '')); "
+                          "alert(1); } }, 300)</script>")
+            << true;
     }
     void endsWhenTheWindowCloses()
     {
         QFETCH(QByteArray, Page);
         QFETCH(bool, Box);
         QTemporaryDir Dir;
+        TWebServer Web(Dir.path());
+        QVERIFY(Web.Port() > 0);
         QVERIFY(::mkfifo(QFile::encodeName(Dir.filePath("fifo")).constData(), 0600) == 0);
         QFile F(Dir.filePath("page.htm"));
         QVERIFY(F.open(QIODevice::WriteOnly));
-        F.write("<title>page</title>" + Page);
+        // A request that returns only once the server has it.
+        F.write("<title>page</title><script>function Tell(What) { const R = new XMLHttpRequest(); "
+                "R.open('GET', 'http://127.0.0.1:" +
+                QByteArray::number(Web.Port()) + "/' + What, false); try { R.send(); } catch (E) {} }</script>" + Page);
         F.close();
         QProcess P;
         Start(P, Dir.path(), "page.htm", false);
@@ -145,11 +186,16 @@ private Q_SLOTS:
         X.Keys(W, {"ctrl+Tab"});
         const int Pid = int(P.processId());
         QTRY_VERIFY_WITH_TIMEOUT(!Renderers(Pid, false).isEmpty(), 20000);
-        QTest::qWait(1500);
+        QTRY_VERIFY2_WITH_TIMEOUT(Web.Seen("/trap"), qPrintable("the page's requests: " + Web.Lines()), 20000);
         if (Box) {
-            // The box has the focus: Return closes it.
+            // The box, named as the window, has the focus: Return closes it.
+            // A page gets one box a load: the loop then runs on without.
+            QTRY_VERIFY2_WITH_TIMEOUT(X.Windows().count(Title) == 2, qPrintable("windows: " + X.Windows().join(", ")),
+                                      20000);
             X.Xdotool({"key", "--clearmodifiers", "Return"});
-            QTest::qWait(500);
+            QTRY_VERIFY2_WITH_TIMEOUT(Web.Seen("/trap1"), qPrintable("the page's requests: " + Web.Lines()), 20000);
+            QTRY_VERIFY2_WITH_TIMEOUT(X.Windows().count(Title) == 1, qPrintable("windows: " + X.Windows().join(", ")),
+                                      20000);
         }
         X.Keys(X.WaitForWindow(Title), {"alt+f", "e"});
         QVERIFY2(P.state() == QProcess::NotRunning || P.waitForFinished(10000), "the program did not end");

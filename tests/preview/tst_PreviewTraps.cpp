@@ -2,6 +2,7 @@
 // that never ends, a renderer that dies, files that would block whoever
 // opens them. The editor stays the user's throughout.
 #include "PreviewFixture.h"
+#include "support/WindowTestMain.h"
 
 #include <QMessageBox>
 
@@ -112,7 +113,8 @@ private Q_SLOTS:
 
         QTest::keyClick(Inside, Qt::Key_Tab, Qt::ControlModifier);
         QTRY_COMPARE_WITH_TIMEOUT(W->Active(), static_cast<QWidget*>(W->F()->TextSheet), 3000);
-        QTest::qWait(1000); // the page is put away
+        // The page is put away, its renderer with it.
+        QTRY_VERIFY_WITH_TIMEOUT(W->Page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded, 5000);
         const long long Before = DescendantsCpuTicks();
         QTest::qWait(2000);
         const long long Used = DescendantsCpuTicks() - Before;
@@ -190,12 +192,7 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
-    // The engine as the program sets it up.
-    PrepareWebEngineEnvironment();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication App(argc, argv);
-    TestPreviewTraps Test;
-    return QTest::qExec(&Test, argc, argv);
+    return TestSupport::RunWindowTest<TestPreviewTraps>(argc, argv);
 }
 
 #include "tst_PreviewTraps.moc"

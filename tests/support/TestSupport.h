@@ -152,6 +152,23 @@ inline std::shared_ptr<bool> WhenModal(std::function<void(QWidget*)> Answer, int
     return Seen;
 }
 
+// For a check that no modal box comes within TimeoutMs: one that does is
+// rejected, and what it was ("QMessageBox "Title": text") is handed back for
+// the check's message; empty while none came.
+inline std::shared_ptr<QString> ModalSeen(int TimeoutMs)
+{
+    auto Seen = std::make_shared<QString>();
+    WhenModal(
+        [Seen](QWidget* W) {
+            *Seen =
+                QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(W->metaObject()->className()), W->windowTitle());
+            if (auto* Box = qobject_cast<QMessageBox*>(W)) *Seen += QStringLiteral(": ") + Box->text();
+            if (auto* D = qobject_cast<QDialog*>(W)) D->reject();
+        },
+        TimeoutMs);
+    return Seen;
+}
+
 // Closes the next message box with its button of the given role and hands
 // back its title and text.
 struct TBoxSeen {

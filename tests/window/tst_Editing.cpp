@@ -46,7 +46,7 @@ class TestEditing : public QObject {
 
     TFramePadForm* F() { return Pad->Form(); }
     TMemo* Memo() { return Frame->Form()->HtmMemo; }
-    QString Caret() { return F()->StatusBar->PanelText(2); }
+    QString Caret() { return F()->StatusBar->PanelText(CaretPanel); }
     long Sci(int Message, unsigned long W = 0, long L = 0) { return Memo()->SendScintilla(Message, W, L); }
     std::string Selected()
     {
@@ -182,6 +182,7 @@ private Q_SLOTS:
         Start();
         const QStringList Always{"Paste", "Find...", "Find next", "Find previous", "Replace...", "Go to line..."};
         QCOMPARE(Enabled(), Always); // a new, empty document
+        for (QAction* A : {F()->ZoomInAction, F()->ZoomOutAction, F()->NormalSizeAction}) QVERIFY(A->isEnabled());
         Memo()->setFocus();
         QTest::keyClicks(Memo(), "abc");
         QCOMPARE(Enabled(), (QStringList{"Undo", "Paste", "Select all"} + Always.mid(1)));
@@ -398,7 +399,7 @@ private Q_SLOTS:
 
         // Replace all: one step to undo, the count in the hint panel.
         InBox("cat", "ReplaceAllButton");
-        QTRY_COMPARE(F()->StatusBar->PanelText(1), QStringLiteral("2 replaced"));
+        QTRY_COMPARE(F()->StatusBar->PanelText(HintPanel), QStringLiteral("2 replaced"));
         QCOMPARE(Memo()->Text(), std::string("cow cow dog cow"));
         F()->UndoAction->trigger();
         QCOMPARE(Memo()->Text(), std::string("cow cat dog cat"));
@@ -409,7 +410,7 @@ private Q_SLOTS:
         QTRY_COMPARE(Memo()->Text(), std::string("<cow> <cat> dog <cat>"));
         FindBox()->Form()->ReplaceEdit->setText("-");
         InBox("x*", "ReplaceAllButton", {{"regex", true}});
-        QTRY_COMPARE(F()->StatusBar->PanelText(1), QStringLiteral("22 replaced"));
+        QTRY_COMPARE(F()->StatusBar->PanelText(HintPanel), QStringLiteral("22 replaced"));
     }
 
     void goToLine_data()

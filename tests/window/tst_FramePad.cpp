@@ -297,11 +297,12 @@ private Q_SLOTS:
         // caret's panel right-aligned at the right end, a grip.
         QCOMPARE(F()->StatusBar->height(), 21);
         QCOMPARE(F()->StatusBar->PanelCount(), 3);
-        QCOMPARE(F()->StatusBar->Panel(0)->width(), 60);
-        QVERIFY2(F()->StatusBar->Panel(1)->width() > 300,
-                 qPrintable(QString::number(F()->StatusBar->Panel(1)->width())));
-        QVERIFY(F()->StatusBar->Panel(2)->x() > F()->StatusBar->Panel(1)->x() + F()->StatusBar->Panel(1)->width() - 1);
-        QVERIFY(F()->StatusBar->Panel(2)->alignment() & Qt::AlignRight);
+        QCOMPARE(F()->StatusBar->Panel(ModifiedPanel)->width(), 60);
+        QVERIFY2(F()->StatusBar->Panel(HintPanel)->width() > 300,
+                 qPrintable(QString::number(F()->StatusBar->Panel(HintPanel)->width())));
+        QVERIFY(F()->StatusBar->Panel(CaretPanel)->x() >
+                F()->StatusBar->Panel(HintPanel)->x() + F()->StatusBar->Panel(HintPanel)->width() - 1);
+        QVERIFY(F()->StatusBar->Panel(CaretPanel)->alignment() & Qt::AlignRight);
         QVERIFY(F()->StatusBar->isSizeGripEnabled());
 
         // Menus: accelerators chosen per menu, shortcut texts, no images.
@@ -352,7 +353,7 @@ private Q_SLOTS:
         QCOMPARE(Pad->windowHandle()->title(), Name + " - Orvane");
         QCOMPARE(ApplicationTitle(), Name + " - Orvane");
         QVERIFY(!Frame->Modified());
-        QCOMPARE(Panel(0), QString());
+        QCOMPARE(Panel(ModifiedPanel), QString());
         QCOMPARE(Availability(), (QList<bool>{true, true, false, true, true, true, true, true}));
         // The focus is on the page control's tab strip, not in the editor.
         QVERIFY(qobject_cast<QTabBar*>(QApplication::focusWidget()));
@@ -368,11 +369,11 @@ private Q_SLOTS:
         Memo()->setFocus();
         QTest::keyClicks(Memo(), "a");
         QCOMPARE(Availability(), (QList<bool>{true, true, true, true, true, true, true, true}));
-        QCOMPARE(Panel(0), QStringLiteral("Modified"));
+        QCOMPARE(Panel(ModifiedPanel), QStringLiteral("Modified"));
         QVERIFY(F()->ToolButton3->isEnabled());
         F()->SaveAction->trigger();
         QCOMPARE(Availability(), NotModified);
-        QCOMPARE(Panel(0), QString());
+        QCOMPARE(Panel(ModifiedPanel), QString());
         QVERIFY(!F()->ToolButton3->isEnabled());
         F()->CloseAction->trigger();
         QCOMPARE(Availability(), (QList<bool>{true, true, false, false, false, false, true, true}));
@@ -442,7 +443,7 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(!Frame->Modified());
-        QCOMPARE(Panel(0), QString());
+        QCOMPARE(Panel(ModifiedPanel), QString());
         if (Command == "New") {
             QCOMPARE(Frame->FileName(), (Cwd() + "/noname.htm").toStdString());
             QCOMPARE(Memo()->Text(), std::string());
@@ -536,7 +537,7 @@ private Q_SLOTS:
             QTest::qWait(300);
             QCOMPARE(*Asked, 0);
             CancelPendingAnswers();
-            QCOMPARE(Panel(0), QStringLiteral("Modified"));
+            QCOMPARE(Panel(ModifiedPanel), QStringLiteral("Modified"));
             QCOMPARE(Memo()->Text(), Typed);
             // Close asks; Yes writes the text anew under the document's name.
             auto Saved = AnswerInTurn({Press(Answer)});
@@ -560,7 +561,7 @@ private Q_SLOTS:
             QCOMPARE(Frame->Modified(), Modified);
         }
         // Asked once: coming back to the window does not ask again.
-        auto Again = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 500);
+        auto Again = ModalSeen(500);
         QWidget Other;
         Other.show();
         Other.activateWindow();
@@ -568,7 +569,7 @@ private Q_SLOTS:
         Pad->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
         QTest::qWait(600);
-        QVERIFY(!*Again);
+        QVERIFY2(Again->isEmpty(), qPrintable("a box came: " + *Again));
         if (Answer == "No" && Modified) {
             // The save asks before it overwrites the other program's text;
             // No writes nothing and the document stays modified.
@@ -599,10 +600,10 @@ private Q_SLOTS:
     {
         Start();
         const std::string Path = OpenModified("doc.htm");
-        auto None = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 600);
+        auto None = ModalSeen(600);
         F()->SaveAction->trigger();
         QTest::qWait(700);
-        QVERIFY(!*None);
+        QVERIFY2(None->isEmpty(), qPrintable("a box came: " + *None));
 
         // In the background.
         QWidget Other;
@@ -802,10 +803,10 @@ private Q_SLOTS:
         QCOMPARE(ReadBytes(Copy), std::string("the old text, whole"));
 
         WriteBytes(Copy, "half new, half old");
-        auto None = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 300);
+        auto None = ModalSeen(300);
         Pad->OpenDocument("doc.htm");
         QTest::qWait(350);
-        QVERIFY(!*None);
+        QVERIFY2(None->isEmpty(), qPrintable("a box came: " + *None));
     }
 
     // The name typed into the Open dialog, with its completer's list up:
@@ -918,10 +919,10 @@ private Q_SLOTS:
         Start();
         WriteBytes(Dir->Path("doc.htm"), "doc");
         Pad->OpenDocument(Dir->Path("doc.htm"));
-        auto Seen = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 300);
+        auto Seen = ModalSeen(300);
         Run(Command);
         QTest::qWait(350);
-        QVERIFY(!*Seen);
+        QVERIFY2(Seen->isEmpty(), qPrintable("a box came: " + *Seen));
         QCOMPARE(Pad->isVisible(), Command != "Exit" && Command != "CloseWindow");
     }
 
@@ -983,10 +984,10 @@ private Q_SLOTS:
         const QString Caption = Pad->Caption();
         Memo()->setFocus();
         QTest::keyClicks(Memo(), "<b>");
-        auto Dialog = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 300);
+        auto Dialog = ModalSeen(300);
         QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
         QTest::qWait(350);
-        QVERIFY(!*Dialog);
+        QVERIFY2(Dialog->isEmpty(), qPrintable("a box came: " + *Dialog));
         QCOMPARE(ReadBytes(Dir->Path("noname.htm")), std::string("<b>"));
         QCOMPARE(Pad->Caption(), Caption);
         QVERIFY(!Frame->Modified());
@@ -1019,10 +1020,10 @@ private Q_SLOTS:
             QCOMPARE(Frame->Modified(), std::string(Answer) == "No");
         }
         QTest::keyClicks(Memo(), "x");
-        auto None = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 300);
+        auto None = ModalSeen(300);
         F()->SaveAction->trigger();
         QTest::qWait(350);
-        QVERIFY(!*None);
+        QVERIFY2(None->isEmpty(), qPrintable("a box came: " + *None));
         const std::string Saved = Memo()->Text();
         QCOMPARE(ReadBytes(Path), Saved);
 
@@ -1200,31 +1201,31 @@ private Q_SLOTS:
         Start();
         QSignalSpy Hints(TApplication::Instance(), &TApplication::OnHint);
         MoveTo(F()->ToolButton1);
-        QCOMPARE(Panel(1), Hint("ToolButton1"));
+        QCOMPARE(Panel(HintPanel), Hint("ToolButton1"));
         QCOMPARE(F()->StatusBar->currentMessage(), QString());
         const int Count = Hints.count();
         MoveTo(F()->ToolButton1, {3, 3});
         QCOMPARE(Hints.count(), Count);
         MoveTo(F()->ToolButton3); // disabled
         QVERIFY(!F()->ToolButton3->isEnabled());
-        QCOMPARE(Panel(1), Hint("ToolButton3"));
+        QCOMPARE(Panel(HintPanel), Hint("ToolButton3"));
         MoveTo(F()->ToolButton4);
-        QCOMPARE(Panel(1), Hint("ToolButton4"));
+        QCOMPARE(Panel(HintPanel), Hint("ToolButton4"));
         MoveTo(Memo());
-        QCOMPARE(Panel(1), QStringLiteral("Text editor"));
+        QCOMPARE(Panel(HintPanel), QStringLiteral("Text editor"));
         MoveTo(Frame->Form()->PageControl->tabBar());
-        QCOMPARE(Panel(1), QStringLiteral("Save file to view preview"));
+        QCOMPARE(Panel(HintPanel), QStringLiteral("Save file to view preview"));
         MoveTo(F()->ToolBar2, {F()->ToolBar2->width() - 20, 10});
-        QCOMPARE(Panel(1), QString());
+        QCOMPARE(Panel(HintPanel), QString());
         MoveTo(F()->ToolButton2);
-        QCOMPARE(Panel(1), Hint("ToolButton2"));
+        QCOMPARE(Panel(HintPanel), Hint("ToolButton2"));
         // Every button's, from one to the next.
         for (const TToolButtonFacts& Facts : ToolButtons) {
             MoveTo(Button(Facts));
-            QCOMPARE(Panel(1), QString::fromUtf8(Facts.Hint));
+            QCOMPARE(Panel(HintPanel), QString::fromUtf8(Facts.Hint));
         }
         MoveTo(F()->StatusBar);
-        QCOMPARE(Panel(1), QString());
+        QCOMPARE(Panel(HintPanel), QString());
         // Qt's own status-tip display stays out of the status bar.
         QCOMPARE(F()->StatusBar->currentMessage(), QString());
 
@@ -1232,24 +1233,24 @@ private Q_SLOTS:
         F()->MainMenu1->setActiveAction(F()->File1->menuAction());
         QTRY_VERIFY(F()->File1->isVisible());
         Idle();
-        QCOMPARE(Panel(1), QString());
+        QCOMPARE(Panel(HintPanel), QString());
         F()->File1->setActiveAction(F()->SaveAsAction);
         Idle();
-        QCOMPARE(Panel(1), QStringLiteral("Save file as..."));
+        QCOMPARE(Panel(HintPanel), QStringLiteral("Save file as..."));
         QCOMPARE(F()->StatusBar->currentMessage(), QString()); // Qt's own display stays out
         QTest::keyClick(F()->File1, Qt::Key_Down);
         Idle();
-        QCOMPARE(Panel(1), QStringLiteral("Close file"));
+        QCOMPARE(Panel(HintPanel), QStringLiteral("Close file"));
         QTest::keyClick(F()->File1, Qt::Key_Down);
         Idle();
-        QCOMPARE(Panel(1), QStringLiteral("Close application"));
+        QCOMPARE(Panel(HintPanel), QStringLiteral("Close application"));
         F()->File1->close();
         QTRY_VERIFY(!F()->File1->isVisible());
         F()->MainMenu1->setActiveAction(nullptr);
         Idle();
         QCOMPARE(F()->StatusBar->currentMessage(), QString());
         MoveTo(Memo());
-        QCOMPARE(Panel(1), QStringLiteral("Text editor"));
+        QCOMPARE(Panel(HintPanel), QStringLiteral("Text editor"));
     }
 
     void toolTips()
@@ -1396,9 +1397,9 @@ private Q_SLOTS:
         }
         Memo()->setFocus();
         QTest::keyClicks(Memo(), "x");
-        QCOMPARE(Name(F()->StatusBar->Panel(0)), QStringLiteral("Modified"));
+        QCOMPARE(Name(F()->StatusBar->Panel(ModifiedPanel)), QStringLiteral("Modified"));
         MoveTo(Memo());
-        QCOMPARE(Name(F()->StatusBar->Panel(1)), QStringLiteral("Text editor"));
+        QCOMPARE(Name(F()->StatusBar->Panel(HintPanel)), QStringLiteral("Text editor"));
         QCOMPARE(Name(Memo()), QStringLiteral("Text editor"));
     }
 };

@@ -144,7 +144,7 @@ private Q_SLOTS:
         Pad->OpenDocument(Path);
         QCOMPARE(::unlink(Path.c_str()), 0);
         QTRY_VERIFY_WITH_TIMEOUT(Frame->Modified(), 3 * TFileFrame::PollMs);
-        QCOMPARE(Pad->Form()->StatusBar->PanelText(0), QStringLiteral("Modified"));
+        QCOMPARE(Pad->Form()->StatusBar->PanelText(ModifiedPanel), QStringLiteral("Modified"));
         QCOMPARE(Memo()->Text(), std::string("old"));
 
         auto Seen = std::make_shared<QStringList>();

@@ -100,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(List()->CurrentRow(), 4);
         QCOMPARE(Caret(), QStringLiteral("6:1"));
         // The caret panel is the editor's, unchanged.
-        QCOMPARE(F()->StatusBar->PanelText(2), QStringLiteral("Ln 6, Col 1"));
+        QCOMPARE(F()->StatusBar->PanelText(CaretPanel), QStringLiteral("Ln 6, Col 1"));
         // A margin mark on each line with a problem.
         for (unsigned long Line : {3UL, 4UL, 5UL}) QVERIFY(Memo()->SendScintilla(S::SCI_MARKERGET, Line) != 0);
         QCOMPARE(Memo()->SendScintilla(S::SCI_MARKERGET, 2UL), 0L);
