@@ -121,6 +121,9 @@ Q_SIGNALS:
     // colouring of the document did.
     void OnViewChange(Orvane::TFileFrame* Sender);
     void OnDiskChange(Orvane::TFileFrame* Sender);
+    // Something the user should know of that needs no answer, for the
+    // window's hint panel.
+    void OnNotice(Orvane::TFileFrame* Sender, const QString& Text);
 
 protected:
     // The file that Name means now: the document's own for its own name,

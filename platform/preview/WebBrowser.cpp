@@ -186,6 +186,7 @@ void TWebBrowser::StartEngine()
     Host.LoadFinished = [this](bool Ok) { Q_EMIT LoadFinished(Ok); };
     Host.SelectionChanged = [this] { Q_EMIT SelectionChanged(); };
     Host.ZoomWheel = [this](int Steps) { Q_EMIT ZoomWheel(Steps); };
+    Host.DialogsNotShown = [this] { Q_EMIT DialogsNotShown(); };
     FEngine.reset(Factory(Host));
     if (!FEngine) throw EOleError(ActivationFailed);
     if (FZoomFactor != 1.0) FEngine->SetZoomFactor(FZoomFactor);

@@ -65,6 +65,9 @@ Q_SIGNALS:
     void SelectionChanged();
     // Ctrl and the wheel over the page, in notches.
     void ZoomWheel(int Steps);
+    // The page shows one box of its script's (alert, confirm, prompt) per
+    // Navigate; the first of the rest it asked for, answered without a box.
+    void DialogsNotShown();
 
 private:
     std::unique_ptr<TWebEngineView> FEngine;
