@@ -135,6 +135,7 @@ void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
     FFileFrame = Frame;
     Bind(Frame, &TFileFrame::OnModifiedChange, this, &TFramePad::FrameModifiedChange);
     Bind(Frame, &TFileFrame::OnDiskChange, this, &TFramePad::FrameDiskChange);
+    Bind(Frame, &TFileFrame::OnNotice, this, &TFramePad::FrameNotice);
     Bind(Frame, &TFileFrame::OnEditStateChange, this, &TFramePad::FrameEditStateChange);
     Bind(Frame, &TFileFrame::OnViewChange, this, &TFramePad::FrameViewChange);
     BindProblems();
@@ -280,6 +281,12 @@ void TFramePad::FrameModifiedChange(TFileFrame*)
 void TFramePad::AppHint(QObject*)
 {
     if (auto* App = TApplication::Instance()) ui->StatusBar->SetPanelText(HintPanel, App->Hint());
+}
+
+void TFramePad::FrameNotice(TFileFrame*, const QString& Text)
+{
+    // In the hint panel until the pointer's hint changes, as a hint would.
+    ui->StatusBar->SetPanelText(1, Text);
 }
 
 void TFramePad::NewActionExecute()

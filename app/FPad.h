@@ -90,6 +90,7 @@ private:
     void FormCloseQuery(bool& CanClose);
     void FrameModifiedChange(Orvane::TFileFrame* Sender);
     void FrameDiskChange(Orvane::TFileFrame* Sender);
+    void FrameNotice(Orvane::TFileFrame* Sender, const QString& Text);
     void AppHint(QObject* Sender);
     void SessionCommitData(QSessionManager& Manager);
     void SetCaption(const QString& Caption);

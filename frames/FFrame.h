@@ -171,6 +171,9 @@ Q_SIGNALS:
     // The problems changed: a check ended, a page reported an error, or
     // the document changed.
     void OnProblemsChange(Orvane::TFileFrame* Sender);
+    // Something the user should know of that needs no answer, for the
+    // window's hint panel.
+    void OnNotice(Orvane::TFileFrame* Sender, const QString& Text);
 
 protected:
     // The file that Name means now: the document's own for its own name,

@@ -40,6 +40,7 @@ THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame), 
     ui->setupUi(this);
     StoreFilter("Htm files (*.htm;*.html)|*.htm;*.html|All files (*.*)|*.*");
     Bind(ui->HtmMemo, &TMemo::Change, this, &THtmFrame::HtmMemoChange);
+    Bind(ui->HtmView, &TWebBrowser::DialogsNotShown, this, &THtmFrame::HtmViewDialogsNotShown);
     // The page control runs this through the error box's guard itself.
     ui->PageControl->OnChanging = [this](QObject* Sender, bool& AllowChange) {
         PageControlChanging(Sender, AllowChange);
@@ -80,6 +81,11 @@ void THtmFrame::PageControlChanging(QObject*, bool&)
         ui->HtmView->Navigate(FilePath());
     else
         ui->HtmView->Stop();
+}
+
+void THtmFrame::HtmViewDialogsNotShown()
+{
+    Q_EMIT OnNotice(this, QStringLiteral("The page's further dialogs were not shown"));
 }
 
 void THtmFrame::ClearText()

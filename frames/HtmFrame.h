@@ -77,6 +77,7 @@ private:
     void HtmMemoColouringChange(Orvane::TMemo* Sender);
     void HtmViewSelectionChanged();
     void HtmViewZoomWheel(int Steps);
+    void HtmViewDialogsNotShown();
     void PageControlChange(int Index);
     bool TextShown() const;
     void EditStateChange();

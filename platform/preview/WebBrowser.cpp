@@ -196,6 +196,7 @@ void TWebBrowser::StartEngine()
     Host.ConsoleMessage = [this](int Level, const QString& Message, int Line, const QUrl& Source) {
         Q_EMIT ConsoleMessage(Level, Message, Line, Source);
     };
+    Host.DialogsNotShown = [this] { Q_EMIT DialogsNotShown(); };
     FEngine.reset(Factory(Host));
     if (!FEngine) throw EOleError(ActivationFailed);
     if (FZoomFactor != 1.0) FEngine->SetZoomFactor(FZoomFactor);

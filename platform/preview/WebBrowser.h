@@ -69,6 +69,9 @@ Q_SIGNALS:
     // 0 information, 1 warning, 2 error; Source the script's URL, the
     // page's own for a script in the page.
     void ConsoleMessage(int Level, const QString& Message, int Line, const QUrl& Source);
+    // The page shows one box of its script's (alert, confirm, prompt) per
+    // Navigate; the first of the rest it asked for, answered without a box.
+    void DialogsNotShown();
 
 private:
     std::unique_ptr<TWebEngineView> FEngine;

@@ -47,6 +47,9 @@ struct TWebEngineViewHost {
     std::function<void(bool Ok)> LoadFinished;
     // The page's selection changed.
     std::function<void()> SelectionChanged;
+    // A box the page's script asked for was answered without being shown;
+    // told once per load.
+    std::function<void()> DialogsNotShown;
     // Ctrl and the wheel over the page, in notches (up is positive); the
     // page's zoom is the host's to change.
     std::function<void(int Steps)> ZoomWheel;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -102,6 +103,37 @@ QString StatusField(int Pid, const QByteArray& Name)
     for (const QByteArray& Line : ReadFile(QString("/proc/%1/status").arg(Pid)).split('\n'))
         if (Line.startsWith(Name + ':')) return QString::fromLatin1(Line.mid(Name.size() + 1).trimmed());
     return {};
+}
+
+// Whether every renderer of Program runs in the sandbox: seccomp filtering,
+// no new privileges, a process namespace of its own. Seen says what was
+// found.
+bool RenderersSandboxed(int Program, QString& Seen)
+{
+    const QString ProgramNs = QFile::symLinkTarget(QString("/proc/%1/ns/pid").arg(Program));
+    const QList<int> Found = Renderers(Program, true);
+    Seen = Found.isEmpty() ? "no renderer" : "";
+    bool All = !Found.isEmpty();
+    for (int Renderer : Found) {
+        const QString Seccomp = StatusField(Renderer, "Seccomp"), NoNewPrivs = StatusField(Renderer, "NoNewPrivs"),
+                      Ns = QFile::symLinkTarget(QString("/proc/%1/ns/pid").arg(Renderer));
+        Seen += QString("renderer %1: Seccomp %2, NoNewPrivs %3, pid namespace %4 (program's %5); ")
+                    .arg(Renderer)
+                    .arg(Seccomp, NoNewPrivs, Ns, ProgramNs);
+        All = All && Seccomp == "2" && NoNewPrivs == "1" && !Ns.isEmpty() && Ns != ProgramNs;
+    }
+    return All;
+}
+
+// Whether an unprivileged user may make a user namespace, which Chromium's
+// sandbox needs.
+bool UserNamespacesAvailable()
+{
+    QProcess Probe;
+    Probe.start("sh", {"-c", ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups "
+                                                "unshare --user --map-root-user true"
+                                              : "unshare --user --map-root-user true"});
+    return Probe.waitForFinished(10000) && Probe.exitStatus() == QProcess::NormalExit && Probe.exitCode() == 0;
 }
 
 } // namespace
@@ -214,11 +246,7 @@ private Q_SLOTS:
         F.write("<title>page</title><p>sandboxed</p>");
         F.close();
         F.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
-        QProcess Probe;
-        Probe.start("sh", {"-c", ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups "
-                                                    "unshare --user --map-root-user true"
-                                                  : "unshare --user --map-root-user true"});
-        if (!Probe.waitForFinished(10000) || Probe.exitCode() != 0)
+        if (!UserNamespacesAvailable())
             QSKIP("user namespaces are not available to an unprivileged user here: Chromium cannot sandbox");
         QProcess P;
         Start(P, Dir.path(), "page.htm", true);
@@ -227,30 +255,100 @@ private Q_SLOTS:
         X.Keys(W, {"ctrl+Tab"});
         // setpriv runs the program in its own process.
         const int Program = int(P.processId());
-        const QString ProgramNs = QFile::symLinkTarget(QString("/proc/%1/ns/pid").arg(Program));
         // A renderer engages its sandbox a moment after the zygote forks it,
         // so one caught in that moment is looked at again; one that never
         // engages it fails the test when the time is up.
         QString Seen;
-        auto Sandboxed = [&] {
-            const QList<int> Found = Renderers(Program, true);
-            Seen = Found.isEmpty() ? "no renderer" : "";
-            bool All = !Found.isEmpty();
-            for (int Renderer : Found) {
-                const QString Seccomp = StatusField(Renderer, "Seccomp"),
-                              NoNewPrivs = StatusField(Renderer, "NoNewPrivs"),
-                              Ns = QFile::symLinkTarget(QString("/proc/%1/ns/pid").arg(Renderer));
-                Seen += QString("renderer %1: Seccomp %2, NoNewPrivs %3, pid namespace %4 (program's %5); ")
-                            .arg(Renderer)
-                            .arg(Seccomp, NoNewPrivs, Ns, ProgramNs);
-                All = All && Seccomp == "2" && NoNewPrivs == "1" && !Ns.isEmpty() && Ns != ProgramNs;
-            }
-            return All;
-        };
-        QTRY_VERIFY2_WITH_TIMEOUT(Sandboxed(), qPrintable(Seen), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(RenderersSandboxed(Program, Seen), qPrintable(Seen), 20000);
         X.Keys(X.WaitForWindow("page.htm - Orvane"), {"alt+f", "e"});
         QVERIFY(P.state() == QProcess::NotRunning || P.waitForFinished(10000));
         QCOMPARE(P.exitCode(), 0);
+    }
+
+    // A page shows its own local image, stylesheet, font, script and frame,
+    // as root (no sandbox) and as another user (in the sandbox). The page
+    // finds out what rendered and tells a server on 127.0.0.1 standing in
+    // for the web.
+    void showsItsLocalFiles_data()
+    {
+        QTest::addColumn<bool>("AsUser");
+        QTest::newRow("root, no sandbox") << false;
+        QTest::newRow("another user, sandboxed") << true;
+    }
+    void showsItsLocalFiles()
+    {
+        QFETCH(bool, AsUser);
+        if (!AsUser && ::geteuid() != 0) QSKIP("the program runs without the sandbox only for root");
+        if (AsUser && !UserNamespacesAvailable())
+            QSKIP("user namespaces are not available to an unprivileged user here: Chromium cannot sandbox");
+        QTemporaryDir Web, Dir;
+        QProcess Server;
+        Server.start("python3", {ORVANE_WEB_SERVER, Web.path()});
+        QVERIFY(Server.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(Server.canReadLine(), 10000);
+        const int Port = Server.readLine().trimmed().toInt();
+        QVERIFY(Port > 0);
+
+        // Readable by the other user, in a folder they may write to as
+        // their home.
+        ::chmod(QFile::encodeName(Dir.path()).constData(), 0777);
+        auto Write = [&](const QString& Name, const QByteArray& Bytes) {
+            QFile F(Dir.filePath(Name));
+            QVERIFY(F.open(QIODevice::WriteOnly));
+            F.write(Bytes);
+            F.close();
+            F.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        };
+        QImage Image(5, 3, QImage::Format_RGB32);
+        Image.fill(Qt::red);
+        QVERIFY(Image.save(Dir.filePath("image.png")));
+        QFile Font("/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf");
+        QVERIFY2(Font.open(QIODevice::ReadOnly), "fonts-liberation is needed (./build.sh test installs it)");
+        Write("own.ttf", Font.readAll());
+        Write("style.css", "@font-face { font-family: Own; src: url(own.ttf); }\n#p { color: rgb(1, 2, 3); }\n");
+        Write("script.js", "window.fromScript = 'ran';\n");
+        Write("framed.htm", "<!DOCTYPE html><script>parent.postMessage('shown', '*')</script>");
+        Write("page.htm", QString(R"(<!DOCTYPE html><title>page</title>
+<link rel="stylesheet" href="style.css"><script src="script.js"></script>
+<p id="p" style="font-family: Own">text</p><img id="img" src="image.png"><iframe src="framed.htm"></iframe>
+<script>
+let framed = '';
+onmessage = e => framed = e.data;
+onload = async () => {
+  await document.fonts.load('16px Own');
+  for (let i = 0; i < 50 && !framed; ++i) await new Promise(r => setTimeout(r, 100));
+  const font = [...document.fonts].some(f => f.family == 'Own' && f.status == 'loaded');
+  new Image().src = 'http://127.0.0.1:%1/report?' + ['script=' + window.fromScript,
+    'style=' + (getComputedStyle(p).color == 'rgb(1, 2, 3)'), 'image=' + img.naturalWidth + 'x' + img.naturalHeight,
+    'font=' + font, 'frame=' + framed].join('&');
+};
+</script>)")
+                              .arg(Port)
+                              .toUtf8());
+
+        QProcess P;
+        Start(P, Dir.path(), "page.htm", AsUser);
+        const QString W = X.WaitForWindow("page.htm - Orvane");
+        QVERIFY(!W.isEmpty());
+        X.Keys(W, {"ctrl+Tab"});
+        const QString Expected = "GET /report?script=ran&style=true&image=5x3&font=true&frame=shown";
+        QStringList Lines;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                while (Server.canReadLine()) Lines << QString::fromUtf8(Server.readLine()).trimmed();
+                return Lines.filter("/report").size() > 0;
+            }(),
+            "the page reported nothing", 20000);
+        QCOMPARE(Lines.filter("/report").join('\n'), Expected);
+        if (AsUser) {
+            QString Seen;
+            QVERIFY2(RenderersSandboxed(int(P.processId()), Seen), qPrintable(Seen));
+        }
+        X.Keys(X.WaitForWindow("page.htm - Orvane"), {"alt+f", "e"});
+        QVERIFY(P.state() == QProcess::NotRunning || P.waitForFinished(10000));
+        QCOMPARE(P.exitCode(), 0);
+        Server.kill();
+        Server.waitForFinished(5000);
     }
 };
 

@@ -57,7 +57,8 @@ private Q_SLOTS:
     }
 
     // A page that shows box after box gets one per turn to "Preview"; the
-    // rest are dropped, and the user can turn to "Text", type and save.
+    // rest are dropped, which the frame tells once per turn, and the user
+    // can turn to "Text", type and save.
     void boxesInALoop_data()
     {
         QTest::addColumn<QString>("Call");
@@ -69,6 +70,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, Call);
         Open(("<title>loop</title><script>setTimeout(() => { for (;;) " + Call + "; }, 100)</script>").toStdString());
+        QSignalSpy Notices(W->Frame, &TFileFrame::OnNotice);
         for (int Turn = 0; Turn < 2; ++Turn) {
             int Boxes = 0;
             QString Text;
@@ -87,6 +89,8 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(Boxes, 1, 10000);
             QTest::qWait(1000);
             QCOMPARE(Boxes, 1);
+            QCOMPARE(Notices.count(), Turn + 1);
+            QCOMPARE(Notices.last().at(1).toString(), QString("The page's further dialogs were not shown"));
             if (Call.startsWith("alert")) QCOMPARE(Text, QString("again"));
             Closer.stop();
             QVERIFY(W->ShowText());

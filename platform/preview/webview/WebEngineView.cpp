@@ -43,9 +43,11 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Orvane {
 
@@ -300,11 +302,13 @@ void Harden(QWebEngineSettings* S)
 }
 
 // The page: every permission refused at once, and JavaScript boxes that
-// cannot hold the window: one per load, the rest answered as dismissed.
+// cannot hold the window: one per load, the rest answered as dismissed, and
+// the host told once that they were.
 class TPreviewPage final : public QWebEnginePage {
 public:
-    TPreviewPage(QWebEngineProfile* Profile, QObject* Parent, const QString& DialogTitle)
-        : QWebEnginePage(Profile, Parent), FDialogTitle(DialogTitle)
+    TPreviewPage(QWebEngineProfile* Profile, QObject* Parent, const QString& DialogTitle,
+                 std::function<void()> DialogsNotShown)
+        : QWebEnginePage(Profile, Parent), FDialogTitle(DialogTitle), FDialogsNotShown(std::move(DialogsNotShown))
     {
         connect(this, &QWebEnginePage::featurePermissionRequested, this,
                 [this](const QUrl& Origin, Feature F) { setFeaturePermission(Origin, F, PermissionDeniedByUser); });
@@ -326,8 +330,13 @@ public:
     // the one they chose.
     void NoteClick() { FClicked = FHovered; }
 
-    // The next load may show one box again.
-    void AllowOneDialog() { FDialogAllowed = true; }
+    // The next load may show one box again, and the host hears again of
+    // those it does not.
+    void AllowOneDialog()
+    {
+        FDialogAllowed = true;
+        FNotShownTold = false;
+    }
     std::function<void(int, const QString&, int, const QUrl&)> ConsoleMessage;
 
 protected:
@@ -399,11 +408,17 @@ private:
     {
         const bool Allowed = FDialogAllowed;
         FDialogAllowed = false;
+        if (!Allowed && !FNotShownTold) {
+            FNotShownTold = true;
+            if (FDialogsNotShown) FDialogsNotShown();
+        }
         return Allowed;
     }
 
     const QString FDialogTitle;
+    const std::function<void()> FDialogsNotShown;
     bool FDialogAllowed = true;
+    bool FNotShownTold = false;
     QUrl FHovered, FClicked;
 };
 
@@ -477,7 +492,7 @@ public:
         Harden(FProfile->settings());
         // Downloads are refused: a request nobody accepts is cancelled.
         FView = new TPreviewView(Host.Parent);
-        FPage = new TPreviewPage(FProfile, FView, Host.DialogTitle);
+        FPage = new TPreviewPage(FProfile, FView, Host.DialogTitle, Host.DialogsNotShown);
         FView->setPage(FPage);
         // New windows are refused as well: the view makes none.
         // The engine's own widget inside the view gets the mouse; it shows
