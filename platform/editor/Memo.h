@@ -124,6 +124,9 @@ public:
     void SetColouring(bool On);
     bool ColouringShown() const;
     TColouringRefusal ColouringRefusal() const { return FRefusal; }
+    // Names the HTML lexer knows beyond its own (its first list: elements
+    // and attributes), asked once, when the lexer is first needed.
+    void SetLexerWords(std::function<std::string()> Words) { FLexerWords = std::move(Words); }
     void SetLineNumbers(bool On);
     void SetWordWrap(bool On);
     // Zoom steps from the normal size (Scintilla's points added to the font).
@@ -202,6 +205,8 @@ private:
         long Line = 0, Position = 0, Characters = 0;
     } FColumn;
     QsciLexer* FLexer = nullptr; // made when first needed
+    std::function<std::string()> FLexerWords;
+    std::string FHtmlWords; // the lexer's first list, with FLexerWords'
     bool FLexerDeferred = false;
     bool FLineNumbers = false;
     int FNumberFit = 0; // digits and zoom the margin was fitted to, 0: none

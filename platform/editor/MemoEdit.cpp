@@ -650,6 +650,10 @@ void TMemo::ApplyLexer()
     // Scintilla keeps nine lists of words (KEYWORDSET_MAX is 8).
     for (int Set = 0; Set <= 8; ++Set) {
         const char* Words = FLexer->keywords(Set + 1);
+        if (Set == 0 && FLexerWords) {
+            if (FHtmlWords.empty()) FHtmlWords = std::string(Words ? Words : "") + ' ' + FLexerWords();
+            Words = FHtmlWords.c_str();
+        }
         SendScintilla(SCI_SETKEYWORDS, (unsigned long)Set, Words ? Words : "");
     }
     FLexer->refreshProperties();
