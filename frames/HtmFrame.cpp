@@ -3,6 +3,8 @@
 #include "platform/application/Application.h"
 #include "platform/application/CurrentDirectory.h"
 #include "files/DocFile.h"
+#include "frames/html/HtmlNames.h"
+#include "frames/html/TagTools.h"
 #include "platform/editor/Memo.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/preview/WebBrowser.h"
@@ -35,6 +37,8 @@ private:
 THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame)
 {
     ui->setupUi(this);
+    ui->HtmMemo->SetLexerWords([] { return Html::LexerWords(); });
+    FTags = new Html::TTagTools(ui->HtmMemo);
     StoreFilter("Htm files (*.htm;*.html)|*.htm;*.html|All files (*.*)|*.*");
     Bind(ui->HtmMemo, &TMemo::Change, this, &THtmFrame::HtmMemoChange);
     // The page control runs this through the error box's guard itself.

@@ -13,6 +13,9 @@ class HtmFrame;
 namespace Orvane {
 
 class TMemo;
+namespace Html {
+class TTagTools;
+}
 
 class THtmFrame : public TFileFrame {
     Q_OBJECT
@@ -40,6 +43,7 @@ public:
     TViewOptions ViewOptions() const override;
     TColouring Colouring() const override;
     void Zoom(int Steps) override;
+    void Markup(TMarkupCommand Command) override;
 
     // The page's zoom factor for a number of steps from the normal size.
     static double PageZoomFactor(int Steps);
@@ -69,6 +73,7 @@ private:
 
     std::unique_ptr<Ui::HtmFrame> ui;
     TViewOptions FViewOptions;
+    Html::TTagTools* FTags = nullptr; // the editor's child
 };
 
 } // namespace Orvane

@@ -6,6 +6,7 @@
 #include "platform/editor/Memo.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/preview/WebBrowser.h"
+#include "frames/html/TagTools.h"
 #include "ui_HtmFrame.h"
 
 #include <algorithm>
@@ -113,7 +114,7 @@ TEditState THtmFrame::EditState() const
     State.CanCut = State.CanCopy = State.CanDelete = Selection;
     State.CanPaste = true;
     State.CanSelectAll = Memo->TextLength() > 0;
-    State.CanReplace = State.CanGoToLine = true;
+    State.CanReplace = State.CanGoToLine = State.CanMatchTags = true;
     State.Line = Memo->CaretLine();
     State.Column = Memo->CaretColumn();
     return State;
@@ -149,6 +150,24 @@ void THtmFrame::Edit(TEditCommand Command)
         break;
     case TEditCommand::SelectAll:
         Memo->SelectAll();
+        break;
+    }
+    EditStateChange();
+}
+
+void THtmFrame::Markup(TMarkupCommand Command)
+{
+    if (!TextShown()) return;
+    switch (Command) {
+    case TMarkupCommand::GoToMatchingTag:
+        FTags->GoToMatchingTag();
+        break;
+    case TMarkupCommand::SelectElement:
+        FTags->SelectElement();
+        break;
+    case TMarkupCommand::Suggest:
+    case TMarkupCommand::Fold:
+    case TMarkupCommand::Unfold:
         break;
     }
     EditStateChange();
@@ -211,6 +230,7 @@ void THtmFrame::SetViewOptions(const TViewOptions& Options)
     Memo->SetLineNumbers(FViewOptions.LineNumbers);
     Memo->SetWordWrap(FViewOptions.WordWrap);
     Memo->SetZoom(FViewOptions.TextZoom);
+    FTags->SetCloseTags(FViewOptions.CloseTags);
     ui->HtmView->SetZoomFactor(PageZoomFactor(FViewOptions.PageZoom));
 }
 

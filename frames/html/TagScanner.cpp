@@ -43,12 +43,11 @@ bool ScopeBarrier(std::string_view Name)
 // The start tags before which an open paragraph ends.
 bool ClosesParagraph(std::string_view Name)
 {
-    return In(Name, {"address", "article", "aside",  "blockquote", "center",  "details", "dialog", "dir",
-                     "div",     "dl",      "fieldset", "figcaption", "figure", "footer", "form",   "h1",
-                     "h2",      "h3",      "h4",     "h5",         "h6",      "header",  "hgroup", "hr",
-                     "main",    "menu",    "nav",    "ol",         "p",       "pre",     "search", "section",
-                     "summary", "table",   "ul",     "li",         "dd",      "dt",      "plaintext", "xmp",
-                     "listing"});
+    return In(Name, {"address", "article",  "aside",      "blockquote", "center",  "details", "dialog", "dir",  "div",
+                     "dl",      "fieldset", "figcaption", "figure",     "footer",  "form",    "h1",     "h2",   "h3",
+                     "h4",      "h5",       "h6",         "header",     "hgroup",  "hr",      "main",   "menu", "nav",
+                     "ol",      "p",        "pre",        "search",     "section", "summary", "table",  "ul",   "li",
+                     "dd",      "dt",       "plaintext",  "xmp",        "listing"});
 }
 
 bool Heading(std::string_view Name)
@@ -266,8 +265,7 @@ private:
             }
             // An attribute's name, then perhaps its value.
             ++P; // a name may start with '=' or a quote
-            while (P < N && !Space(T[size_t(P)]) && T[size_t(P)] != '/' && T[size_t(P)] != '>' &&
-                   T[size_t(P)] != '=')
+            while (P < N && !Space(T[size_t(P)]) && T[size_t(P)] != '/' && T[size_t(P)] != '>' && T[size_t(P)] != '=')
                 ++P;
             while (P < N && Space(T[size_t(P)])) ++P;
             if (P < N && T[size_t(P)] == '=') {
@@ -333,7 +331,9 @@ bool TTagScanner::MatchAt(std::string_view Text, long Caret, TMatch& Match)
     if (Caret < 0 || Caret > N) return false;
     // The start of the name the caret touches, if a '<' or '</' comes before it.
     long S = Caret;
-    auto NameChar = [](char C) { return !Space(C) && C != '<' && C != '>' && C != '/' && C != '"' && C != '\'' && C != '='; };
+    auto NameChar = [](char C) {
+        return !Space(C) && C != '<' && C != '>' && C != '/' && C != '"' && C != '\'' && C != '=';
+    };
     while (S > 0 && Caret - S < 256 && NameChar(Text[size_t(S - 1)])) --S;
     long Lt = S - 1;
     if (Lt >= 0 && Text[size_t(Lt)] == '/') --Lt;

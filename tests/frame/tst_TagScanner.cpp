@@ -42,49 +42,90 @@ private Q_SLOTS:
         // partner), "none" (the caret is on no tag's name).
         QTest::addColumn<QString>("Doc");
         QTest::addColumn<QString>("Found");
-        QTest::newRow("start to end") << "<d|iv>a@</div>" << "pair";
-        QTest::newRow("end to start") << "@<div>a</d|iv>" << "pair";
-        QTest::newRow("caret after the name") << "<div|>a@</div>" << "pair";
-        QTest::newRow("caret just after <") << "<|div>a@</div>" << "pair";
-        QTest::newRow("nested same name, outer") << "<|div><div></div>@</div>" << "pair";
-        QTest::newRow("nested same name, inner") << "<div><|div>@</div></div>" << "pair";
-        QTest::newRow("nested, from the end") << "@<div><div></div></|div>" << "pair";
-        QTest::newRow("case differs") << "<D|IV>a@</div>" << "pair";
-        QTest::newRow("void element") << "<div><|br></div>" << "alone";
-        QTest::newRow("void with slash") << "<|img src=x /></p>" << "alone";
-        QTest::newRow("void skipped in between") << "<|p><img><br>@</p>" << "pair";
-        QTest::newRow("li ended by li") << "<ul><|li>a<li>b</ul>" << "alone";
-        QTest::newRow("last li paired") << "<ul><li>a@<li>b</|li></ul>" << "pair";
-        QTest::newRow("ul past open li") << "@<ul><li>a<li>b</|ul>" << "pair";
-        QTest::newRow("p ended by div") << "<|p>a<div>b</div></p>" << "alone";
-        QTest::newRow("stray </p> after div") << "<p>a<div>b</div></|p>" << "alone";
-        QTest::newRow("td ended by td") << "<table><tr><|td>a<td>b</table>" << "alone";
-        QTest::newRow("tr ended by tr") << "<table><|tr><td>a<tr><td>b</table>" << "alone";
-        QTest::newRow("option ended by option") << "<select><|option>a<option>b</select>" << "alone";
-        QTest::newRow("dt ended by dd") << "<dl><|dt>a<dd>b</dl>" << "alone";
-        QTest::newRow("end tag not reaching past a table")
-            << "<div><table><tr><td></|div></td></tr></table></div>" << "alone";
-        QTest::newRow("end tag nothing opened") << "<div></|span></div>" << "alone";
-        QTest::newRow("never closed") << "<|section><p>a" << "alone";
-        QTest::newRow("tags in a comment skipped") << "<|div><!-- </div> -->@</div>" << "pair";
-        QTest::newRow("caret in a comment") << "<!-- <d|iv> --><div></div>" << "none";
-        QTest::newRow("short comment <!-->") << "<|b><!-->@</b>" << "pair";
-        QTest::newRow("script content skipped") << "<|script>if (a</b) x = '</div>';@</script>" << "pair";
-        QTest::newRow("template literal in script") << "<|script>let s = `<li>a</li>`;@</script>" << "pair";
-        QTest::newRow("caret in script content") << "<script>let s = '<d|iv>';</script>" << "none";
-        QTest::newRow("style content skipped") << "<|style>a > b { }@</style>" << "pair";
-        QTest::newRow("textarea is text") << "<|textarea><b></b>@</textarea>" << "pair";
-        QTest::newRow("value holding >") << "<|a title=\"x > y\" href='</a>'>t@</a>" << "pair";
-        QTest::newRow("caret in a value") << "<a title=\"<d|iv>\"></a>" << "none";
-        QTest::newRow("unquoted value") << "<|a href=x>y@</a>" << "pair";
-        QTest::newRow("less-than in text") << "<|p>a < b and 1<2@</p>" << "pair";
-        QTest::newRow("caret not on a tag") << "<p>a|b</p>" << "none";
-        QTest::newRow("caret on an attribute") << "<p cl|ass=a></p>" << "none";
-        QTest::newRow("doctype") << "<!DOCTYPE html><|html>@</html>" << "pair";
-        QTest::newRow("custom element") << "<|my-card>x@</my-card>" << "pair";
-        QTest::newRow("heading ends heading") << "<|h1>a<h2>b</h2>" << "alone";
-        QTest::newRow("self-closing svg child") << "<svg><|path/></svg>" << "alone";
-        QTest::newRow("tag left open at the end") << "@<div></d|iv" << "pair";
+        QTest::newRow("start to end") << "<d|iv>a@</div>"
+                                      << "pair";
+        QTest::newRow("end to start") << "@<div>a</d|iv>"
+                                      << "pair";
+        QTest::newRow("caret after the name") << "<div|>a@</div>"
+                                              << "pair";
+        QTest::newRow("caret just after <") << "<|div>a@</div>"
+                                            << "pair";
+        QTest::newRow("nested same name, outer") << "<|div><div></div>@</div>"
+                                                 << "pair";
+        QTest::newRow("nested same name, inner") << "<div><|div>@</div></div>"
+                                                 << "pair";
+        QTest::newRow("nested, from the end") << "@<div><div></div></|div>"
+                                              << "pair";
+        QTest::newRow("case differs") << "<D|IV>a@</div>"
+                                      << "pair";
+        QTest::newRow("void element") << "<div><|br></div>"
+                                      << "alone";
+        QTest::newRow("void with slash") << "<|img src=x /></p>"
+                                         << "alone";
+        QTest::newRow("void skipped in between") << "<|p><img><br>@</p>"
+                                                 << "pair";
+        QTest::newRow("li ended by li") << "<ul><|li>a<li>b</ul>"
+                                        << "alone";
+        QTest::newRow("last li paired") << "<ul><li>a@<li>b</|li></ul>"
+                                        << "pair";
+        QTest::newRow("ul past open li") << "@<ul><li>a<li>b</|ul>"
+                                         << "pair";
+        QTest::newRow("p ended by div") << "<|p>a<div>b</div></p>"
+                                        << "alone";
+        QTest::newRow("stray </p> after div") << "<p>a<div>b</div></|p>"
+                                              << "alone";
+        QTest::newRow("td ended by td") << "<table><tr><|td>a<td>b</table>"
+                                        << "alone";
+        QTest::newRow("tr ended by tr") << "<table><|tr><td>a<tr><td>b</table>"
+                                        << "alone";
+        QTest::newRow("option ended by option") << "<select><|option>a<option>b</select>"
+                                                << "alone";
+        QTest::newRow("dt ended by dd") << "<dl><|dt>a<dd>b</dl>"
+                                        << "alone";
+        QTest::newRow("end tag not reaching past a table") << "<div><table><tr><td></|div></td></tr></table></div>"
+                                                           << "alone";
+        QTest::newRow("end tag nothing opened") << "<div></|span></div>"
+                                                << "alone";
+        QTest::newRow("never closed") << "<|section><p>a"
+                                      << "alone";
+        QTest::newRow("tags in a comment skipped") << "<|div><!-- </div> -->@</div>"
+                                                   << "pair";
+        QTest::newRow("caret in a comment") << "<!-- <d|iv> --><div></div>"
+                                            << "none";
+        QTest::newRow("short comment <!-->") << "<|b><!-->@</b>"
+                                             << "pair";
+        QTest::newRow("script content skipped") << "<|script>if (a</b) x = '</div>';@</script>"
+                                                << "pair";
+        QTest::newRow("template literal in script") << "<|script>let s = `<li>a</li>`;@</script>"
+                                                    << "pair";
+        QTest::newRow("caret in script content") << "<script>let s = '<d|iv>';</script>"
+                                                 << "none";
+        QTest::newRow("style content skipped") << "<|style>a > b { }@</style>"
+                                               << "pair";
+        QTest::newRow("textarea is text") << "<|textarea><b></b>@</textarea>"
+                                          << "pair";
+        QTest::newRow("value holding >") << "<|a title=\"x > y\" href='</a>'>t@</a>"
+                                         << "pair";
+        QTest::newRow("caret in a value") << "<a title=\"<d|iv>\"></a>"
+                                          << "none";
+        QTest::newRow("unquoted value") << "<|a href=x>y@</a>"
+                                        << "pair";
+        QTest::newRow("less-than in text") << "<|p>a < b and 1<2@</p>"
+                                           << "pair";
+        QTest::newRow("caret not on a tag") << "<p>a|b</p>"
+                                            << "none";
+        QTest::newRow("caret on an attribute") << "<p cl|ass=a></p>"
+                                               << "none";
+        QTest::newRow("doctype") << "<!DOCTYPE html><|html>@</html>"
+                                 << "pair";
+        QTest::newRow("custom element") << "<|my-card>x@</my-card>"
+                                        << "pair";
+        QTest::newRow("heading ends heading") << "<|h1>a<h2>b</h2>"
+                                              << "alone";
+        QTest::newRow("self-closing svg child") << "<svg><|path/></svg>"
+                                                << "alone";
+        QTest::newRow("tag left open at the end") << "@<div></d|iv"
+                                                  << "pair";
     }
     void partner()
     {
@@ -164,11 +205,16 @@ private Q_SLOTS:
         long From = -1, To = -1, Start = -1, End = -1;
         for (QChar C : Doc) {
             const long At = long(Text.size());
-            if (C == '[') From = At;
-            else if (C == ']') To = At;
-            else if (C == '{') Start = At;
-            else if (C == '}') End = At;
-            else Text += C.toLatin1();
+            if (C == '[')
+                From = At;
+            else if (C == ']')
+                To = At;
+            else if (C == '{')
+                Start = At;
+            else if (C == '}')
+                End = At;
+            else
+                Text += C.toLatin1();
         }
         TTagScanner Scanner;
         long S = -1, E = -1;

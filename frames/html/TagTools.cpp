@@ -1,0 +1,227 @@
+#include "frames/html/TagTools.h"
+
+#include "platform/editor/Memo.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPalette>
+
+namespace Orvane::Html {
+
+namespace {
+
+using S = QsciScintillaBase;
+
+long Rgb(const QColor& C)
+{
+    return long(C.red()) | (long(C.green()) << 8) | (long(C.blue()) << 16);
+}
+
+bool NameChar(char C)
+{
+    return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '-' || C == '_' ||
+           C == ':' || C == '.' || static_cast<unsigned char>(C) >= 0x80;
+}
+
+} // namespace
+
+TTagTools::TTagTools(TMemo* Memo) : QObject(Memo), FMemo(Memo)
+{
+    SetIndicatorLooks();
+    connect(Memo, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int Position, int Type, const char*, int, int, int, int, int, int, int) {
+                if (Type & (S::SC_MOD_BEFOREINSERT | S::SC_MOD_BEFOREDELETE)) TextChanging(Position);
+            });
+    connect(Memo, &TMemo::UpdateUI, this, [this] { MarkMatch(); });
+    Memo->installEventFilter(this);
+}
+
+TTagTools::~TTagTools() = default;
+
+std::string_view TTagTools::Text()
+{
+    CheckDocument();
+    return {FMemo->CharacterPointer(), FMemo->TextLength()};
+}
+
+void TTagTools::CheckDocument()
+{
+    // A load or a new document replaces the editor's document whole,
+    // without an edit to tell of it.
+    void* Document = reinterpret_cast<void*>(FMemo->SendScintilla(S::SCI_GETDOCPOINTER));
+    if (Document == FDocument) return;
+    FDocument = Document;
+    FScanner.Reset();
+    FMarked = TMarked();
+    FMarkedLength = -1;
+}
+
+void TTagTools::TextChanging(int Position)
+{
+    FScanner.Changed(Position);
+}
+
+void TTagTools::SetIndicatorLooks()
+{
+    // The selection's colour, which the palette makes readable on the
+    // text's background in light and dark themes alike: a pair as a light
+    // box behind the names, a tag alone underlined with a squiggle.
+    const QColor Colour = FMemo->palette().color(QPalette::Active, QPalette::Highlight);
+    FMemo->SendScintilla(S::SCI_INDICSETSTYLE, PairIndicator, long(S::INDIC_ROUNDBOX));
+    FMemo->SendScintilla(S::SCI_INDICSETFORE, PairIndicator, Rgb(Colour));
+    FMemo->SendScintilla(S::SCI_INDICSETALPHA, PairIndicator, 70L);
+    FMemo->SendScintilla(S::SCI_INDICSETOUTLINEALPHA, PairIndicator, 200L);
+    FMemo->SendScintilla(S::SCI_INDICSETUNDER, PairIndicator, 1L);
+    FMemo->SendScintilla(S::SCI_INDICSETSTYLE, AloneIndicator, long(S::INDIC_SQUIGGLE));
+    FMemo->SendScintilla(S::SCI_INDICSETFORE, AloneIndicator, Rgb(Colour));
+}
+
+bool TTagTools::NearTagName(long Caret) const
+{
+    // Asked at every caret move: a look at the few bytes before the caret
+    // first, without making the whole text contiguous.
+    long At = Caret;
+    while (At > 0 && Caret - At < 256 && NameChar(char(FMemo->SendScintilla(S::SCI_GETCHARAT, At - 1)))) --At;
+    const char Before = char(FMemo->SendScintilla(S::SCI_GETCHARAT, At - 1));
+    return Before == '<' || (Before == '/' && FMemo->SendScintilla(S::SCI_GETCHARAT, At - 2) == '<');
+}
+
+void TTagTools::MarkMatch()
+{
+    const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
+    if (FMarked.Tag < 0 && !NearTagName(Caret)) return;
+    const std::string_view T = Text();
+    TTagScanner::TMatch Match;
+    TMarked Now;
+    if (NearTagName(Caret) && FScanner.MatchAt(T, Caret, Match)) {
+        Now.Tag = Match.Tag.Start;
+        Now.TagEnd = Match.Tag.NameEnd;
+        Now.Partner = Match.HasPartner ? Match.Partner.Start : -1;
+        Now.PartnerEnd = Match.HasPartner ? Match.Partner.NameEnd : -1;
+    }
+    if (Now == FMarked && FMarkedLength == long(T.size())) return;
+    // Indicators are kept as runs: clearing the whole text costs little.
+    for (int Indicator : {PairIndicator, AloneIndicator}) {
+        FMemo->SendScintilla(S::SCI_SETINDICATORCURRENT, Indicator);
+        FMemo->SendScintilla(S::SCI_INDICATORCLEARRANGE, 0L, long(T.size()));
+    }
+    FMarked = Now;
+    FMarkedLength = long(T.size());
+    if (Now.Tag < 0) return;
+    // Marked: the tags' "<name" and "</name".
+    FMemo->SendScintilla(S::SCI_SETINDICATORCURRENT, Now.Partner >= 0 ? PairIndicator : AloneIndicator);
+    FMemo->SendScintilla(S::SCI_INDICATORFILLRANGE, Now.Tag, Now.TagEnd - Now.Tag);
+    if (Now.Partner >= 0) FMemo->SendScintilla(S::SCI_INDICATORFILLRANGE, Now.Partner, Now.PartnerEnd - Now.Partner);
+}
+
+void TTagTools::GoToMatchingTag()
+{
+    TTagScanner::TMatch Match;
+    const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
+    if (!FScanner.MatchAt(Text(), Caret, Match) || !Match.HasPartner) return;
+    // The same place in the partner's name, as far as it goes.
+    const long Offset = std::max(0L, Caret - Match.Tag.NameStart);
+    FMemo->SendScintilla(S::SCI_GOTOPOS, std::min(Match.Partner.NameStart + Offset, Match.Partner.NameEnd));
+}
+
+void TTagTools::SelectElement()
+{
+    const long From = FMemo->SendScintilla(S::SCI_GETSELECTIONSTART);
+    const long To = FMemo->SendScintilla(S::SCI_GETSELECTIONEND);
+    long Start = -1, End = -1;
+    if (!FScanner.ElementAround(Text(), From, To, Start, End)) return;
+    FMemo->SendScintilla(S::SCI_SETSEL, Start, End);
+}
+
+// ---------------------------------------------------------------- typing
+
+bool TTagTools::eventFilter(QObject* Watched, QEvent* E)
+{
+    if (Watched != FMemo) return false;
+    if (E->type() == QEvent::PaletteChange) SetIndicatorLooks();
+    if (E->type() != QEvent::KeyPress || FInKey || !FCloseTags) return false;
+    auto* Key = static_cast<QKeyEvent*>(E);
+    const Qt::KeyboardModifiers Mods = Key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (Mods != Qt::NoModifier) return false;
+    const QString Text = Key->text();
+    const bool Erase = Key->key() == Qt::Key_Backspace || Key->key() == Qt::Key_Delete;
+    const char C = Text.size() == 1 && Text.at(0).unicode() < 0x80 ? char(Text.at(0).unicode()) : '\0';
+    if (!Erase && (C == '\0' || !Text.at(0).isPrint())) return false;
+    BeginRename();
+    const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
+    const bool Ends = C == '>' || (C == '/' && Caret > 0 && FMemo->SendScintilla(S::SCI_GETCHARAT, Caret - 1) == '<');
+    // Other keys keep the editor's own steps to undo.
+    if (!FRename.Active && !Ends) return false;
+    // The key, and what it adds, as one step to undo.
+    FInKey = true;
+    FMemo->SendScintilla(S::SCI_BEGINUNDOACTION);
+    QApplication::sendEvent(FMemo, E);
+    FinishRename();
+    if (Ends) Typed(C);
+    FMemo->SendScintilla(S::SCI_ENDUNDOACTION);
+    FInKey = false;
+    return true;
+}
+
+void TTagTools::BeginRename()
+{
+    FRename.Active = false;
+    if (FMemo->SendScintilla(S::SCI_GETSELECTIONEMPTY) == 0) return;
+    TTagScanner::TMatch Match;
+    const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
+    if (!FScanner.MatchAt(Text(), Caret, Match) || Match.Tag.Closing || !Match.HasPartner) return;
+    if (Caret < Match.Tag.NameStart) return;
+    FRename.Active = true;
+    FRename.Name =
+        std::string(Text().substr(size_t(Match.Tag.NameStart), size_t(Match.Tag.NameEnd - Match.Tag.NameStart)));
+    FRename.EndNameStart = Match.Partner.NameStart;
+    FRename.NameStart = Match.Tag.NameStart;
+}
+
+void TTagTools::FinishRename()
+{
+    if (!FRename.Active) return;
+    FRename.Active = false;
+    const std::string_view T = Text();
+    long End = FRename.NameStart;
+    while (End < long(T.size()) && NameChar(T[size_t(End)])) ++End;
+    const std::string Name(T.substr(size_t(FRename.NameStart), size_t(End - FRename.NameStart)));
+    if (Name == FRename.Name || Name.empty()) return;
+    const long Delta = long(Name.size()) - long(FRename.Name.size());
+    const long EndName = FRename.EndNameStart + Delta;
+    // The end tag must still hold the old name where it was.
+    if (T.substr(size_t(EndName), FRename.Name.size()) != FRename.Name) return;
+    const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
+    FMemo->SendScintilla(S::SCI_SETTARGETRANGE, EndName, EndName + long(FRename.Name.size()));
+    FMemo->SendScintilla(S::SCI_REPLACETARGET, long(Name.size()), Name.c_str());
+    FMemo->SendScintilla(S::SCI_SETEMPTYSELECTION, Caret);
+}
+
+void TTagTools::Typed(char C)
+{
+    const std::string_view T = Text();
+    const long P = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
+    if (P < 2 || T[size_t(P - 1)] != C) return;
+    std::string Insert;
+    if (C == '>') {
+        TTag Tag;
+        if (FScanner.PlaceOf(T, P - 1, &Tag) != TTagScanner::TPlace::Tag) return;
+        if (Tag.Closing || Tag.End != P || TTagScanner::IsVoid(Tag.Name) || T[size_t(P - 2)] == '/') return;
+        TTagScanner::TMatch Match;
+        if (!FScanner.MatchAt(T, Tag.NameEnd, Match) || Match.HasPartner) return;
+        Insert = "</" + std::string(T.substr(size_t(Tag.NameStart), size_t(Tag.NameEnd - Tag.NameStart))) + ">";
+        FMemo->SendScintilla(S::SCI_INSERTTEXT, P, Insert.c_str());
+        return;
+    }
+    if (T[size_t(P - 2)] != '<') return;
+    const TTagScanner::TPlace Place = FScanner.PlaceOf(T, P - 2);
+    if (Place != TTagScanner::TPlace::Text && Place != TTagScanner::TPlace::RawText) return;
+    const std::vector<TOpenElement> Open = FScanner.OpenAt(T, P - 2);
+    if (Open.empty()) return;
+    const TTag& Innermost = Open.back().Tag;
+    Insert = std::string(T.substr(size_t(Innermost.NameStart), size_t(Innermost.NameEnd - Innermost.NameStart))) + ">";
+    FMemo->SendScintilla(S::SCI_INSERTTEXT, P, Insert.c_str());
+    FMemo->SendScintilla(S::SCI_GOTOPOS, P + long(Insert.size()));
+}
+
+} // namespace Orvane::Html

@@ -1,0 +1,80 @@
+// What the HTML frame's editor knows of tags: the tag at the caret and its
+// partner marked, the commands that go to the partner or select an element,
+// and, as the user chooses, end tags closed while typing.
+#pragma once
+
+#include "frames/html/TagScanner.h"
+
+#include <QObject>
+
+#include <string_view>
+
+namespace Orvane {
+
+class TMemo;
+
+namespace Html {
+
+class TTagTools : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TTagTools(TMemo* Memo);
+    ~TTagTools() override;
+
+    // The caret to the partner's name; nothing when it has none.
+    void GoToMatchingTag();
+    // Selects the element around the selection (the caret), or the one
+    // around that when the selection is an element already.
+    void SelectElement();
+
+    // Typing '>' at a start tag's end adds its end tag, "</" completes the
+    // innermost open element's, and an edited start tag's name is followed
+    // by its end tag's.
+    void SetCloseTags(bool On) { FCloseTags = On; }
+    bool CloseTags() const { return FCloseTags; }
+
+    // The indicators that mark the pair and a tag alone.
+    static constexpr int PairIndicator = 20, AloneIndicator = 21;
+
+    TTagScanner& Scanner() { return FScanner; }
+    std::string_view Text();
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* E) override;
+
+private:
+    TMemo* FMemo;
+    TTagScanner FScanner;
+    void* FDocument = nullptr;
+    bool FCloseTags = false;
+    // The names marked now.
+    struct TMarked {
+        long Tag = -1, TagEnd = -1, Partner = -1, PartnerEnd = -1;
+        bool operator==(const TMarked& O) const
+        {
+            return Tag == O.Tag && TagEnd == O.TagEnd && Partner == O.Partner && PartnerEnd == O.PartnerEnd;
+        }
+    } FMarked;
+    long FMarkedLength = -1;
+    // A start tag's name being edited, and its end tag's, before the edit.
+    struct {
+        bool Active = false;
+        std::string Name;
+        long NameStart = -1, EndNameStart = -1;
+    } FRename;
+    bool FInKey = false;
+
+    void CheckDocument();
+    void TextChanging(int Position);
+    void MarkMatch();
+    bool NearTagName(long Caret) const;
+    void SetIndicatorLooks();
+    // After a typed '>' or '/': the end tag it calls for.
+    void Typed(char C);
+    void BeginRename();
+    void FinishRename();
+};
+
+} // namespace Html
+} // namespace Orvane
