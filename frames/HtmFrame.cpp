@@ -39,6 +39,12 @@ THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame)
     ui->setupUi(this);
     ui->HtmMemo->SetLexerWords([] { return Html::LexerWords(); });
     FTags = new Html::TTagTools(ui->HtmMemo);
+    // Links are relative to the document's file (for a new one, the folder
+    // its name points to).
+    FTags->SetFolder([this] {
+        const size_t Slash = FilePath().rfind('/');
+        return Slash == std::string::npos ? std::string() : FilePath().substr(0, Slash + 1);
+    });
     StoreFilter("Htm files (*.htm;*.html)|*.htm;*.html|All files (*.*)|*.*");
     Bind(ui->HtmMemo, &TMemo::Change, this, &THtmFrame::HtmMemoChange);
     // The page control runs this through the error box's guard itself.

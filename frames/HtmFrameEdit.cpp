@@ -166,6 +166,8 @@ void THtmFrame::Markup(TMarkupCommand Command)
         FTags->SelectElement();
         break;
     case TMarkupCommand::Suggest:
+        FTags->Suggest();
+        break;
     case TMarkupCommand::Fold:
     case TMarkupCommand::Unfold:
         break;
@@ -231,6 +233,7 @@ void THtmFrame::SetViewOptions(const TViewOptions& Options)
     Memo->SetWordWrap(FViewOptions.WordWrap);
     Memo->SetZoom(FViewOptions.TextZoom);
     FTags->SetCloseTags(FViewOptions.CloseTags);
+    FTags->SetSuggestAsYouType(FViewOptions.SuggestAsYouType);
     ui->HtmView->SetZoomFactor(PageZoomFactor(FViewOptions.PageZoom));
 }
 

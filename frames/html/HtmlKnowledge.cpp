@@ -78,6 +78,37 @@ const std::vector<std::string_view>& AllAttributes()
     return Attributes().All;
 }
 
+const std::vector<std::string_view>& KeywordsOf(std::string_view Element, std::string_view Attribute)
+{
+    static const std::map<std::string, std::vector<std::string_view>, std::less<>> Table = [] {
+        std::map<std::string, std::vector<std::string_view>, std::less<>> T;
+        const std::string_view Text(AttributeValuesText, AttributeValuesSize);
+        size_t At = 0;
+        while (At < Text.size()) {
+            size_t End = Text.find('\n', At);
+            if (End == std::string_view::npos) End = Text.size();
+            const std::string_view Line = Text.substr(At, End - At);
+            At = End + 1;
+            size_t Tab = Line.find('\t');
+            if (Tab == std::string_view::npos) continue;
+            std::vector<std::string_view>& Values = T[std::string(Line.substr(0, Tab))];
+            while (Tab != std::string_view::npos) {
+                const size_t Next = Line.find('\t', Tab + 1);
+                Values.push_back(Line.substr(Tab + 1, (Next == std::string_view::npos ? Line.size() : Next) - Tab - 1));
+                Tab = Next;
+            }
+        }
+        return T;
+    }();
+    static const std::vector<std::string_view> None;
+    std::string Key(Element);
+    Key += ' ';
+    Key += Attribute;
+    auto It = Table.find(Key);
+    if (It == Table.end()) It = Table.find("* " + std::string(Attribute));
+    return It == Table.end() ? None : It->second;
+}
+
 const std::vector<TCharacterReference>& CharacterReferences()
 {
     static const std::vector<TCharacterReference> References = [] {

@@ -16,6 +16,8 @@ extern const char ElementNamesText[];
 extern const size_t ElementNamesSize;
 extern const char ElementAttributesText[];
 extern const size_t ElementAttributesSize;
+extern const char AttributeValuesText[];
+extern const size_t AttributeValuesSize;
 extern const char CharacterReferencesText[];
 extern const size_t CharacterReferencesSize;
 
@@ -28,6 +30,11 @@ const std::vector<std::string_view>& GlobalAttributes();
 const std::vector<std::string_view>& AttributesOf(std::string_view Element);
 // Every attribute name of any element, sorted, each once.
 const std::vector<std::string_view>& AllAttributes();
+
+// The keywords Attribute takes on Element (its own, else those it takes on
+// every element); both names in lower case. Empty for an attribute of free
+// text.
+const std::vector<std::string_view>& KeywordsOf(std::string_view Element, std::string_view Attribute);
 
 struct TCharacterReference {
     std::string_view Name; // without the ";"

@@ -1,5 +1,6 @@
 #include "frames/html/TagTools.h"
 
+#include "frames/html/SuggestList.h"
 #include "platform/editor/Memo.h"
 
 #include <QApplication>
@@ -32,7 +33,10 @@ TTagTools::TTagTools(TMemo* Memo) : QObject(Memo), FMemo(Memo)
             [this](int Position, int Type, const char*, int, int, int, int, int, int, int) {
                 if (Type & (S::SC_MOD_BEFOREINSERT | S::SC_MOD_BEFOREDELETE)) TextChanging(Position);
             });
-    connect(Memo, &TMemo::UpdateUI, this, [this] { MarkMatch(); });
+    connect(Memo, &TMemo::UpdateUI, this, [this] {
+        MarkMatch();
+        if (FList && FList->isVisible()) RefreshSuggestions();
+    });
     Memo->installEventFilter(this);
 }
 
@@ -139,28 +143,127 @@ bool TTagTools::eventFilter(QObject* Watched, QEvent* E)
 {
     if (Watched != FMemo) return false;
     if (E->type() == QEvent::PaletteChange) SetIndicatorLooks();
-    if (E->type() != QEvent::KeyPress || FInKey || !FCloseTags) return false;
+    if (E->type() == QEvent::FocusOut || E->type() == QEvent::Hide) CloseSuggestions();
+    if (E->type() != QEvent::KeyPress || FInKey) return false;
     auto* Key = static_cast<QKeyEvent*>(E);
+    if (SuggestionKey(Key)) return true;
     const Qt::KeyboardModifiers Mods = Key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (Mods != Qt::NoModifier) return false;
     const QString Text = Key->text();
     const bool Erase = Key->key() == Qt::Key_Backspace || Key->key() == Qt::Key_Delete;
     const char C = Text.size() == 1 && Text.at(0).unicode() < 0x80 ? char(Text.at(0).unicode()) : '\0';
-    if (!Erase && (C == '\0' || !Text.at(0).isPrint())) return false;
-    BeginRename();
+    const bool Printable = !Text.isEmpty() && Text.at(0).isPrint();
+    const bool Listing = FList && FList->isVisible();
+    if (!Erase && !Printable) return false;
+    if (FCloseTags) BeginRename();
     const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
-    const bool Ends = C == '>' || (C == '/' && Caret > 0 && FMemo->SendScintilla(S::SCI_GETCHARAT, Caret - 1) == '<');
-    // Other keys keep the editor's own steps to undo.
-    if (!FRename.Active && !Ends) return false;
-    // The key, and what it adds, as one step to undo.
+    const bool Ends =
+        FCloseTags && (C == '>' || (C == '/' && Caret > 0 && FMemo->SendScintilla(S::SCI_GETCHARAT, Caret - 1) == '<'));
+    const bool Closing = FRename.Active || Ends;
+    // Other keys keep the editor's own steps to undo, and go their usual
+    // way unless the list is to follow them.
+    if (!Closing && !Listing && !(FSuggestAsYouType && Printable)) return false;
     FInKey = true;
-    FMemo->SendScintilla(S::SCI_BEGINUNDOACTION);
+    // The key, and what it adds, as one step to undo.
+    if (Closing) FMemo->SendScintilla(S::SCI_BEGINUNDOACTION);
     QApplication::sendEvent(FMemo, E);
-    FinishRename();
-    if (Ends) Typed(C);
-    FMemo->SendScintilla(S::SCI_ENDUNDOACTION);
+    if (Closing) {
+        FinishRename();
+        if (Ends) Typed(C);
+        FMemo->SendScintilla(S::SCI_ENDUNDOACTION);
+    }
     FInKey = false;
+    if (Listing) {
+        // A key that cannot go on with a name closes the list.
+        if (!Erase && !FSuggestions.Continues(C))
+            CloseSuggestions();
+        else
+            RefreshSuggestions();
+    }
+    if (!(FList && FList->isVisible()) && FSuggestAsYouType && Printable) ShowSuggestions(false);
     return true;
+}
+
+bool TTagTools::SuggestionKey(QKeyEvent* Key)
+{
+    const Qt::KeyboardModifiers Mods = Key->modifiers() & ~Qt::KeypadModifier;
+    if (Key->key() == Qt::Key_Space && Mods == Qt::ControlModifier) {
+        Suggest();
+        return true;
+    }
+    if (!FList || !FList->isVisible() || Mods != Qt::NoModifier) return false;
+    switch (Key->key()) {
+    case Qt::Key_Escape:
+        CloseSuggestions();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        AcceptSuggestion();
+        return true;
+    default:
+        return FList->Move(Key->key());
+    }
+}
+
+void TTagTools::Suggest()
+{
+    ShowSuggestions(true);
+}
+
+void TTagTools::ShowSuggestions(bool Asked)
+{
+    (void)Asked;
+    // Never over a selection.
+    if (FMemo->SendScintilla(S::SCI_GETSELECTIONEMPTY) == 0) return CloseSuggestions();
+    const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
+    FSuggestions = SuggestAt(FScanner, Text(), Caret, FFolder ? FFolder() : std::string());
+    FSuggestLine = FMemo->SendScintilla(S::SCI_LINEFROMPOSITION, Caret);
+    RefreshSuggestions();
+}
+
+void TTagTools::RefreshSuggestions()
+{
+    const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
+    if (FSuggestions.Kind == TSuggestions::TKind::None || Caret < FSuggestions.From ||
+        FMemo->SendScintilla(S::SCI_LINEFROMPOSITION, Caret) != FSuggestLine ||
+        FMemo->SendScintilla(S::SCI_GETSELECTIONEMPTY) == 0)
+        return CloseSuggestions();
+    FSuggestions.Typed.assign(Text().substr(size_t(FSuggestions.From), size_t(Caret - FSuggestions.From)));
+    for (char C : FSuggestions.Typed)
+        if (!FSuggestions.Continues(C)) return CloseSuggestions();
+    const std::vector<const TSuggestion*> Items = FSuggestions.Matching();
+    if (Items.empty()) return CloseSuggestions();
+    if (!FList) {
+        FList = new TSuggestList(FMemo->viewport());
+        connect(FList, &TSuggestList::Chosen, this, [this] { AcceptSuggestion(); });
+    }
+    const QPoint At(int(FMemo->SendScintilla(S::SCI_POINTXFROMPOSITION, 0UL, FSuggestions.From)),
+                    int(FMemo->SendScintilla(S::SCI_POINTYFROMPOSITION, 0UL, FSuggestions.From)));
+    FList->Show(Items, At, int(FMemo->SendScintilla(S::SCI_TEXTHEIGHT, FSuggestLine)));
+}
+
+void TTagTools::CloseSuggestions()
+{
+    FSuggestions = TSuggestions();
+    if (FList) FList->Show({}, {}, 0);
+}
+
+void TTagTools::AcceptSuggestion()
+{
+    const TSuggestion* Chosen = FList ? FList->Selected() : nullptr;
+    if (!Chosen) return CloseSuggestions();
+    const TSuggestion Item = *Chosen;
+    const long From = FSuggestions.From;
+    const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
+    const bool Attribute = FSuggestions.Kind == TSuggestions::TKind::Attribute;
+    CloseSuggestions();
+    FMemo->SendScintilla(S::SCI_BEGINUNDOACTION);
+    FMemo->SendScintilla(S::SCI_SETTARGETRANGE, From, Caret);
+    FMemo->SendScintilla(S::SCI_REPLACETARGET, long(Item.Insert.size()), Item.Insert.c_str());
+    FMemo->SendScintilla(S::SCI_ENDUNDOACTION);
+    FMemo->SendScintilla(S::SCI_GOTOPOS, From + long(Item.Insert.size()) - Item.CaretBack);
+    // Between the quotes of an attribute just chosen, its keywords follow.
+    if (Attribute && FSuggestAsYouType) ShowSuggestions(false);
 }
 
 void TTagTools::BeginRename()

@@ -3,10 +3,15 @@
 // and, as the user chooses, end tags closed while typing.
 #pragma once
 
+#include "frames/html/Suggest.h"
 #include "frames/html/TagScanner.h"
 
 #include <QObject>
 
+class QKeyEvent;
+
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace Orvane {
@@ -14,6 +19,8 @@ namespace Orvane {
 class TMemo;
 
 namespace Html {
+
+class TSuggestList;
 
 class TTagTools : public QObject {
     Q_OBJECT
@@ -33,6 +40,15 @@ public:
     // by its end tag's.
     void SetCloseTags(bool On) { FCloseTags = On; }
     bool CloseTags() const { return FCloseTags; }
+
+    // Suggestions open by themselves while typing; Ctrl+Space (Suggest)
+    // opens them always.
+    void SetSuggestAsYouType(bool On) { FSuggestAsYouType = On; }
+    void Suggest();
+    // The folder of the document, whose files links may name.
+    void SetFolder(std::function<std::string()> Folder) { FFolder = std::move(Folder); }
+    TSuggestList* SuggestList() const { return FList; }
+    void CloseSuggestions();
 
     // The indicators that mark the pair and a tag alone.
     static constexpr int PairIndicator = 20, AloneIndicator = 21;
@@ -64,6 +80,17 @@ private:
         long NameStart = -1, EndNameStart = -1;
     } FRename;
     bool FInKey = false;
+    bool FSuggestAsYouType = false;
+    std::function<std::string()> FFolder;
+    TSuggestions FSuggestions;
+    TSuggestList* FList = nullptr; // made when first shown
+    long FSuggestLine = -1;
+
+    // Opens, refilters or closes the list after the text or the caret moved.
+    void ShowSuggestions(bool Asked);
+    void RefreshSuggestions();
+    void AcceptSuggestion();
+    bool SuggestionKey(QKeyEvent* Key);
 
     void CheckDocument();
     void TextChanging(int Position);

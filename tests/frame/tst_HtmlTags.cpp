@@ -3,11 +3,13 @@
 // and, with every choice at its default, a typed text that is exactly what
 // was typed.
 #include "frames/HtmFrame.h"
+#include "frames/html/SuggestList.h"
 #include "frames/html/TagTools.h"
 #include "platform/editor/Memo.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 using namespace Orvane;
@@ -87,6 +89,16 @@ class TestHtmlTags : public QObject {
         Frame->SetViewOptions(O);
     }
 
+    void SetSuggest(bool On)
+    {
+        TViewOptions O = Frame->ViewOptions();
+        O.SuggestAsYouType = On;
+        Frame->SetViewOptions(O);
+    }
+    Html::TSuggestList* List() { return Memo()->viewport()->findChild<Html::TSuggestList*>(); }
+    bool ListShown() { return List() && List()->isVisible(); }
+    QString Item(int Row) { return List()->item(Row)->text(); }
+
 private Q_SLOTS:
     void init()
     {
@@ -121,6 +133,7 @@ private Q_SLOTS:
         Memo()->setFocus();
         QTest::keyClicks(Memo(), Typed);
         QCOMPARE(QString::fromStdString(Memo()->Text()), Typed);
+        QVERIFY(!ListShown());
         // Editing a start tag's name leaves the end tag alone.
         Open("<di|v>x</div>");
         QTest::keyClicks(Memo(), "a");
@@ -263,6 +276,93 @@ private Q_SLOTS:
         Open("<p>|");
         QTest::keyClicks(Memo(), "<b>");
         QCOMPARE(Memo()->Text(), std::string("<p><b>"));
+    }
+
+    void suggestWhileTyping()
+    {
+        SetSuggest(true);
+        Open("<p>|</p>");
+        QTest::keyClicks(Memo(), "<se");
+        QVERIFY(ListShown());
+        QCOMPARE(List()->accessibleName(), QStringLiteral("Suggestions"));
+        QCOMPARE(List()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(Item(0), QStringLiteral("search"));
+        QCOMPARE(List()->currentRow(), 0);
+        QTest::keyClick(Memo(), Qt::Key_Down);
+        QCOMPARE(List()->currentItem()->text(), QStringLiteral("section"));
+        QTest::keyClick(Memo(), Qt::Key_Return);
+        QCOMPARE(QString::fromStdString(Shown()), QString("<p><section|</p>"));
+        QVERIFY(!ListShown());
+        // An attribute, then its keywords between its quotes.
+        QTest::keyClicks(Memo(), " dir");
+        QVERIFY(ListShown());
+        QCOMPARE(Item(0), QStringLiteral("dir"));
+        QTest::keyClick(Memo(), Qt::Key_Return);
+        QCOMPARE(QString::fromStdString(Shown()), QString("<p><section dir=\"|\"</p>"));
+        QVERIFY(ListShown());
+        QCOMPARE(Item(0), QStringLiteral("ltr"));
+        QTest::keyClicks(Memo(), "r");
+        QCOMPARE(List()->count(), 1);
+        QTest::keyClick(Memo(), Qt::Key_Return);
+        QCOMPARE(QString::fromStdString(Shown()), QString("<p><section dir=\"rtl|\"</p>"));
+        // Escape closes, and types nothing.
+        Sci(S::SCI_GOTOPOS, Sci(S::SCI_GETCURRENTPOS) + 1);
+        QTest::keyClicks(Memo(), " ti");
+        QVERIFY(ListShown());
+        QTest::keyClick(Memo(), Qt::Key_Escape);
+        QVERIFY(!ListShown());
+        QCOMPARE(QString::fromStdString(Shown()), QString("<p><section dir=\"rtl\" ti|</p>"));
+        // A key that cannot go on with a name closes it, and is typed.
+        QTest::keyClicks(Memo(), "t");
+        QVERIFY(ListShown());
+        QTest::keyClicks(Memo(), ">");
+        QVERIFY(!ListShown());
+        QCOMPARE(QString::fromStdString(Shown()), QString("<p><section dir=\"rtl\" tit>|</p>"));
+        // Backspace past where the name began closes it.
+        QTest::keyClicks(Memo(), "&a");
+        QVERIFY(ListShown());
+        QTest::keyClick(Memo(), Qt::Key_Backspace);
+        QVERIFY(ListShown()); // "&": every reference
+        QTest::keyClick(Memo(), Qt::Key_Backspace);
+        QVERIFY(!ListShown());
+    }
+
+    void suggestWhenAsked()
+    {
+        QVERIFY(!Frame->ViewOptions().SuggestAsYouType);
+        Open("<p>&co|</p>");
+        QTest::keyClick(Memo(), Qt::Key_Space, Qt::ControlModifier);
+        QVERIFY(ListShown());
+        QCOMPARE(Item(0).left(4), QStringLiteral("colo"));
+        // What a screen reader asks the list: its name, and the item
+        // selected (told of at each move: the events need a reader's bridge,
+        // which the offscreen platform has not).
+        QTest::keyClick(Memo(), Qt::Key_Down);
+        QTest::keyClick(Memo(), Qt::Key_Down);
+        QAccessibleInterface* A = QAccessible::queryAccessibleInterface(List());
+        QVERIFY(A);
+        QCOMPARE(A->text(QAccessible::Name), QStringLiteral("Suggestions"));
+        QAccessibleInterface* Row = A->child(2);
+        QVERIFY(Row);
+        QCOMPARE(Row->text(QAccessible::Name), Item(2));
+        QVERIFY(Row->state().selected);
+        // A double-click takes an item.
+        const QString Chosen = Item(3).section(' ', 0, 0);
+        const QRect R = List()->visualItemRect(List()->item(3));
+        QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, R.center());
+        QCOMPARE(QString::fromStdString(Memo()->Text()), "<p>&" + Chosen + ";</p>");
+        QVERIFY(!ListShown());
+        // Typing with the list shut opens nothing.
+        QTest::keyClicks(Memo(), "<se");
+        QVERIFY(!ListShown());
+        // Never in the middle of a word, nor over a selection.
+        Open("<se|ction></section>");
+        QTest::keyClick(Memo(), Qt::Key_Space, Qt::ControlModifier);
+        QVERIFY(!ListShown());
+        Open("<^sec|tion></section>");
+        QTest::keyClick(Memo(), Qt::Key_Space, Qt::ControlModifier);
+        QVERIFY(!ListShown());
+        QCOMPARE(Memo()->Text(), std::string("<section></section>"));
     }
 
     // The lexer knows today's elements and attributes and the open
