@@ -170,6 +170,8 @@ void THtmFrame::Markup(TMarkupCommand Command)
         break;
     case TMarkupCommand::Fold:
     case TMarkupCommand::Unfold:
+        ui->HtmMemo->FoldAt(ui->HtmMemo->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS),
+                            Command == TMarkupCommand::Fold);
         break;
     }
     EditStateChange();
@@ -234,6 +236,9 @@ void THtmFrame::SetViewOptions(const TViewOptions& Options)
     Memo->SetZoom(FViewOptions.TextZoom);
     FTags->SetCloseTags(FViewOptions.CloseTags);
     FTags->SetSuggestAsYouType(FViewOptions.SuggestAsYouType);
+    Memo->SetFolding(FViewOptions.FoldElements);
+    FTags->SetFoldKeys(FViewOptions.FoldElements);
+    FTags->SetTabIndents(FViewOptions.TabIndents);
     ui->HtmView->SetZoomFactor(PageZoomFactor(FViewOptions.PageZoom));
 }
 

@@ -50,6 +50,16 @@ public:
     TSuggestList* SuggestList() const { return FList; }
     void CloseSuggestions();
 
+    // Ctrl+Shift+[ and Ctrl+Shift+] fold and open the element at the caret
+    // (the editor's folding shows the margin).
+    void SetFoldKeys(bool On) { FFoldKeys = On; }
+    // Tab and Shift+Tab indent and outdent the lines of the selection, and
+    // Enter keeps the line's indentation (one more after a start tag of an
+    // element left open), instead of Tab moving the focus.
+    void SetTabIndents(bool On) { FTabIndents = On; }
+    // The document's indentation, as its lines show it; else two spaces.
+    std::string IndentUnit();
+
     // The indicators that mark the pair and a tag alone.
     static constexpr int PairIndicator = 20, AloneIndicator = 21;
 
@@ -81,6 +91,10 @@ private:
     } FRename;
     bool FInKey = false;
     bool FSuggestAsYouType = false;
+    bool FFoldKeys = false, FTabIndents = false;
+    bool IndentKey(QKeyEvent* Key);
+    void Indent(bool Out);
+    void NewLine(QKeyEvent* Key);
     std::function<std::string()> FFolder;
     TSuggestions FSuggestions;
     TSuggestList* FList = nullptr; // made when first shown

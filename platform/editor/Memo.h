@@ -128,6 +128,14 @@ public:
     // and attributes), asked once, when the lexer is first needed.
     void SetLexerWords(std::function<std::string()> Words) { FLexerWords = std::move(Words); }
     void SetLineNumbers(bool On);
+    // A margin that folds what the lexer marks as a fold (elements,
+    // comments, scripts): only while the text is coloured. Folded text is
+    // only hidden; a caret sent into a fold opens it.
+    void SetFolding(bool On);
+    bool Folding() const { return FFolding; }
+    // Folds (or opens) the innermost fold that holds Position's line;
+    // returns whether there was one.
+    bool FoldAt(long Position, bool Fold);
     void SetWordWrap(bool On);
     // Zoom steps from the normal size (Scintilla's points added to the font).
     void SetZoom(int Steps);
@@ -209,6 +217,8 @@ private:
     std::string FHtmlWords; // the lexer's first list, with FLexerWords'
     bool FLexerDeferred = false;
     bool FLineNumbers = false;
+    bool FFolding = false;
+    void ApplyFolding(); // MemoFold.cpp
     int FNumberFit = 0; // digits and zoom the margin was fitted to, 0: none
     int FWheelZoom = 0;
     std::unique_ptr<TMemoSearchJob, TMemoSearchJobDeleter> FSearch;

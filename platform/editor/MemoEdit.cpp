@@ -657,6 +657,7 @@ void TMemo::ApplyLexer()
         SendScintilla(SCI_SETKEYWORDS, (unsigned long)Set, Words ? Words : "");
     }
     FLexer->refreshProperties();
+    ApplyFolding();
     // Styled afresh from the start, as far as it is shown; a document that
     // was never styled has nothing to clear.
     if (SendScintilla(SCI_GETENDSTYLED) > 0) SendScintilla(SCI_CLEARDOCUMENTSTYLE);

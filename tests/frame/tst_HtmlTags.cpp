@@ -365,6 +365,114 @@ private Q_SLOTS:
         QCOMPARE(Memo()->Text(), std::string("<section></section>"));
     }
 
+    void fold()
+    {
+        TViewOptions O = Frame->ViewOptions();
+        O.FoldElements = true;
+        Frame->SetViewOptions(O);
+        const std::string Doc = "<div>\r\n<p>\r\nfolded\r\n</p>\r\n</div>\r\n";
+        Open(Doc);
+        QVERIFY(Sci(S::SCI_GETMARGINWIDTHN, 2) > 0);
+        Sci(S::SCI_GOTOLINE, 2);
+        QTest::keyClick(Memo(), Qt::Key_BracketLeft, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!Sci(S::SCI_GETLINEVISIBLE, 2)); // inside <p>, folded
+        QVERIFY(Sci(S::SCI_GETLINEVISIBLE, 1));
+        QVERIFY(Sci(S::SCI_GETLINEVISIBLE, 4));
+        // Only hidden: the text, and so a save, is whole.
+        QCOMPARE(Memo()->Text(), Doc);
+        QVERIFY(!Frame->Modified());
+        QTest::keyClick(Memo(), Qt::Key_BracketRight, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(Sci(S::SCI_GETLINEVISIBLE, 2));
+        // Go to line and a search that land in a fold open it.
+        Sci(S::SCI_GOTOLINE, 2);
+        Frame->Markup(TMarkupCommand::Fold);
+        QVERIFY(!Sci(S::SCI_GETLINEVISIBLE, 2));
+        Frame->GoToLine(3);
+        QVERIFY(Sci(S::SCI_GETLINEVISIBLE, 2));
+        Frame->Markup(TMarkupCommand::Fold);
+        QVERIFY(!Sci(S::SCI_GETLINEVISIBLE, 2));
+        Sci(S::SCI_GOTOPOS, 0);
+        bool Found = false;
+        Frame->FindText({"folded"}, true, [&](bool F) { Found = F; });
+        QTRY_VERIFY(Found);
+        QVERIFY(Sci(S::SCI_GETLINEVISIBLE, 2));
+        // Off: everything shows, and the margin goes.
+        Frame->Markup(TMarkupCommand::Fold);
+        O.FoldElements = false;
+        Frame->SetViewOptions(O);
+        QVERIFY(Sci(S::SCI_GETLINEVISIBLE, 2));
+        QCOMPARE(Sci(S::SCI_GETMARGINWIDTHN, 2), 0L);
+        QTest::keyClick(Memo(), Qt::Key_BracketLeft, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(Sci(S::SCI_GETLINEVISIBLE, 2));
+        QCOMPARE(Memo()->Text(), Doc);
+    }
+
+    void tabIndents_data()
+    {
+        // Keys: 't' Tab, 'T' Shift+Tab, 'n' Enter, 'u' undo.
+        QTest::addColumn<QString>("Initial");
+        QTest::addColumn<QString>("Keys");
+        QTest::addColumn<QString>("Expected");
+        QTest::newRow("two spaces by default") << "<ul>\r\n<l|i>a</li>\r\n</ul>"
+                                               << "t"
+                                               << "<ul>\r\n  <l|i>a</li>\r\n</ul>";
+        QTest::newRow("out again") << "<ul>\r\n  <l|i>a</li>"
+                                   << "T"
+                                   << "<ul>\r\n<l|i>a</li>";
+        QTest::newRow("out at the margin") << "<l|i>"
+                                           << "T"
+                                           << "<l|i>";
+        QTest::newRow("the document's four") << "<ul>\r\n    <li>\r\n|x"
+                                             << "t"
+                                             << "<ul>\r\n    <li>\r\n    |x";
+        QTest::newRow("the document's tabs") << "<ul>\r\n\t<li>\r\n|x"
+                                             << "t"
+                                             << "<ul>\r\n\t<li>\r\n\t|x";
+        QTest::newRow("every line of a selection") << "^a\r\nb\r\n|c"
+                                                   << "t"
+                                                   << "^  a\r\n  b\r\n|c";
+        QTest::newRow("selection out") << "  ^a\r\n    b|"
+                                       << "T"
+                                       << "^a\r\n  b|";
+        QTest::newRow("one step to undo") << "^a\r\nb|"
+                                          << "tu"
+                                          << "a\r\n|b"; // the caret as the undo left it
+        QTest::newRow("enter keeps the indent") << "  <li>a</li>|"
+                                                << "n"
+                                                << "  <li>a</li>\r\n  |";
+        QTest::newRow("enter after an open tag") << "  <ul>|"
+                                                 << "n"
+                                                 << "  <ul>\r\n    |";
+        QTest::newRow("enter after a void tag") << "<br>|"
+                                                << "n"
+                                                << "<br>\r\n|";
+        QTest::newRow("enter after a closed one") << "<b>x</b>|"
+                                                  << "n"
+                                                  << "<b>x</b>\r\n|";
+    }
+    void tabIndents()
+    {
+        QFETCH(QString, Initial);
+        QFETCH(QString, Keys);
+        QFETCH(QString, Expected);
+        TViewOptions O = Frame->ViewOptions();
+        O.TabIndents = true;
+        Frame->SetViewOptions(O);
+        Open(Initial.toStdString());
+        for (QChar K : Keys) {
+            if (K == 't') QTest::keyClick(Memo(), Qt::Key_Tab);
+            if (K == 'T') QTest::keyClick(Memo(), Qt::Key_Backtab, Qt::ShiftModifier);
+            if (K == 'n') QTest::keyClick(Memo(), Qt::Key_Return);
+            if (K == 'u') Memo()->Undo();
+        }
+        std::string T = Memo()->Text();
+        const long Caret = Sci(S::SCI_GETCURRENTPOS), Anchor = Sci(S::SCI_GETANCHOR);
+        T.insert(size_t(std::max(Caret, Anchor)), Caret >= Anchor ? "|" : "^");
+        if (Anchor != Caret) T.insert(size_t(std::min(Caret, Anchor)), Caret < Anchor ? "|" : "^");
+        QCOMPARE(QString::fromStdString(T), Expected);
+        QVERIFY(Memo()->hasFocus());
+    }
+
     // The lexer knows today's elements and attributes and the open
     // families of attributes.
     void colouringKnowsNames()

@@ -367,6 +367,20 @@ private Q_SLOTS:
         QTRY_COMPARE(Caret(), QStringLiteral("Ln %1, Col 1").arg(Line));
     }
 
+    // With Tab indenting, Tab stays in the text and Ctrl+Tab still turns
+    // the page.
+    void tabIndentsKeepPageKeys()
+    {
+        Start();
+        Open("<p>x</p>");
+        F()->TabIndentsAction->trigger();
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_Tab);
+        QCOMPARE(Memo()->Text(), std::string("  <p>x</p>"));
+        QVERIFY(Memo()->hasFocus());
+        ToPreview();
+    }
+
     // On the rendered page: Find looks in it; Replace and Go to line rest.
     void preview()
     {
