@@ -79,7 +79,8 @@ void AddPaths(const std::string& Folder, std::string_view Typed, TSuggestions& O
     Out.Kind = TSuggestions::TKind::Path;
     Out.From = ValueStart + long(Slash == std::string_view::npos ? 0 : Slash + 1);
     Out.Typed = std::string(Typed.substr(Slash == std::string_view::npos ? 0 : Slash + 1));
-    Out.All.push_back({"../", "../", 0});
+    auto All = std::make_shared<std::vector<TSuggestion>>();
+    All->push_back({"../", "../", 0});
     const bool Hidden = !Out.Typed.empty() && Out.Typed[0] == '.';
     QDir::Filters Filters = QDir::AllEntries | QDir::NoDotAndDotDot;
     if (Hidden) Filters |= QDir::Hidden;
@@ -88,8 +89,9 @@ void AddPaths(const std::string& Folder, std::string_view Typed, TSuggestions& O
         const QString Name = E.fileName() + (E.isDir() ? QStringLiteral("/") : QString());
         // What a URL may not hold as it is, a quote above all, is escaped.
         const QByteArray Encoded = QUrl::toPercentEncoding(Name, "/!$&'()*+,;=:@-._~");
-        Out.All.push_back({Name.toStdString(), Encoded.toStdString(), 0});
+        All->push_back({Name.toStdString(), Encoded.toStdString(), 0});
     }
+    Out.All = std::move(All);
 }
 
 } // namespace
@@ -98,7 +100,8 @@ std::vector<const TSuggestion*> TSuggestions::Matching() const
 {
     std::vector<const TSuggestion*> R;
     const bool CaseMatters = Kind == TKind::Reference || Kind == TKind::Path;
-    for (const TSuggestion& S : All)
+    if (!All) return R;
+    for (const TSuggestion& S : *All)
         if (StartsWith(S.Insert, Typed, CaseMatters) || StartsWith(S.Label, Typed, CaseMatters)) R.push_back(&S);
     return R;
 }
@@ -139,12 +142,17 @@ TSuggestions SuggestAt(TTagScanner& Scanner, std::string_view Text, long Caret, 
             Out.Kind = TSuggestions::TKind::Reference;
             Out.From = R;
             Out.Typed = std::string(Text.substr(size_t(R), size_t(Caret - R)));
-            for (const TCharacterReference& Ref : CharacterReferences()) {
-                std::string Label(Ref.Name);
-                // The character itself beside its name, when it shows as one.
-                if (Visible(Ref.Text)) Label += "  " + std::string(Ref.Text);
-                Out.All.push_back({Label, std::string(Ref.Name) + ';', 0});
-            }
+            static const auto References = [] {
+                auto All = std::make_shared<std::vector<TSuggestion>>();
+                for (const TCharacterReference& Ref : CharacterReferences()) {
+                    std::string Label(Ref.Name);
+                    // The character itself beside its name, when it shows as one.
+                    if (Visible(Ref.Text)) Label += "  " + std::string(Ref.Text);
+                    All->push_back({Label, std::string(Ref.Name) + ';', 0});
+                }
+                return std::shared_ptr<const std::vector<TSuggestion>>(std::move(All));
+            }();
+            Out.All = References;
             return Out;
         }
     }
@@ -155,7 +163,12 @@ TSuggestions SuggestAt(TTagScanner& Scanner, std::string_view Text, long Caret, 
         Out.Kind = TSuggestions::TKind::Element;
         Out.From = A;
         Out.Typed = std::string(Word);
-        for (std::string_view E : ElementNames()) Out.All.push_back({std::string(E), std::string(E), 0});
+        static const auto Elements = [] {
+            auto All = std::make_shared<std::vector<TSuggestion>>();
+            for (std::string_view E : ElementNames()) All->push_back({std::string(E), std::string(E), 0});
+            return std::shared_ptr<const std::vector<TSuggestion>>(std::move(All));
+        }();
+        Out.All = Elements;
         return Out;
     }
     if (A > 1 && Text[size_t(A - 1)] == '/' && Text[size_t(A - 2)] == '<') {
@@ -168,7 +181,7 @@ TSuggestions SuggestAt(TTagScanner& Scanner, std::string_view Text, long Caret, 
         Out.Kind = TSuggestions::TKind::EndTag;
         Out.From = A;
         Out.Typed = std::string(Word);
-        Out.All.push_back({Name, Name + '>', 0});
+        Out.All = std::make_shared<std::vector<TSuggestion>>(std::vector<TSuggestion>{{Name, Name + '>', 0}});
         return Out;
     }
 
@@ -234,7 +247,9 @@ TSuggestions SuggestAt(TTagScanner& Scanner, std::string_view Text, long Caret, 
         Out.Kind = TSuggestions::TKind::Keyword;
         Out.From = ValueStart;
         Out.Typed = std::string(Value);
-        for (std::string_view K : Keywords) Out.All.push_back({std::string(K), std::string(K), 0});
+        auto All = std::make_shared<std::vector<TSuggestion>>();
+        for (std::string_view K : Keywords) All->push_back({std::string(K), std::string(K), 0});
+        Out.All = std::move(All);
         return Out;
     }
     // An attribute's name: after a space, and what is typed of it.
@@ -247,7 +262,9 @@ TSuggestions SuggestAt(TTagScanner& Scanner, std::string_view Text, long Caret, 
     Names.insert(Names.end(), Global.begin(), Global.end());
     std::sort(Names.begin(), Names.end());
     Names.erase(std::unique(Names.begin(), Names.end()), Names.end());
-    for (std::string_view Name : Names) Out.All.push_back({std::string(Name), std::string(Name) + "=\"\"", 1});
+    auto All = std::make_shared<std::vector<TSuggestion>>();
+    for (std::string_view Name : Names) All->push_back({std::string(Name), std::string(Name) + "=\"\"", 1});
+    Out.All = std::move(All);
     return Out;
 }
 

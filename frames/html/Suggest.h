@@ -6,6 +6,7 @@
 
 #include "frames/html/TagScanner.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,9 @@ struct TSuggestions {
     // there (what the list is filtered by).
     long From = -1;
     std::string Typed;
-    // Every suggestion of the place, not yet filtered.
-    std::vector<TSuggestion> All;
+    // Every suggestion of the place, not yet filtered (the long lists are
+    // made once and shared).
+    std::shared_ptr<const std::vector<TSuggestion>> All;
     // Those that Typed starts, in the order of All.
     std::vector<const TSuggestion*> Matching() const;
     // A character that can go on with what is typed here.

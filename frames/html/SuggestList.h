@@ -1,15 +1,19 @@
 // The list of suggestions at the caret: a list over the editor's text that
 // never takes the focus from it (the editor's keys move it and accept from
 // it), named for a screen reader, which hears each item as it is selected.
+// Its rows are read from the suggestions as they are drawn, so that a list
+// of thousands costs no more to show than the rows in view.
 #pragma once
 
 #include "frames/html/Suggest.h"
 
-#include <QListWidget>
+#include <QListView>
 
 namespace Orvane::Html {
 
-class TSuggestList : public QListWidget {
+class TSuggestModel;
+
+class TSuggestList : public QListView {
     Q_OBJECT
 
 public:
@@ -20,6 +24,10 @@ public:
     const TSuggestion* Selected() const;
     // Up, Down, Page Up, Page Down: moves the selection and returns true.
     bool Move(int Key);
+    int Count() const;
+    int CurrentRow() const { return currentIndex().row(); }
+    QString Text(int Row) const;
+    QRect RowRect(int Row) const;
 
 Q_SIGNALS:
     // A double-click on an item.
@@ -27,10 +35,11 @@ Q_SIGNALS:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* E) override;
+    void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
 
 private:
-    std::vector<const TSuggestion*> FItems;
-    void RowChanged(int Row);
+    TSuggestModel* FModel;
+    void SetRow(int Row);
 };
 
 } // namespace Orvane::Html

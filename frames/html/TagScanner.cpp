@@ -3,18 +3,52 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <unordered_map>
 
 namespace Orvane::Html {
 
 namespace {
 
-constexpr long PointSpacing = 64 * 1024;
+// A question reads at most this much before its place.
+constexpr long PointSpacing = 8 * 1024;
 // Past the '<' of "</plaintext>", the longest raw text element's end tag.
 constexpr long RawEndLookahead = 16;
 
 bool In(std::string_view Name, std::initializer_list<std::string_view> Names)
 {
     return std::find(Names.begin(), Names.end(), Name) != Names.end();
+}
+
+// What HTML's parsing rules make of an element, looked up once a tag.
+enum : unsigned { FVoid = 1, FRawText = 2, FBarrier = 4, FClosesParagraph = 8 };
+
+unsigned FlagsOf(std::string_view Name)
+{
+    static const std::unordered_map<std::string_view, unsigned> Flags = [] {
+        std::unordered_map<std::string_view, unsigned> F;
+        for (std::string_view N : {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source",
+                                   "track", "wbr", "basefont", "bgsound", "frame", "keygen", "param"})
+            F[N] |= FVoid;
+        for (std::string_view N :
+             {"script", "style", "textarea", "title", "xmp", "iframe", "noembed", "noframes", "plaintext"})
+            F[N] |= FRawText;
+        // Past these no end tag reaches, and no list item or paragraph
+        // inside them is ended from outside (HTML's scope).
+        for (std::string_view N : {"applet", "caption", "html", "table", "td", "th", "marquee", "object", "template",
+                                   "button", "select", "svg", "math"})
+            F[N] |= FBarrier;
+        // The start tags before which an open paragraph ends.
+        for (std::string_view N :
+             {"address", "article",  "aside",      "blockquote", "center",  "details", "dialog", "dir",  "div",
+              "dl",      "fieldset", "figcaption", "figure",     "footer",  "form",    "h1",     "h2",   "h3",
+              "h4",      "h5",       "h6",         "header",     "hgroup",  "hr",      "main",   "menu", "nav",
+              "ol",      "p",        "pre",        "search",     "section", "summary", "table",  "ul",   "li",
+              "dd",      "dt",       "plaintext",  "xmp",        "listing"})
+            F[N] |= FClosesParagraph;
+        return F;
+    }();
+    const auto It = Flags.find(Name);
+    return It == Flags.end() ? 0 : It->second;
 }
 
 bool Letter(char C)
@@ -32,24 +66,6 @@ char Lower(char C)
     return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C;
 }
 
-// Elements that end a list item, a paragraph and the like that is open
-// inside them, and past which no end tag reaches (HTML's scope).
-bool ScopeBarrier(std::string_view Name)
-{
-    return In(Name, {"applet", "caption", "html", "table", "td", "th", "marquee", "object", "template", "button",
-                     "select", "svg", "math"});
-}
-
-// The start tags before which an open paragraph ends.
-bool ClosesParagraph(std::string_view Name)
-{
-    return In(Name, {"address", "article",  "aside",      "blockquote", "center",  "details", "dialog", "dir",  "div",
-                     "dl",      "fieldset", "figcaption", "figure",     "footer",  "form",    "h1",     "h2",   "h3",
-                     "h4",      "h5",       "h6",         "header",     "hgroup",  "hr",      "main",   "menu", "nav",
-                     "ol",      "p",        "pre",        "search",     "section", "summary", "table",  "ul",   "li",
-                     "dd",      "dt",       "plaintext",  "xmp",        "listing"});
-}
-
 bool Heading(std::string_view Name)
 {
     return Name.size() == 2 && Name[0] == 'h' && Name[1] >= '1' && Name[1] <= '6';
@@ -59,13 +75,12 @@ bool Heading(std::string_view Name)
 
 bool TTagScanner::IsVoid(std::string_view Name)
 {
-    return In(Name, {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source", "track",
-                     "wbr", "basefont", "bgsound", "frame", "keygen", "param"});
+    return FlagsOf(Name) & FVoid;
 }
 
 bool TTagScanner::IsRawText(std::string_view Name)
 {
-    return In(Name, {"script", "style", "textarea", "title", "xmp", "iframe", "noembed", "noframes", "plaintext"});
+    return FlagsOf(Name) & FRawText;
 }
 
 // One pass forward over the text from a place where the open elements are
@@ -153,8 +168,9 @@ public:
         Closed.clear();
         const std::string& Name = Tag.Name;
         if (!Tag.Closing) {
-            ImplyEnds(Name, Closed);
-            if (!IsVoid(Name) && !FSelfClosed) Open.push_back({Tag});
+            const unsigned Flags = FlagsOf(Name);
+            ImplyEnds(Name, Flags, Closed);
+            if (!(Flags & FVoid) && !FSelfClosed) Open.push_back({Tag, bool(Flags & FBarrier)});
             return;
         }
         // An end tag ends the innermost open element of its name, and the
@@ -169,7 +185,7 @@ public:
                 }
                 return;
             }
-            if (ScopeBarrier(OpenName)) return;
+            if (Open[I].Barrier) return;
         }
     }
 
@@ -192,7 +208,7 @@ private:
     }
 
     // Ends the elements that HTML ends before a start tag of Name.
-    void ImplyEnds(const std::string& Name, std::vector<TClosed>& Closed)
+    void ImplyEnds(const std::string& Name, unsigned Flags, std::vector<TClosed>& Closed)
     {
         auto PopTo = [&](size_t I) {
             while (Open.size() > I) {
@@ -206,15 +222,21 @@ private:
             for (size_t I = Open.size(); I-- > 0;) {
                 const std::string& OpenName = Open[I].Tag.Name;
                 if (In(OpenName, Names)) return long(I);
-                if (ScopeBarrier(OpenName) || In(OpenName, Barriers)) return -1;
+                if (Open[I].Barrier || In(OpenName, Barriers)) return -1;
             }
             return -1;
         };
-        if (ClosesParagraph(Name)) {
+        if (Flags & FClosesParagraph) {
             const long P = FindOpen({"p"}, {});
             if (P >= 0) PopTo(size_t(P));
         }
         long I = -1;
+        // Of the elements without flags, only these end more than a paragraph.
+        if (Flags == 0) {
+            if (Name != "optgroup" && Name != "option" && Name != "tbody" && Name != "thead" && Name != "tfoot" &&
+                Name != "rb" && Name != "rtc" && Name != "rt" && Name != "rp" && Name != "body" && Name != "tr")
+                return;
+        }
         if (Name == "li")
             I = FindOpen({"li"}, {"ul", "ol", "menu"});
         else if (Name == "dd" || Name == "dt")

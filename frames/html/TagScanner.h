@@ -3,7 +3,7 @@
 // styles and quoted attribute values holding '>' are all understood.
 //
 // The scanner reads forward from the last of the places it has passed
-// before (about every 64 kB), where it keeps the elements then open, so
+// before (about every 8 kB), where it keeps the elements then open, so
 // that a question near the caret reads the text near the caret, not the
 // whole document; an edit forgets only what lies after it.
 #pragma once
@@ -27,6 +27,7 @@ struct TTag {
 // An element whose start tag is open at some place.
 struct TOpenElement {
     TTag Tag;
+    bool Barrier = false; // no end tag reaches past it
 };
 
 class TTagScanner {

@@ -352,12 +352,28 @@ void TTagTools::Suggest()
     ShowSuggestions(true);
 }
 
+bool TTagTools::MaySuggest(long Caret) const
+{
+    // While typing, a look at the bytes before the caret first: in the text
+    // between tags only a reference or a tag's start has suggestions.
+    long At = Caret;
+    while (At > 0 && Caret - At < 64 && NameChar(char(FMemo->SendScintilla(S::SCI_GETCHARAT, At - 1)))) --At;
+    const char Before = At > 0 ? char(FMemo->SendScintilla(S::SCI_GETCHARAT, At - 1)) : '\0';
+    if (Before == '&' || Before == '<' || Before == '/') return true;
+    for (long P = At - 1; P >= 0 && At - P < 4096; --P) {
+        const char C = char(FMemo->SendScintilla(S::SCI_GETCHARAT, P));
+        if (C == '>') return false;
+        if (C == '<') return true;
+    }
+    return true; // a long tag, or the text's start: asked in full
+}
+
 void TTagTools::ShowSuggestions(bool Asked)
 {
-    (void)Asked;
     // Never over a selection.
     if (FMemo->SendScintilla(S::SCI_GETSELECTIONEMPTY) == 0) return CloseSuggestions();
     const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
+    if (!Asked && !MaySuggest(Caret)) return CloseSuggestions();
     FSuggestions = SuggestAt(FScanner, Text(), Caret, FFolder ? FFolder() : std::string());
     FSuggestLine = FMemo->SendScintilla(S::SCI_LINEFROMPOSITION, Caret);
     RefreshSuggestions();

@@ -102,6 +102,7 @@ private:
 
     // Opens, refilters or closes the list after the text or the caret moved.
     void ShowSuggestions(bool Asked);
+    bool MaySuggest(long Caret) const;
     void RefreshSuggestions();
     void AcceptSuggestion();
     bool SuggestionKey(QKeyEvent* Key);

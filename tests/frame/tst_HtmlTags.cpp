@@ -97,7 +97,7 @@ class TestHtmlTags : public QObject {
     }
     Html::TSuggestList* List() { return Memo()->viewport()->findChild<Html::TSuggestList*>(); }
     bool ListShown() { return List() && List()->isVisible(); }
-    QString Item(int Row) { return List()->item(Row)->text(); }
+    QString Item(int Row) { return List()->Text(Row); }
 
 private Q_SLOTS:
     void init()
@@ -287,9 +287,9 @@ private Q_SLOTS:
         QCOMPARE(List()->accessibleName(), QStringLiteral("Suggestions"));
         QCOMPARE(List()->focusPolicy(), Qt::NoFocus);
         QCOMPARE(Item(0), QStringLiteral("search"));
-        QCOMPARE(List()->currentRow(), 0);
+        QCOMPARE(List()->CurrentRow(), 0);
         QTest::keyClick(Memo(), Qt::Key_Down);
-        QCOMPARE(List()->currentItem()->text(), QStringLiteral("section"));
+        QCOMPARE(Item(List()->CurrentRow()), QStringLiteral("section"));
         QTest::keyClick(Memo(), Qt::Key_Return);
         QCOMPARE(QString::fromStdString(Shown()), QString("<p><section|</p>"));
         QVERIFY(!ListShown());
@@ -302,7 +302,7 @@ private Q_SLOTS:
         QVERIFY(ListShown());
         QCOMPARE(Item(0), QStringLiteral("ltr"));
         QTest::keyClicks(Memo(), "r");
-        QCOMPARE(List()->count(), 1);
+        QCOMPARE(List()->Count(), 1);
         QTest::keyClick(Memo(), Qt::Key_Return);
         QCOMPARE(QString::fromStdString(Shown()), QString("<p><section dir=\"rtl|\"</p>"));
         // Escape closes, and types nothing.
@@ -348,7 +348,7 @@ private Q_SLOTS:
         QVERIFY(Row->state().selected);
         // A double-click takes an item.
         const QString Chosen = Item(3).section(' ', 0, 0);
-        const QRect R = List()->visualItemRect(List()->item(3));
+        const QRect R = List()->RowRect(3);
         QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, R.center());
         QCOMPARE(QString::fromStdString(Memo()->Text()), "<p>&" + Chosen + ";</p>");
         QVERIFY(!ListShown());
