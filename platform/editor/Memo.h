@@ -119,7 +119,8 @@ public:
     int ReplaceAll(const TMemoSearch& Search, const std::string& With);
 
     // ---- view
-    // Colours the HTML with its CSS and JavaScript, unless the document is
+    // Colours the HTML and the JavaScript of its scripts (the lexer has no
+    // CSS; see README.md), unless the document is
     // too large for it (Refusal says why).
     void SetColouring(bool On);
     bool ColouringShown() const;
