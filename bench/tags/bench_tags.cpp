@@ -11,6 +11,9 @@
 //
 //   bench_tags [--keys N]
 #include "frames/HtmFrame.h"
+#include "frames/html/Suggest.h"
+#include "frames/html/TagScanner.h"
+#include "frames/html/TagTools.h"
 #include "platform/application/Application.h"
 #include "platform/editor/Memo.h"
 #include "ui_HtmFrame.h"
@@ -164,7 +167,7 @@ int main(int argc, char** argv)
         {"after '<' (element names)", "</p>", "<d"},      {"after '&' (references)", "consectetur ", "&a"},
         {"in a start tag (attributes)", "<b", " t"},      {"plain text", "dolor", "xx"},
     };
-    std::printf("A key on 1 MB of HTML, painted: main thread CPU (schedstat), medians of %d\n", Keys * 2);
+    std::printf("A key on 1 MB of HTML, painted: main thread CPU, medians of %d\n", Keys * 2);
     std::printf("%-36s %12s %12s %8s %12s\n", "", "choices off", "choices on", "ratio", "on - off");
     bool Under = false;
     for (const TCase& C : Cases) {
@@ -180,6 +183,41 @@ int main(int argc, char** argv)
         // The CPU of the main thread cannot exceed the wall time it ran in.
         for (const TFigure& F : {Off, On})
             if (F.Cpu > F.Wall + 1e-4) Under = true;
+    }
+    // The tools' own work at the same places, without the editor: what an
+    // edit there leaves the scanner to read again, then the match at the
+    // caret and the suggestions of the place, filtered.
+    {
+        const std::string Original = Frame->Form()->HtmMemo->Text();
+        std::printf("\nThe same places, the tools' work alone after the last key there (CPU, medians of %d)\n",
+                    Keys * 4);
+        std::printf("%-36s %12s %12s %10s\n", "", "match", "suggest", "listed");
+        for (const TCase& C : Cases) {
+            // The text as the case's keys leave it, the caret after them.
+            std::string Text = Original;
+            const size_t Place = Text.find(C.Marker, Text.size() / 2) + std::strlen(C.Marker);
+            Text.insert(Place, C.Keys);
+            const long At = long(Place + std::strlen(C.Keys));
+            Html::TTagScanner Scanner;
+            Html::TTagScanner::TMatch First;
+            Scanner.MatchAt(Text, At, First); // its places, as earlier keys left them
+            std::vector<TFigure> Match, Suggest;
+            size_t Listed = 0;
+            for (int K = 0; K < Keys * 4; ++K) {
+                Scanner.Changed(At - 1);
+                double T0 = ThreadCpu();
+                Html::TTagScanner::TMatch M;
+                Scanner.MatchAt(Text, At, M, Html::TTagTools::MarkReach);
+                Match.push_back({ThreadCpu() - T0, 0});
+                Scanner.Changed(At - 1);
+                T0 = ThreadCpu();
+                const Html::TSuggestions Found = Html::SuggestAt(Scanner, Text, At, "/tmp/");
+                Listed = Found.Matching().size();
+                Suggest.push_back({ThreadCpu() - T0, 0});
+            }
+            std::printf("%-36s %9.3f ms %9.3f ms %10zu\n", C.Name, Median(Match).Cpu * 1e3, Median(Suggest).Cpu * 1e3,
+                        Listed);
+        }
     }
     if (Under) std::printf("a CPU figure exceeded its wall time: check\n");
     if (ProcDisagrees) std::printf("the keys' CPU exceeded the thread's runtime in /proc: check\n");

@@ -347,7 +347,7 @@ void TTagScanner::Changed(long Position)
     while (!FPoints.empty() && FPoints.back().Position + RawEndLookahead > Position) FPoints.pop_back();
 }
 
-bool TTagScanner::MatchAt(std::string_view Text, long Caret, TMatch& Match)
+bool TTagScanner::MatchAt(std::string_view Text, long Caret, TMatch& Match, long Reach)
 {
     const long N = long(Text.size());
     if (Caret < 0 || Caret > N) return false;
@@ -386,6 +386,10 @@ bool TTagScanner::MatchAt(std::string_view Text, long Caret, TMatch& Match)
         // The element ends where its entry leaves the open elements.
         const size_t Index = Walk.Open.size() - 1;
         while (Walk.Next(Item)) {
+            if (Reach >= 0 && Item.Start - Match.Tag.End > Reach) {
+                Match.Known = false;
+                return true;
+            }
             if (Item.Kind != TWalk::TKind::StartTag && Item.Kind != TWalk::TKind::EndTag) continue;
             Walk.Apply(Item.Tag, Closed);
             if (Walk.Open.size() > Index && Walk.Open[Index].Tag == Match.Tag) continue;

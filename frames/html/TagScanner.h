@@ -44,8 +44,13 @@ public:
         TTag Tag;
         bool HasPartner = false;
         TTag Partner;
+        // False when the search for a start tag's end stopped at Reach.
+        bool Known = true;
     };
-    bool MatchAt(std::string_view Text, long Caret, TMatch& Match);
+    // Reach: how far past a start tag its end is looked for (bytes; -1: to
+    // the text's end). A start tag near the top of a long document may end
+    // only at its bottom.
+    bool MatchAt(std::string_view Text, long Caret, TMatch& Match, long Reach = -1);
 
     // The element around From..To: the innermost one that holds the range
     // and is larger than it, from its start tag's '<' to its end tag's '>'

@@ -65,6 +65,12 @@ void TTagTools::CheckDocument()
 void TTagTools::TextChanging(int Position)
 {
     FScanner.Changed(Position);
+    // The pair kept from the last rename holds while only its names change.
+    const auto& K = FRenameKept;
+    const long Length = long(K.Name.size()) + 1;
+    if (K.NameStart >= 0 && !(Position >= K.NameStart && Position <= K.NameStart + Length) &&
+        std::abs(Position - K.EndNameStart) > 64)
+        FRenameKept.NameStart = -1;
 }
 
 void TTagTools::SetIndicatorLooks()
@@ -99,7 +105,7 @@ void TTagTools::MarkMatch()
     const std::string_view T = Text();
     TTagScanner::TMatch Match;
     TMarked Now;
-    if (NearTagName(Caret) && FScanner.MatchAt(T, Caret, Match)) {
+    if (NearTagName(Caret) && FScanner.MatchAt(T, Caret, Match, MarkReach) && Match.Known) {
         Now.Tag = Match.Tag.Start;
         Now.TagEnd = Match.Tag.NameEnd;
         Now.Partner = Match.HasPartner ? Match.Partner.Start : -1;
@@ -428,13 +434,31 @@ void TTagTools::BeginRename()
 {
     FRename.Active = false;
     if (FMemo->SendScintilla(S::SCI_GETSELECTIONEMPTY) == 0) return;
-    TTagScanner::TMatch Match;
     const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
-    if (!FScanner.MatchAt(Text(), Caret, Match) || Match.Tag.Closing || !Match.HasPartner) return;
+    const std::string_view T = Text();
+    // The partner the last key's edit found, while the same name is edited:
+    // its end tag may lie far away, and it is looked for once.
+    auto NameAt = [&](long Start) {
+        long End = Start;
+        while (End < long(T.size()) && NameChar(T[size_t(End)])) ++End;
+        return std::string(T.substr(size_t(Start), size_t(End - Start)));
+    };
+    if (FRenameKept.NameStart >= 0 && Caret >= FRenameKept.NameStart &&
+        Caret <= FRenameKept.NameStart + long(FRenameKept.Name.size()) &&
+        NameAt(FRenameKept.NameStart) == FRenameKept.Name &&
+        T.substr(size_t(FRenameKept.EndNameStart), FRenameKept.Name.size()) == FRenameKept.Name) {
+        FRename.Active = true;
+        FRename.Name = FRenameKept.Name;
+        FRename.NameStart = FRenameKept.NameStart;
+        FRename.EndNameStart = FRenameKept.EndNameStart;
+        return;
+    }
+    FRenameKept.NameStart = -1;
+    TTagScanner::TMatch Match;
+    if (!FScanner.MatchAt(T, Caret, Match) || Match.Tag.Closing || !Match.HasPartner) return;
     if (Caret < Match.Tag.NameStart) return;
     FRename.Active = true;
-    FRename.Name =
-        std::string(Text().substr(size_t(Match.Tag.NameStart), size_t(Match.Tag.NameEnd - Match.Tag.NameStart)));
+    FRename.Name = std::string(T.substr(size_t(Match.Tag.NameStart), size_t(Match.Tag.NameEnd - Match.Tag.NameStart)));
     FRename.EndNameStart = Match.Partner.NameStart;
     FRename.NameStart = Match.Tag.NameStart;
 }
@@ -447,15 +471,20 @@ void TTagTools::FinishRename()
     long End = FRename.NameStart;
     while (End < long(T.size()) && NameChar(T[size_t(End)])) ++End;
     const std::string Name(T.substr(size_t(FRename.NameStart), size_t(End - FRename.NameStart)));
-    if (Name == FRename.Name || Name.empty()) return;
     const long Delta = long(Name.size()) - long(FRename.Name.size());
     const long EndName = FRename.EndNameStart + Delta;
+    if (Name == FRename.Name || Name.empty()) {
+        // A key that left the name as it was (a move): the pair is still known.
+        FRenameKept = {FRename.Name, FRename.NameStart, FRename.EndNameStart};
+        return;
+    }
     // The end tag must still hold the old name where it was.
     if (T.substr(size_t(EndName), FRename.Name.size()) != FRename.Name) return;
     const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
     FMemo->SendScintilla(S::SCI_SETTARGETRANGE, EndName, EndName + long(FRename.Name.size()));
     FMemo->SendScintilla(S::SCI_REPLACETARGET, long(Name.size()), Name.c_str());
     FMemo->SendScintilla(S::SCI_SETEMPTYSELECTION, Caret);
+    FRenameKept = {Name, FRename.NameStart, EndName};
 }
 
 void TTagTools::Typed(char C)

@@ -60,6 +60,11 @@ public:
     // The document's indentation, as its lines show it; else two spaces.
     std::string IndentUnit();
 
+    // How far past a start tag the marks look for its end: a key's time on
+    // a large document (an end further away is not marked either way; the
+    // commands look to the text's end).
+    static constexpr long MarkReach = 64 * 1024;
+
     // The indicators that mark the pair and a tag alone.
     static constexpr int PairIndicator = 20, AloneIndicator = 21;
 
@@ -89,6 +94,12 @@ private:
         std::string Name;
         long NameStart = -1, EndNameStart = -1;
     } FRename;
+    // The pair the last rename left, so that the next key in the same name
+    // need not look for its end tag again.
+    struct {
+        std::string Name;
+        long NameStart = -1, EndNameStart = -1;
+    } FRenameKept;
     bool FInKey = false;
     bool FSuggestAsYouType = false;
     bool FFoldKeys = false, FTabIndents = false;

@@ -183,6 +183,25 @@ private Q_SLOTS:
         QVERIFY(!S2.MatchAt(Script, long(Script.size()) - 5, Match)); // all raw text now
     }
 
+    // A start tag's end looked for only so far: beyond, the match is not
+    // known, neither pair nor alone; without a reach it is found.
+    void reach()
+    {
+        const std::string Text = "<div>" + std::string(50000, 'x') + "</div>";
+        TTagScanner Scanner;
+        TTagScanner::TMatch Match;
+        QVERIFY(Scanner.MatchAt(Text, 2, Match, 1000));
+        QVERIFY(!Match.Known);
+        QVERIFY(!Match.HasPartner);
+        QVERIFY(Scanner.MatchAt(Text, 2, Match, 60000));
+        QVERIFY(Match.Known && Match.HasPartner);
+        QVERIFY(Scanner.MatchAt(Text, 2, Match));
+        QCOMPARE(Match.Partner.Start, long(Text.size()) - 6);
+        // An end tag's start is found from the places kept, at any distance.
+        QVERIFY(Scanner.MatchAt(Text, long(Text.size()) - 2, Match, 1000));
+        QVERIFY(Match.Known && Match.HasPartner);
+    }
+
     void elementAround_data()
     {
         // '[' and ']' mark the range asked about, '{' and '}' the element
