@@ -165,7 +165,7 @@ int main(int argc, char** argv)
     const TCase Cases[] = {
         {"in a start tag's name (matching)", "<l", "ii"}, {"in an end tag's name (matching)", "</u", "ll"},
         {"after '<' (element names)", "</p>", "<d"},      {"after '&' (references)", "consectetur ", "&a"},
-        {"in a start tag (attributes)", "<b", " t"},      {"plain text", "dolor", "xx"},
+        {"in a start tag (attributes)", "<a", " t"},      {"plain text", "dolor", "xx"},
     };
     std::printf("A key on 1 MB of HTML, painted: main thread CPU, medians of %d\n", Keys * 2);
     std::printf("%-36s %12s %12s %8s %12s\n", "", "choices off", "choices on", "ratio", "on - off");
