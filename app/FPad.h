@@ -71,9 +71,15 @@ public:
     void FindPreviousActionExecute();
     void ReplaceActionExecute();
     void GoToLineActionExecute();
+    void GoToMatchingTagActionExecute();
+    void SelectElementActionExecute();
     void ColouringActionExecute();
     void LineNumbersActionExecute();
     void WordWrapActionExecute();
+    void CloseTagsActionExecute();
+    void SuggestActionExecute();
+    void FoldActionExecute();
+    void TabIndentsActionExecute();
     void ZoomInActionExecute();
     void ZoomOutActionExecute();
     void NormalSizeActionExecute();

@@ -65,9 +65,15 @@ void TFramePad::BindEditing()
     Bind(ui->FindPreviousAction, &QAction::triggered, this, &TFramePad::FindPreviousActionExecute);
     Bind(ui->ReplaceAction, &QAction::triggered, this, &TFramePad::ReplaceActionExecute);
     Bind(ui->GoToLineAction, &QAction::triggered, this, &TFramePad::GoToLineActionExecute);
+    Bind(ui->GoToMatchingTagAction, &QAction::triggered, this, &TFramePad::GoToMatchingTagActionExecute);
+    Bind(ui->SelectElementAction, &QAction::triggered, this, &TFramePad::SelectElementActionExecute);
     Bind(ui->ColouringAction, &QAction::triggered, this, &TFramePad::ColouringActionExecute);
     Bind(ui->LineNumbersAction, &QAction::triggered, this, &TFramePad::LineNumbersActionExecute);
     Bind(ui->WordWrapAction, &QAction::triggered, this, &TFramePad::WordWrapActionExecute);
+    Bind(ui->CloseTagsAction, &QAction::triggered, this, &TFramePad::CloseTagsActionExecute);
+    Bind(ui->SuggestAction, &QAction::triggered, this, &TFramePad::SuggestActionExecute);
+    Bind(ui->FoldAction, &QAction::triggered, this, &TFramePad::FoldActionExecute);
+    Bind(ui->TabIndentsAction, &QAction::triggered, this, &TFramePad::TabIndentsActionExecute);
     Bind(ui->ZoomInAction, &QAction::triggered, this, &TFramePad::ZoomInActionExecute);
     Bind(ui->ZoomOutAction, &QAction::triggered, this, &TFramePad::ZoomOutActionExecute);
     Bind(ui->NormalSizeAction, &QAction::triggered, this, &TFramePad::NormalSizeActionExecute);
@@ -88,6 +94,8 @@ void TFramePad::UpdateEditActions()
         {ui->ZoomInAction, S.CanZoom},         {ui->ZoomOutAction, S.CanZoom},    {ui->NormalSizeAction, S.CanZoom},
     };
     for (auto [Action, Enabled] : States) Action->setEnabled(Enabled);
+    ui->GoToMatchingTagAction->setEnabled(S.CanMatchTags);
+    ui->SelectElementAction->setEnabled(S.CanMatchTags);
     ui->StatusBar->SetPanelText(CaretPanel,
                                 S.Line > 0 ? QStringLiteral("Ln %1, Col %2").arg(S.Line).arg(S.Column) : QString());
     if (ui->FindForm) ui->FindForm->SetTextShown(S.CanReplace || !S.CanFind);
@@ -104,6 +112,10 @@ void TFramePad::UpdateViewActions()
                                                                                 : ColouringHint));
     ui->LineNumbersAction->setChecked(O.LineNumbers);
     ui->WordWrapAction->setChecked(O.WordWrap);
+    ui->CloseTagsAction->setChecked(O.CloseTags);
+    ui->SuggestAction->setChecked(O.SuggestAsYouType);
+    ui->FoldAction->setChecked(O.FoldElements);
+    ui->TabIndentsAction->setChecked(O.TabIndents);
 }
 
 void TFramePad::FrameEditStateChange(TFileFrame*)
@@ -260,6 +272,16 @@ void TFramePad::GoToLineActionExecute()
     ui->GoToLineForm->Execute(FFileFrame->EditState().Line);
 }
 
+void TFramePad::GoToMatchingTagActionExecute()
+{
+    FFileFrame->Markup(TMarkupCommand::GoToMatchingTag);
+}
+
+void TFramePad::SelectElementActionExecute()
+{
+    FFileFrame->Markup(TMarkupCommand::SelectElement);
+}
+
 void TFramePad::GoToLineFormOk(TGoToLineForm* Sender)
 {
     const int Line = Sender->Line();
@@ -304,6 +326,34 @@ void TFramePad::WordWrapActionExecute()
     ChangeViewOptions(O);
 }
 
+void TFramePad::CloseTagsActionExecute()
+{
+    TViewOptions O = FFileFrame->ViewOptions();
+    O.CloseTags = !O.CloseTags;
+    ChangeViewOptions(O);
+}
+
+void TFramePad::SuggestActionExecute()
+{
+    TViewOptions O = FFileFrame->ViewOptions();
+    O.SuggestAsYouType = !O.SuggestAsYouType;
+    ChangeViewOptions(O);
+}
+
+void TFramePad::FoldActionExecute()
+{
+    TViewOptions O = FFileFrame->ViewOptions();
+    O.FoldElements = !O.FoldElements;
+    ChangeViewOptions(O);
+}
+
+void TFramePad::TabIndentsActionExecute()
+{
+    TViewOptions O = FFileFrame->ViewOptions();
+    O.TabIndents = !O.TabIndents;
+    ChangeViewOptions(O);
+}
+
 void TFramePad::ZoomInActionExecute()
 {
     FFileFrame->Zoom(1);
@@ -331,6 +381,10 @@ TViewOptions TFramePad::ReadViewOptions() const
     O.WordWrap = ReadBool(S, "View/WordWrap", O.WordWrap);
     O.TextZoom = ReadInt(S, "View/TextZoom");
     O.PageZoom = ReadInt(S, "View/PageZoom");
+    O.CloseTags = ReadBool(S, "View/CloseTags", O.CloseTags);
+    O.SuggestAsYouType = ReadBool(S, "View/SuggestAsYouType", O.SuggestAsYouType);
+    O.FoldElements = ReadBool(S, "View/FoldElements", O.FoldElements);
+    O.TabIndents = ReadBool(S, "View/TabIndents", O.TabIndents);
     return O;
 }
 
@@ -345,6 +399,10 @@ void TFramePad::WriteViewOptions(const TViewOptions& Options)
     S.setValue(QStringLiteral("View/WordWrap"), Options.WordWrap);
     S.setValue(QStringLiteral("View/TextZoom"), Options.TextZoom);
     S.setValue(QStringLiteral("View/PageZoom"), Options.PageZoom);
+    S.setValue(QStringLiteral("View/CloseTags"), Options.CloseTags);
+    S.setValue(QStringLiteral("View/SuggestAsYouType"), Options.SuggestAsYouType);
+    S.setValue(QStringLiteral("View/FoldElements"), Options.FoldElements);
+    S.setValue(QStringLiteral("View/TabIndents"), Options.TabIndents);
     S.sync();
     FWrittenOptions = Options;
 }

@@ -25,6 +25,8 @@ enum class TEditCommand { Undo, Redo, Cut, Copy, Paste, Delete, SelectAll };
 struct TEditState {
     bool CanUndo = false, CanRedo = false, CanCut = false, CanCopy = false, CanPaste = false, CanDelete = false,
          CanSelectAll = false, CanFind = false, CanReplace = false, CanGoToLine = false, CanZoom = false;
+    // The document's markup can be walked: Go to matching tag, Select element.
+    bool CanMatchTags = false;
     // The caret, 1-based (the column in characters); 0 while no text is shown.
     int Line = 0, Column = 0;
 };
@@ -40,12 +42,18 @@ struct TViewOptions {
     bool Colouring = true, LineNumbers = false, WordWrap = false;
     // Steps from the normal size, of the text and of the rendered page.
     int TextZoom = 0, PageZoom = 0;
+    // Help with the markup while typing, for documents that have any.
+    bool CloseTags = false, SuggestAsYouType = false, FoldElements = false, TabIndents = false;
     bool operator==(const TViewOptions& O) const
     {
         return Colouring == O.Colouring && LineNumbers == O.LineNumbers && WordWrap == O.WordWrap &&
-               TextZoom == O.TextZoom && PageZoom == O.PageZoom;
+               TextZoom == O.TextZoom && PageZoom == O.PageZoom && CloseTags == O.CloseTags &&
+               SuggestAsYouType == O.SuggestAsYouType && FoldElements == O.FoldElements && TabIndents == O.TabIndents;
     }
 };
+
+// The commands on the document's markup, where it has any.
+enum class TMarkupCommand { GoToMatchingTag, SelectElement, Suggest, Fold, Unfold };
 
 // Whether the document is shown coloured.
 enum class TColouring { Shown, Off, TooLarge, LongLine };
@@ -123,6 +131,8 @@ public:
     virtual TColouring Colouring() const = 0;
     // Zooms the page shown by Steps; 0 brings it back to its normal size.
     virtual void Zoom(int Steps) = 0;
+    // A document without markup has nothing to do (EditState says whether).
+    virtual void Markup(TMarkupCommand Command) { (void)Command; }
 
     // Problems: a kind of document that checks itself does so while the
     // window shows its problems (On), after each load and save; the others

@@ -4,6 +4,8 @@
 #include "platform/application/CurrentDirectory.h"
 #include "files/DocFile.h"
 #include "frames/problems/FrameProblems.h"
+#include "frames/html/HtmlNames.h"
+#include "frames/html/TagTools.h"
 #include "platform/editor/Memo.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/preview/WebBrowser.h"
@@ -38,6 +40,14 @@ private:
 THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame), FProblems(new TFrameProblems)
 {
     ui->setupUi(this);
+    ui->HtmMemo->SetLexerWords([] { return Html::LexerWords(); });
+    FTags = new Html::TTagTools(ui->HtmMemo);
+    // Links are relative to the document's file (for a new one, the folder
+    // its name points to).
+    FTags->SetFolder([this] {
+        const size_t Slash = FilePath().rfind('/');
+        return Slash == std::string::npos ? std::string() : FilePath().substr(0, Slash + 1);
+    });
     StoreFilter("Htm files (*.htm;*.html)|*.htm;*.html|All files (*.*)|*.*");
     Bind(ui->HtmMemo, &TMemo::Change, this, &THtmFrame::HtmMemoChange);
     Bind(ui->HtmView, &TWebBrowser::DialogsNotShown, this, &THtmFrame::HtmViewDialogsNotShown);

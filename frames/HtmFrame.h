@@ -16,6 +16,9 @@ namespace Orvane {
 
 class TMemo;
 struct TFrameProblems;
+namespace Html {
+class TTagTools;
+}
 
 // Final: the constructor calls CloseFile, and through it SetModified, which
 // a descendant's overrides would not take part in while it runs.
@@ -54,6 +57,7 @@ public:
     // A console message of a page that shows the document: the "Preview"
     // page's browser reports here, and so may any other page of it.
     void PageConsoleMessage(int Level, const QString& Message, int Line, const QUrl& Source);
+    void Markup(TMarkupCommand Command) override;
 
     // The page's zoom factor for a number of steps from the normal size.
     static double PageZoomFactor(int Steps);
@@ -90,6 +94,7 @@ private:
     std::unique_ptr<Ui::HtmFrame> ui;
     TViewOptions FViewOptions;
     std::unique_ptr<TFrameProblems> FProblems;
+    Html::TTagTools* FTags = nullptr; // the editor's child
 };
 
 } // namespace Orvane

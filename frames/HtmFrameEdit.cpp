@@ -7,6 +7,7 @@
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/preview/WebBrowser.h"
+#include "frames/html/TagTools.h"
 #include "ui_HtmFrame.h"
 
 #include <algorithm>
@@ -129,7 +130,7 @@ TEditState THtmFrame::EditState() const
     State.CanCut = State.CanCopy = State.CanDelete = Selection;
     State.CanPaste = true;
     State.CanSelectAll = Memo->TextLength() > 0;
-    State.CanReplace = State.CanGoToLine = true;
+    State.CanReplace = State.CanGoToLine = State.CanMatchTags = true;
     State.Line = Memo->CaretLine();
     State.Column = Memo->CaretColumn();
     return State;
@@ -165,6 +166,28 @@ void THtmFrame::Edit(TEditCommand Command)
         break;
     case TEditCommand::SelectAll:
         Memo->SelectAll();
+        break;
+    }
+    EditStateChange();
+}
+
+void THtmFrame::Markup(TMarkupCommand Command)
+{
+    if (!TextShown()) return;
+    switch (Command) {
+    case TMarkupCommand::GoToMatchingTag:
+        FTags->GoToMatchingTag();
+        break;
+    case TMarkupCommand::SelectElement:
+        FTags->SelectElement();
+        break;
+    case TMarkupCommand::Suggest:
+        FTags->Suggest();
+        break;
+    case TMarkupCommand::Fold:
+    case TMarkupCommand::Unfold:
+        ui->HtmMemo->FoldAt(ui->HtmMemo->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS),
+                            Command == TMarkupCommand::Fold);
         break;
     }
     EditStateChange();
@@ -240,6 +263,11 @@ void THtmFrame::SetViewOptions(const TViewOptions& Options)
     Memo->SetLineNumbers(FViewOptions.LineNumbers);
     Memo->SetWordWrap(FViewOptions.WordWrap);
     Memo->SetZoom(FViewOptions.TextZoom);
+    FTags->SetCloseTags(FViewOptions.CloseTags);
+    FTags->SetSuggestAsYouType(FViewOptions.SuggestAsYouType);
+    Memo->SetFolding(FViewOptions.FoldElements);
+    FTags->SetFoldKeys(FViewOptions.FoldElements);
+    FTags->SetTabIndents(FViewOptions.TabIndents);
     ui->HtmView->SetZoomFactor(PageZoomFactor(FViewOptions.PageZoom));
 }
 

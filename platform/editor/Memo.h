@@ -131,12 +131,24 @@ public:
                          std::function<void(const TMemoFound&)> Done);
 
     // ---- view
-    // Colours the HTML with its CSS and JavaScript, unless the document is
+    // Colours the HTML and the JavaScript of its scripts (the lexer has no
+    // CSS; see README.md), unless the document is
     // too large for it (Refusal says why).
     void SetColouring(bool On);
     bool ColouringShown() const;
     TColouringRefusal ColouringRefusal() const { return FRefusal; }
+    // Names the HTML lexer knows beyond its own (its first list: elements
+    // and attributes), asked once, when the lexer is first needed.
+    void SetLexerWords(std::function<std::string()> Words) { FLexerWords = std::move(Words); }
     void SetLineNumbers(bool On);
+    // A margin that folds what the lexer marks as a fold (elements,
+    // comments, scripts): only while the text is coloured. Folded text is
+    // only hidden; a caret sent into a fold opens it.
+    void SetFolding(bool On);
+    bool Folding() const { return FFolding; }
+    // Folds (or opens) the innermost fold that holds Position's line;
+    // returns whether there was one.
+    bool FoldAt(long Position, bool Fold);
     void SetWordWrap(bool On);
     // Zoom steps from the normal size (Scintilla's points added to the font).
     void SetZoom(int Steps);
@@ -223,8 +235,12 @@ private:
         long Line = 0, Position = 0, Characters = 0;
     } FColumn;
     QsciLexer* FLexer = nullptr; // made when first needed
+    std::function<std::string()> FLexerWords;
+    std::string FHtmlWords; // the lexer's first list, with FLexerWords'
     bool FLexerDeferred = false;
     bool FLineNumbers = false;
+    bool FFolding = false;
+    void ApplyFolding(); // MemoFold.cpp
     int FNumberFit = 0; // digits and zoom the margin was fitted to, 0: none
     int FWheelZoom = 0;
     std::unique_ptr<TMemoSearchJob, TMemoSearchJobDeleter> FSearch;

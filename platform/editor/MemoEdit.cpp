@@ -642,9 +642,14 @@ void TMemo::ApplyLexer()
     // Scintilla keeps nine lists of words (KEYWORDSET_MAX is 8).
     for (int Set = 0; Set <= 8; ++Set) {
         const char* Words = FLexer->keywords(Set + 1);
+        if (Set == 0 && FLexerWords) {
+            if (FHtmlWords.empty()) FHtmlWords = std::string(Words ? Words : "") + ' ' + FLexerWords();
+            Words = FHtmlWords.c_str();
+        }
         SendScintilla(SCI_SETKEYWORDS, (unsigned long)Set, Words ? Words : "");
     }
     FLexer->refreshProperties();
+    ApplyFolding();
     // Styled afresh from the start, as far as it is shown; a document that
     // was never styled has nothing to clear.
     if (SendScintilla(SCI_GETENDSTYLED) > 0) SendScintilla(SCI_CLEARDOCUMENTSTYLE);

@@ -180,7 +180,8 @@ private Q_SLOTS:
     void availability()
     {
         Start();
-        const QStringList Always{"Paste", "Find...", "Find next", "Find previous", "Replace...", "Go to line..."};
+        const QStringList Always{"Paste",      "Find...",       "Find next",          "Find previous",
+                                 "Replace...", "Go to line...", "Go to matching tag", "Select element"};
         QCOMPARE(Enabled(), Always); // a new, empty document
         for (QAction* A : {F()->ZoomInAction, F()->ZoomOutAction, F()->NormalSizeAction}) QVERIFY(A->isEnabled());
         Memo()->setFocus();
@@ -450,6 +451,20 @@ private Q_SLOTS:
         QTRY_COMPARE(Caret(), QStringLiteral("Ln %1, Col 1").arg(Line));
     }
 
+    // With Tab indenting, Tab stays in the text and Ctrl+Tab still turns
+    // the page.
+    void tabIndentsKeepPageKeys()
+    {
+        Start();
+        Open("<p>x</p>");
+        F()->TabIndentsAction->trigger();
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_Tab);
+        QCOMPARE(Memo()->Text(), std::string("  <p>x</p>"));
+        QVERIFY(Memo()->hasFocus());
+        ToPreview();
+    }
+
     // On the rendered page: Find looks in it; Replace and Go to line rest.
     void preview()
     {
@@ -459,6 +474,8 @@ private Q_SLOTS:
         QCOMPARE(Caret(), QString());
         QVERIFY(!F()->ReplaceAction->isEnabled());
         QVERIFY(!F()->GoToLineAction->isEnabled());
+        QVERIFY(!F()->GoToMatchingTagAction->isEnabled());
+        QVERIFY(!F()->SelectElementAction->isEnabled());
         QVERIFY(!F()->UndoAction->isEnabled());
         QVERIFY(F()->FindAction->isEnabled());
         F()->FindAction->trigger();
@@ -627,6 +644,10 @@ private Q_SLOTS:
         QApplication::sendEvent(Memo()->viewport(), &Wheel);
         QCOMPARE(Memo()->Zoom(), 1);
         QVERIFY(QFile::exists(ConfigFile()));
+        for (QAction* A : {F()->CloseTagsAction, F()->SuggestAction, F()->FoldAction, F()->TabIndentsAction}) {
+            QVERIFY(!A->isChecked());
+            A->trigger();
+        }
 
         // The next run starts with them.
         Pad.reset();
@@ -635,9 +656,14 @@ private Q_SLOTS:
         QVERIFY(F()->LineNumbersAction->isChecked());
         QVERIFY(F()->WordWrapAction->isChecked());
         QCOMPARE(Memo()->Zoom(), 1);
+        for (QAction* A : {F()->CloseTagsAction, F()->SuggestAction, F()->FoldAction, F()->TabIndentsAction})
+            QVERIFY2(A->isChecked(), qPrintable(A->text()));
+        const TViewOptions Kept1 = Frame->ViewOptions();
+        QVERIFY(Kept1.CloseTags && Kept1.SuggestAsYouType && Kept1.FoldElements && Kept1.TabIndents);
         QSettings Kept(ConfigFile(), QSettings::IniFormat);
-        QCOMPARE(Kept.allKeys(), (QStringList{"View/LineNumbers", "View/PageZoom", "View/SyntaxColouring",
-                                              "View/TextZoom", "View/WordWrap"}));
+        QCOMPARE(Kept.allKeys(), (QStringList{"View/CloseTags", "View/FoldElements", "View/LineNumbers",
+                                              "View/PageZoom", "View/SuggestAsYouType", "View/SyntaxColouring",
+                                              "View/TabIndents", "View/TextZoom", "View/WordWrap"}));
         F()->NormalSizeAction->trigger();
         QCOMPARE(Memo()->Zoom(), 0);
         F()->LineNumbersAction->trigger();

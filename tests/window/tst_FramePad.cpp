@@ -320,11 +320,13 @@ private Q_SLOTS:
         QCOMPARE(Items(F()->Edit1),
                  (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Cut\tCtrl+X", "C&opy\tCtrl+C", "&Paste\tCtrl+V",
                               "&Delete\tDel", "-", "&Select all\tCtrl+A", "-", "&Find...\tCtrl+F", "F&ind next\tF3",
-                              "Fi&nd previous\tShift+F3", "R&eplace...\tCtrl+H", "&Go to line...\tCtrl+G"}));
+                              "Fi&nd previous\tShift+F3", "R&eplace...\tCtrl+H", "&Go to line...\tCtrl+G", "-",
+                              "Go &to matching tag\tCtrl+Shift+M", "Se&lect element\tCtrl+Shift+E"}));
         QCOMPARE(F()->RedoAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
         QCOMPARE(F()->View1->title(), QStringLiteral("&View"));
         QCOMPARE(Items(F()->View1),
                  (QStringList{"&Reload\tF5", "-", "&Syntax colouring\t", "&Line numbers\t", "&Word wrap\t", "-",
+                              "&Close tags\t", "S&uggest as you type\t", "&Fold elements\t", "&Tab indents\t", "-",
                               "&Zoom in\tCtrl++", "Z&oom out\tCtrl+-", "&Normal size\tCtrl+0", "-", "&Problems\t",
                               "N&ext problem\tF8", "Pre&vious problem\tShift+F8"}));
         QCOMPARE(F()->ZoomInAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+=")));

@@ -1,0 +1,133 @@
+// What the HTML frame's editor knows of tags: the tag at the caret and its
+// partner marked, the commands that go to the partner or select an element,
+// and, as the user chooses, end tags closed while typing.
+#pragma once
+
+#include "frames/html/Suggest.h"
+#include "frames/html/TagScanner.h"
+
+#include <QObject>
+
+class QKeyEvent;
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Orvane {
+
+class TMemo;
+
+namespace Html {
+
+class TSuggestList;
+
+class TTagTools : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TTagTools(TMemo* Memo);
+    ~TTagTools() override;
+
+    // The caret to the partner's name; nothing when it has none.
+    void GoToMatchingTag();
+    // Selects the element around the selection (the caret), or the one
+    // around that when the selection is an element already.
+    void SelectElement();
+
+    // Typing '>' at a start tag's end adds its end tag, "</" completes the
+    // innermost open element's, and an edited start tag's name is followed
+    // by its end tag's.
+    void SetCloseTags(bool On) { FCloseTags = On; }
+    bool CloseTags() const { return FCloseTags; }
+
+    // Suggestions open by themselves while typing; Ctrl+Space (Suggest)
+    // opens them always.
+    void SetSuggestAsYouType(bool On) { FSuggestAsYouType = On; }
+    void Suggest();
+    // The folder of the document, whose files links may name.
+    void SetFolder(std::function<std::string()> Folder) { FFolder = std::move(Folder); }
+    TSuggestList* SuggestList() const { return FList; }
+    void CloseSuggestions();
+
+    // Ctrl+Shift+[ and Ctrl+Shift+] fold and open the element at the caret
+    // (the editor's folding shows the margin).
+    void SetFoldKeys(bool On) { FFoldKeys = On; }
+    // Tab and Shift+Tab indent and outdent the lines of the selection, and
+    // Enter keeps the line's indentation (one more after a start tag of an
+    // element left open), instead of Tab moving the focus.
+    void SetTabIndents(bool On) { FTabIndents = On; }
+    // The document's indentation, as its lines show it; else two spaces.
+    std::string IndentUnit();
+
+    // How far past a start tag the marks look for its end: a key's time on
+    // a large document (an end further away is not marked either way; the
+    // commands look to the text's end).
+    static constexpr long MarkReach = 64 * 1024;
+
+    // The indicators that mark the pair and a tag alone.
+    static constexpr int PairIndicator = 20, AloneIndicator = 21;
+
+    TTagScanner& Scanner() { return FScanner; }
+    std::string_view Text();
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* E) override;
+
+private:
+    TMemo* FMemo;
+    TTagScanner FScanner;
+    void* FDocument = nullptr;
+    bool FCloseTags = false;
+    // The names marked now.
+    struct TMarked {
+        long Tag = -1, TagEnd = -1, Partner = -1, PartnerEnd = -1;
+        bool operator==(const TMarked& O) const
+        {
+            return Tag == O.Tag && TagEnd == O.TagEnd && Partner == O.Partner && PartnerEnd == O.PartnerEnd;
+        }
+    } FMarked;
+    long FMarkedLength = -1;
+    // A start tag's name being edited, and its end tag's, before the edit.
+    struct {
+        bool Active = false;
+        std::string Name;
+        long NameStart = -1, EndNameStart = -1;
+    } FRename;
+    // The pair the last rename left, so that the next key in the same name
+    // need not look for its end tag again.
+    struct {
+        std::string Name;
+        long NameStart = -1, EndNameStart = -1;
+    } FRenameKept;
+    bool FInKey = false;
+    bool FSuggestAsYouType = false;
+    bool FFoldKeys = false, FTabIndents = false;
+    bool IndentKey(QKeyEvent* Key);
+    void Indent(bool Out);
+    void NewLine(QKeyEvent* Key);
+    std::function<std::string()> FFolder;
+    TSuggestions FSuggestions;
+    TSuggestList* FList = nullptr; // made when first shown
+    long FSuggestLine = -1;
+
+    // Opens, refilters or closes the list after the text or the caret moved.
+    void ShowSuggestions(bool Asked);
+    bool MaySuggest(long Caret) const;
+    void RefreshSuggestions();
+    void AcceptSuggestion();
+    bool SuggestionKey(QKeyEvent* Key);
+
+    void CheckDocument();
+    void TextChanging(int Position);
+    void MarkMatch();
+    bool NearTagName(long Caret) const;
+    void SetIndicatorLooks();
+    // After a typed '>' or '/': the end tag it calls for.
+    void Typed(char C);
+    void BeginRename();
+    void FinishRename();
+};
+
+} // namespace Html
+} // namespace Orvane
