@@ -13,25 +13,6 @@
 
 namespace Orvane {
 
-namespace {
-
-// The editor's load, with what a text costs the editor: its bytes with a
-// thirty-second more of room, its line index, and the layout of its longest
-// line, which the editor makes whole whenever the line shows (about six
-// bytes a character, measured on lines of 5 and 256 MB).
-class TEditorLoad : public TTextSink {
-public:
-    explicit TEditorLoad(TTextSink& Loader) : FLoader(Loader) {}
-    TTextCost Cost() const override { return {1.04, 16, 8}; }
-    void Reserve(size_t Bytes) override { FLoader.Reserve(Bytes); }
-    void Append(const char* Data, size_t Count) override { FLoader.Append(Data, Count); }
-
-private:
-    TTextSink& FLoader;
-};
-
-} // namespace
-
 THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame)
 {
     ui->setupUi(this);
@@ -62,6 +43,7 @@ void THtmFrame::SetModified(bool Value)
 
 void THtmFrame::HtmMemoChange(TMemo*)
 {
+    FEncoded.Valid = false;
     SetModified(true);
 }
 
@@ -78,6 +60,7 @@ void THtmFrame::PageControlChanging(QObject*, bool&)
 void THtmFrame::ClearText()
 {
     ui->HtmMemo->Clear();
+    FormatChange(TDocFormat());
     ui->PageControl->SetActivePage(ui->TextSheet);
 }
 
@@ -100,15 +83,8 @@ void THtmFrame::LoadFile(const std::string& FileName)
     const std::string Path = PathFor(Name);
     // Read whole before anything changes: a failed load leaves the editor,
     // the name and the pages as they were.
-    auto Loader = ui->HtmMemo->BeginLoad();
     TFileStamp Seen;
-    TEditorLoad Load(*Loader);
-    ReadDocumentFile(Path, MemoCapacity, Load, Name, &Seen);
-    // The loaded document takes the old one's place whole, which is what
-    // emptying the editor first would give, without a document made only to
-    // be dropped; the page is set as emptying it would.
-    ui->PageControl->SetActivePage(ui->TextSheet);
-    ui->HtmMemo->CommitLoad(*Loader);
+    LoadFormatted(Path, Name, Seen);
     StoreFileName(Name);
     RememberFile(Path, Seen);
     StoreKeptCopies(KeptCopiesOf(Path));
@@ -120,7 +96,7 @@ void THtmFrame::SaveFile(const std::string& FileName)
 {
     const std::string Path = PathFor(FileName);
     TFileStamp Written;
-    WriteDocumentFile(Path, ui->HtmMemo->CharacterPointer(), ui->HtmMemo->TextLength(), FileName, &Written);
+    WriteFormatted(Path, FileName, Written);
     StoreFileName(FileName);
     RememberFile(Path, Written);
     SetModified(false);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frames/FFrame.h"
+#include "frames/encoding/DocumentRead.h"
 
 #include <memory>
 
@@ -41,6 +42,16 @@ public:
     TColouring Colouring() const override;
     void Zoom(int Steps) override;
 
+    std::string EncodingCaption() const override;
+    std::string LineBreakCaption() const override;
+    std::string TakeFormatHint() override;
+    std::vector<std::string> Encodings() const override;
+    void ReloadWithEncoding(const std::string& Encoding) override;
+    std::string SaveEncoding() const override;
+    void SetSaveEncoding(const std::string& Encoding) override;
+    std::string SaveLoss() override;
+    void SetKeepLineBreaks(bool Keep) override;
+
     // The page's zoom factor for a number of steps from the normal size.
     static double PageZoomFactor(int Steps);
     static constexpr int MinPageZoom = -7, MaxPageZoom = 9;
@@ -67,8 +78,22 @@ private:
     bool TextShown() const;
     void EditStateChange();
 
+    // The document's text as its file's bytes (HtmFrameFormat.cpp).
+    void LoadFormatted(const std::string& Path, const std::string& Name, TFileStamp& Seen);
+    void WriteFormatted(const std::string& Path, const std::string& Name, TFileStamp& Written);
+    void FormatChange(TDocFormat Format);
+
     std::unique_ptr<Ui::HtmFrame> ui;
     TViewOptions FViewOptions;
+    TDocFormat FFormat;
+    std::string FReadEncoding; // for the next load; empty: found
+    bool FKeepLineBreaks = false;
+    std::string FDetected; // the encoding the file was found to be in
+    // The text in its encoding, as last made, while no edit came since.
+    struct {
+        bool Valid = false;
+        std::string Bytes;
+    } FEncoded;
 };
 
 } // namespace Orvane

@@ -147,8 +147,6 @@ private Q_SLOTS:
         QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe\x80\xc3(\xe2\x82")
                                        << QByteArray("\xff\xfe\x80\xc3(\xe2\x82");
         QTest::newRow("U+00A0") << QByteArray("a\xc2\xa0 b") << QByteArray("a\xc2\xa0 b");
-        QTest::newRow("UTF-16 with BOM") << QByteArray("\xff\xfe<\0h\0\n\0", 8)
-                                         << QByteArray("\xff\xfe<\0h\0\r\n\0", 9);
         QByteArray All, AllSaved;
         for (int I = 0; I < 256; ++I) All += char(I);
         AllSaved = All;
