@@ -88,7 +88,9 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     // Panel 1, the hints, fills what the others leave; panel 2 holds the
     // caret's place at the right end.
     const int CaretWidth = ui->StatusBar->fontMetrics().horizontalAdvance(QStringLiteral("Ln 9999999, Col 99999")) + 8;
-    ui->StatusBar->SetPanels({60, 50, CaretWidth}, 1);
+    const int EncodingWidth =
+        ui->StatusBar->fontMetrics().horizontalAdvance(QStringLiteral("windows-1252, CR LF")) + 12;
+    ui->StatusBar->SetPanels({60, 50, CaretWidth, EncodingWidth}, 1);
     ui->StatusBar->Panel(0)->setLayoutDirection(Qt::LeftToRight);
     ui->StatusBar->Panel(2)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QMenu* Menu : {ui->File1, ui->Edit1, ui->View1, ui->About1}) AutoAccelerators(Menu);
@@ -116,6 +118,7 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     Bind(ui->AboutAction, &QAction::triggered, this, &TFramePad::AboutActionExecute);
     Bind(qApp, &QGuiApplication::commitDataRequest, this, &TFramePad::SessionCommitData);
     BindEditing();
+    BindFormat();
 
     FormCreate();
 }
@@ -137,6 +140,7 @@ void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
     Bind(Frame, &TFileFrame::OnDiskChange, this, &TFramePad::FrameDiskChange);
     Bind(Frame, &TFileFrame::OnEditStateChange, this, &TFramePad::FrameEditStateChange);
     Bind(Frame, &TFileFrame::OnViewChange, this, &TFramePad::FrameViewChange);
+    AttachFormat();
     // The View choices kept from the last run, before the first document.
     Frame->SetViewOptions(ReadViewOptions());
     FWrittenOptions = Frame->ViewOptions();
@@ -191,6 +195,7 @@ bool TFramePad::SaveDocument(const std::string& Name, bool ReplaceAsked)
             return false;
         break;
     }
+    if (!QueryEncodingLoss(Name)) return false;
     FFileFrame->SaveFile(Name);
     return true;
 }

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+class QAction;
+class QMenu;
 class QSessionManager;
 
 namespace Orvane {
@@ -77,6 +79,11 @@ public:
     void ZoomOutActionExecute();
     void NormalSizeActionExecute();
 
+    void NewWindowActionExecute();
+    void KeepLineBreaksActionExecute();
+    void ReopenWithEncoding(const std::string& Encoding);
+    void SaveWithEncoding(const std::string& Encoding);
+
 protected:
     bool event(QEvent* E) override;
     void closeEvent(QCloseEvent* E) override;
@@ -117,6 +124,22 @@ private:
     void ChangeViewOptions(const TViewOptions& Options);
     TViewOptions ReadViewOptions() const;
     void WriteViewOptions(const TViewOptions& Options);
+
+    // The file's encoding and line breaks (FPadFormat.cpp).
+    void BindFormat();
+    void AttachFormat();
+    void FrameFormatChange(Orvane::TFileFrame* Sender);
+    void FillEncodingMenu(QMenu* Menu);
+    void ReopenEncoding1AboutToShow();
+    void SaveEncoding1AboutToShow();
+    void ReopenEncoding1Triggered(QAction* Item);
+    void SaveEncoding1Triggered(QAction* Item);
+    void CloseKeyExecute();
+    void SaveAsKeyExecute();
+    void ExitKeyExecute();
+    // Asks what to do with a text the file's encoding cannot hold; false:
+    // nothing is to be saved.
+    bool QueryEncodingLoss(const std::string& Name);
 
     std::unique_ptr<TFramePadForm> ui;
     TFileFrame* FFileFrame = nullptr;

@@ -60,7 +60,6 @@ void THtmFrame::PageControlChanging(QObject*, bool&)
 void THtmFrame::ClearText()
 {
     ui->HtmMemo->Clear();
-    FormatChange(TDocFormat());
     ui->PageControl->SetActivePage(ui->TextSheet);
 }
 
@@ -113,6 +112,7 @@ void THtmFrame::CloseFile()
     ClearText();
     StoreFileName({});
     ForgetFile({});
+    FormatChange(TDocFormat());
     SetModified(false);
     HideEditor();
 }
@@ -122,6 +122,7 @@ void THtmFrame::NewFile()
     ClearText();
     StoreFileName(WithTrailingDelimiter(CurrentDirectory(), PathDelimiter) + "noname.htm");
     ForgetFile(FileName());
+    FormatChange(TDocFormat());
     SetModified(false);
     ShowEditor();
 }

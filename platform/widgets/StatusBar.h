@@ -9,6 +9,9 @@ class QLabel;
 
 namespace Orvane {
 
+// The pad's panel that shows the file's encoding and line breaks.
+constexpr int EncodingPanel = 3;
+
 class TStatusBar : public QStatusBar {
     Q_OBJECT
 

@@ -294,12 +294,17 @@ private Q_SLOTS:
         // Status bar: 21 high, panel 0 60 wide, panel 1 the rest, the
         // caret's panel right-aligned at the right end, a grip.
         QCOMPARE(F()->StatusBar->height(), 21);
-        QCOMPARE(F()->StatusBar->PanelCount(), 3);
+        QCOMPARE(F()->StatusBar->PanelCount(), 4);
         QCOMPARE(F()->StatusBar->Panel(0)->width(), 60);
-        QVERIFY2(F()->StatusBar->Panel(1)->width() > 300,
+        // Panel 1 fills what the others leave: it reaches the caret's panel.
+        QVERIFY2(F()->StatusBar->Panel(1)->width() > 200,
                  qPrintable(QString::number(F()->StatusBar->Panel(1)->width())));
+        QVERIFY(F()->StatusBar->Panel(2)->x() - (F()->StatusBar->Panel(1)->x() + F()->StatusBar->Panel(1)->width()) <
+                12);
         QVERIFY(F()->StatusBar->Panel(2)->x() > F()->StatusBar->Panel(1)->x() + F()->StatusBar->Panel(1)->width() - 1);
         QVERIFY(F()->StatusBar->Panel(2)->alignment() & Qt::AlignRight);
+        QVERIFY(F()->StatusBar->Panel(3)->x() > F()->StatusBar->Panel(2)->x());
+        QVERIFY(F()->StatusBar->Panel(3)->alignment() & Qt::AlignRight);
         QVERIFY(F()->StatusBar->isSizeGripEnabled());
 
         // Menus: accelerators chosen per menu, shortcut texts, no images.
@@ -311,8 +316,9 @@ private Q_SLOTS:
             return R;
         };
         QCOMPARE(F()->File1->title(), QStringLiteral("&File"));
-        QCOMPARE(Items(F()->File1), (QStringList{"&New\tCtrl+N", "&Open\tCtrl+O", "&Save\tCtrl+S", "S&ave as...\t", "-",
-                                                 "&Close\tCtrl+F4", "-", "&Exit\t"}));
+        QCOMPARE(Items(F()->File1), (QStringList{"&New\tCtrl+N", "New &window\tCtrl+Shift+N", "&Open\tCtrl+O",
+                                                 "Reopen wit&h encoding\t", "&Save\tCtrl+S", "Save with encodin&g\t",
+                                                 "S&ave as...\t", "-", "&Close\tCtrl+F4", "-", "&Exit\t"}));
         QCOMPARE(F()->Edit1->title(), QStringLiteral("&Edit"));
         QCOMPARE(Items(F()->Edit1),
                  (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Cut\tCtrl+X", "C&opy\tCtrl+C", "&Paste\tCtrl+V",
@@ -320,9 +326,9 @@ private Q_SLOTS:
                               "Fi&nd previous\tShift+F3", "R&eplace...\tCtrl+H", "&Go to line...\tCtrl+G"}));
         QCOMPARE(F()->RedoAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
         QCOMPARE(F()->View1->title(), QStringLiteral("&View"));
-        QCOMPARE(Items(F()->View1),
-                 (QStringList{"&Reload\tF5", "-", "&Syntax colouring\t", "&Line numbers\t", "&Word wrap\t", "-",
-                              "&Zoom in\tCtrl++", "Z&oom out\tCtrl+-", "&Normal size\tCtrl+0"}));
+        QCOMPARE(Items(F()->View1), (QStringList{"&Reload\tF5", "-", "&Syntax colouring\t", "&Line numbers\t",
+                                                 "&Word wrap\t", "&Keep each file's line breaks\t", "-",
+                                                 "&Zoom in\tCtrl++", "Z&oom out\tCtrl+-", "&Normal size\tCtrl+0"}));
         QCOMPARE(F()->ZoomInAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+=")));
         QCOMPARE(F()->About1->title(), QStringLiteral("&Help"));
         QCOMPARE(Items(F()->About1), QStringList{"&About\t"});
