@@ -119,6 +119,7 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     Bind(qApp, &QGuiApplication::commitDataRequest, this, &TFramePad::SessionCommitData);
     BindEditing();
     BindFormat();
+    BindRecent();
 
     FormCreate();
 }
@@ -161,6 +162,7 @@ void TFramePad::OpenDocument(const std::string& Name)
 {
     FFileFrame->LoadFile(Name);
     UpdateCaption();
+    NoteRecent();
     TellKeptCopies();
 }
 
@@ -197,6 +199,7 @@ bool TFramePad::SaveDocument(const std::string& Name, bool ReplaceAsked)
     }
     if (!QueryEncodingLoss(Name)) return false;
     FFileFrame->SaveFile(Name);
+    NoteRecent();
     return true;
 }
 

@@ -134,6 +134,11 @@ private:
     void SaveEncoding1AboutToShow();
     void ReopenEncoding1Triggered(QAction* Item);
     void SaveEncoding1Triggered(QAction* Item);
+    // The files last opened or saved (FPadRecent.cpp).
+    void BindRecent();
+    void NoteRecent();
+    void Reopen1AboutToShow();
+    void Reopen1Triggered(QAction* Item);
     void CloseKeyExecute();
     void SaveAsKeyExecute();
     void ExitKeyExecute();

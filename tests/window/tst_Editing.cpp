@@ -523,7 +523,9 @@ private Q_SLOTS:
         Open("<p class=\"a\">x</p>\r\n<script>var a = 1;</script>\r\n");
         QCOMPARE(Sci(S::SCI_GETLEXER), long(S::SCLEX_HTML));
         QTRY_VERIFY(Sci(S::SCI_GETSTYLEAT, 1) != 0); // the tag is coloured
-        QVERIFY(!QFile::exists(ConfigFile()));       // nothing changed, nothing written
+        // No choice changed, none written (the file opened went to the
+        // list of recent files kept there).
+        QCOMPARE(QSettings(ConfigFile(), QSettings::IniFormat).allKeys(), QStringList{"Recent/Files"});
 
         F()->ColouringAction->trigger();
         QVERIFY(!F()->ColouringAction->isChecked());
@@ -552,8 +554,8 @@ private Q_SLOTS:
         QVERIFY(F()->WordWrapAction->isChecked());
         QCOMPARE(Memo()->Zoom(), 1);
         QSettings Kept(ConfigFile(), QSettings::IniFormat);
-        QCOMPARE(Kept.allKeys(), (QStringList{"View/LineNumbers", "View/PageZoom", "View/SyntaxColouring",
-                                              "View/TextZoom", "View/WordWrap"}));
+        QCOMPARE(Kept.allKeys(), (QStringList{"Recent/Files", "View/LineNumbers", "View/PageZoom",
+                                              "View/SyntaxColouring", "View/TextZoom", "View/WordWrap"}));
         F()->NormalSizeAction->trigger();
         QCOMPARE(Memo()->Zoom(), 0);
         F()->LineNumbersAction->trigger();

@@ -1,6 +1,7 @@
 // The window's side of a file's encoding and line breaks: the status panel,
 // the question before a character is lost, the encoding submenus, the
-// line-break choice, and the desktop's second shortcuts.
+// line-break choice; the list of recent files, and the desktop's second
+// shortcuts.
 #include "app/FPad.h"
 #include "app/FPadForm.h"
 #include "frames/HtmFrame.h"
@@ -10,7 +11,10 @@
 #include "support/WindowTestMain.h"
 #include "ui_HtmFrame.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -167,6 +171,89 @@ private Q_SLOTS:
 
     // Ctrl+W, Ctrl+Shift+S (and Ctrl+Q, below) beside the menus' shortcuts, which the
     // menus go on showing.
+    QString Conf() { return qEnvironmentVariable("XDG_CONFIG_HOME") + "/Orvane/Orvane.conf"; }
+    QStringList Recent()
+    {
+        QStringList R;
+        Q_EMIT F()->Reopen1->aboutToShow();
+        for (QAction* A : F()->Reopen1->actions()) R << (A->isSeparator() ? QStringLiteral("-") : A->text());
+        return R;
+    }
+    std::string Made(const std::string& Name)
+    {
+        const std::string Path = Dir->Path(Name);
+        WriteBytes(Path, "x");
+        return Path;
+    }
+
+    // Newest first, ten at most, numbered 1 to 9 and 0; a file opened again
+    // moves to the top; saving under a new name counts too.
+    void recentFiles()
+    {
+        Recent();
+        F()->Reopen1->actions().last()->trigger(); // what the tests before left
+        QCOMPARE(Recent(), (QStringList{"-", "&Clear list"}));
+        for (int I = 0; I < 12; ++I) Pad->OpenDocument(Made("f" + std::to_string(I) + ".htm"));
+        Pad->OpenDocument(Dir->Path("f5.htm"));
+        QStringList Want;
+        const int Order[] = {5, 11, 10, 9, 8, 7, 6, 4, 3, 2};
+        for (int I = 0; I < 10; ++I)
+            Want << QStringLiteral("&%1 %2")
+                        .arg((I + 1) % 10)
+                        .arg(QString::fromStdString(Dir->Path("f" + std::to_string(Order[I]) + ".htm")));
+        Want << "-"
+             << "&Clear list";
+        QCOMPARE(Recent(), Want);
+        Pad->SaveDocument(Dir->Path("saved & kept.htm"));
+        QCOMPARE(Recent().value(0), QString::fromStdString("&1 " + Dir->Path("saved && kept.htm")));
+        // Nothing written when nothing changed.
+        const QByteArray Before = QByteArray::fromStdString(ReadBytes(Conf().toStdString()));
+        const QDateTime Written = QFileInfo(Conf()).lastModified();
+        Pad->OpenDocument(Dir->Path("saved & kept.htm"));
+        QCOMPARE(QFileInfo(Conf()).lastModified(), Written);
+        QCOMPARE(QByteArray::fromStdString(ReadBytes(Conf().toStdString())), Before);
+        // A file that is gone goes from the list when picked.
+        QFile::remove(QString::fromStdString(Dir->Path("f11.htm")));
+        auto Box = AnswerBox();
+        Q_EMIT F()->Reopen1->aboutToShow();
+        F()->Reopen1->actions().at(2)->trigger();
+        QTRY_VERIFY(Box->Seen);
+        QCOMPARE(Box->Text, QString::fromStdString("Cannot open file " + Dir->Path("f11.htm") + "."));
+        QVERIFY(!Recent().join(' ').contains("f11.htm"));
+        QCOMPARE(Frame->FileName(), Dir->Path("saved & kept.htm"));
+        // Picking one opens it.
+        Q_EMIT F()->Reopen1->aboutToShow();
+        F()->Reopen1->actions().at(1)->trigger();
+        QCOMPARE(Frame->FileName(), Dir->Path("f5.htm"));
+        Recent();
+        F()->Reopen1->actions().last()->trigger(); // Clear list
+        QCOMPARE(Recent(), (QStringList{"-", "&Clear list"}));
+        QVERIFY(!F()->Reopen1->actions().last()->isEnabled());
+    }
+
+    // Another program of ours changed the list meanwhile: neither loses
+    // the other's files.
+    void recentFilesOfTwoPrograms()
+    {
+        Pad->OpenDocument(Made("mine.htm"));
+        const QString Other = QString::fromStdString(Dir->Path("other.htm"));
+        QProcess Writer;
+        Writer.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sys\n"
+                                     "t = open(sys.argv[1]).read()\n"
+                                     "t = t.replace('Files=', 'Files=' + sys.argv[2] + ', ')\n"
+                                     "open(sys.argv[1], 'w').write(t)\n"),
+                      Conf(), Other});
+        QVERIFY(Writer.waitForFinished());
+        QCOMPARE(Writer.exitCode(), 0);
+        Pad->OpenDocument(Made("again.htm"));
+        const QStringList List = Recent();
+        QCOMPARE(List.value(0), "&1 " + QString::fromStdString(Dir->Path("again.htm")));
+        QCOMPARE(List.value(1), "&2 " + Other);
+        QCOMPARE(List.value(2), "&3 " + QString::fromStdString(Dir->Path("mine.htm")));
+    }
+
     void exitKey()
     {
         QVERIFY(F()->ExitAction->shortcut().isEmpty());

@@ -317,7 +317,7 @@ private Q_SLOTS:
         };
         QCOMPARE(F()->File1->title(), QStringLiteral("&File"));
         QCOMPARE(Items(F()->File1), (QStringList{"&New\tCtrl+N", "New &window\tCtrl+Shift+N", "&Open\tCtrl+O",
-                                                 "Reopen wit&h encoding\t", "&Save\tCtrl+S", "Save with encodin&g\t",
+                                                 "&Reopen\t", "Reopen wit&h encoding\t", "&Save\tCtrl+S", "Save with encodin&g\t",
                                                  "S&ave as...\t", "-", "&Close\tCtrl+F4", "-", "&Exit\t"}));
         QCOMPARE(F()->Edit1->title(), QStringLiteral("&Edit"));
         QCOMPARE(Items(F()->Edit1),
