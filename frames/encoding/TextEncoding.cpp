@@ -66,6 +66,7 @@ void AppendUtf8(std::string& Out, char32_t Code)
 struct TByteTable {
     std::array<std::string, 256> Forward; // empty: a byte that does not come back
     std::array<int16_t, 0x10000> Back;    // -1: no byte
+    bool AsciiSame = false;               // ASCII is itself, both ways
 };
 
 // The table of Encoding when it is an encoding of one byte a character;
@@ -92,6 +93,10 @@ const TByteTable* ByteTable(const std::string& Encoding)
             AppendUtf8(Table->Forward[size_t(B)], C.unicode());
             if (Table->Back[C.unicode()] < 0) Table->Back[C.unicode()] = int16_t(B);
         }
+        Table->AsciiSame = true;
+        for (int B = 0; B < 0x80; ++B)
+            if (Table->Back[size_t(B)] != B || Table->Forward[size_t(B)] != std::string(1, char(B)))
+                Table->AsciiSame = false;
     }
     return (Tables[Encoding] = std::move(Table)).get();
 }
@@ -344,21 +349,25 @@ bool DecodeText(std::string_view Bytes, const std::string& Encoding, std::string
         return true;
     }
     if (const TByteTable* Table = ByteTable(Encoding)) {
-        Text.reserve(Bytes.size() + Bytes.size() / 8);
-        for (const char Ch : Bytes) {
-            const auto B = static_cast<unsigned char>(Ch);
-            if (B < 0x80 && Table->Forward[B].size() == 1 && Table->Forward[B][0] == Ch) {
-                Text += Ch;
+        Text.resize(Bytes.size() * 3);
+        char* O = Text.data();
+        const auto* In = reinterpret_cast<const unsigned char*>(Bytes.data());
+        for (size_t I = 0, N = Bytes.size(); I < N; ++I) {
+            const unsigned char B = In[I];
+            const std::string& U = Table->Forward[B];
+            if (U.size() == 1) {
+                *O++ = U[0];
                 continue;
             }
-            const std::string& U = Table->Forward[B];
             if (U.empty()) {
                 Text.clear();
                 Why = "the byte " + CodeName(B).replace(0, 2, "0x") + " would not come back as itself from " + Caption;
                 return false;
             }
-            Text += U;
+            std::memcpy(O, U.data(), U.size());
+            O += U.size();
         }
+        Text.resize(size_t(O - Text.data()));
         return true;
     }
     QStringDecoder Decoder(Encoding.c_str(), QStringConverter::Flag::ConvertInitialBom);
@@ -391,24 +400,46 @@ bool EncodeText(std::string_view Text, const std::string& Encoding, bool Bom, st
     Out.clear();
     const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
     if (const TByteTable* Table = IsUtf16(Encoding) ? nullptr : ByteTable(Encoding)) {
-        Out.reserve(Text.size());
-        for (size_t I = 0; I < Text.size();) {
-            const unsigned char C = P[I];
-            if (C < 0x80 && Table->Back[C] == C) {
-                Out += char(C);
-                ++I;
-                continue;
+        Out.resize(Text.size());
+        char* O = Out.data();
+        const size_t N = Text.size();
+        for (size_t I = 0; I < N;) {
+            // A run of ASCII, which these encodings hold as it is, copied
+            // whole; found eight bytes at a look.
+            if (Table->AsciiSame) {
+                size_t J = I;
+                while (J + 8 <= N) {
+                    uint64_t W;
+                    std::memcpy(&W, P + J, 8);
+                    if (W & 0x8080808080808080u) break;
+                    J += 8;
+                }
+                while (J < N && P[J] < 0x80) ++J;
+                std::memcpy(O, P + I, J - I);
+                O += J - I;
+                I = J;
+                if (I == N) break;
             }
+            const unsigned char C = P[I];
+            long Code = -1;
             size_t Length = 1;
-            const long Code = NextCode(P + I, Text.size() - I, Length);
+            if (C < 0x80) {
+                Code = C;
+            } else if (C >= 0xC2 && C <= 0xDF && I + 1 < N && (P[I + 1] & 0xC0) == 0x80) {
+                Code = long(C & 0x1F) << 6 | (P[I + 1] & 0x3F);
+                Length = 2;
+            } else {
+                Code = NextCode(P + I, N - I, Length);
+            }
             if (Code < 0 || Code > 0xFFFF || Table->Back[size_t(Code)] < 0) {
                 Loss = LossAt(Text, I);
                 Out.clear();
                 return false;
             }
-            Out += char(Table->Back[size_t(Code)]);
+            *O++ = char(Table->Back[size_t(Code)]);
             I += Length;
         }
+        Out.resize(size_t(O - Out.data()));
         return true;
     }
     // A converter of its own: the text must be whole UTF-8 to begin with.
