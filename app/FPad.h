@@ -80,6 +80,7 @@ public:
     void NormalSizeActionExecute();
 
     void NewWindowActionExecute();
+    void PrintActionExecute();
     void KeepLineBreaksActionExecute();
     void ReopenWithEncoding(const std::string& Encoding);
     void SaveWithEncoding(const std::string& Encoding);

@@ -43,6 +43,8 @@ void TFramePad::BindFormat()
     Panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Panel->setAccessibleName(QStringLiteral("Encoding and line breaks"));
     Bind(ui->NewWindowAction, &QAction::triggered, this, &TFramePad::NewWindowActionExecute);
+    Bind(ui->PrintAction, &QAction::triggered, this, &TFramePad::PrintActionExecute);
+    ui->PrintAction->setEnabled(false);
     Bind(ui->KeepLineBreaksAction, &QAction::triggered, this, &TFramePad::KeepLineBreaksActionExecute);
     Bind(ui->ReopenEncoding1, &QMenu::aboutToShow, this, &TFramePad::ReopenEncoding1AboutToShow);
     Bind(ui->SaveEncoding1, &QMenu::aboutToShow, this, &TFramePad::SaveEncoding1AboutToShow);
@@ -87,6 +89,12 @@ void TFramePad::FrameFormatChange(TFileFrame*)
     const bool Open = !FFileFrame->FileName().empty();
     ui->ReopenEncoding1->setEnabled(Open);
     ui->SaveEncoding1->setEnabled(Open);
+    ui->PrintAction->setEnabled(FFileFrame->CanPrint());
+}
+
+void TFramePad::PrintActionExecute()
+{
+    FFileFrame->Print(this);
 }
 
 void TFramePad::CloseKeyExecute()

@@ -132,6 +132,10 @@ public:
     virtual std::string SaveLoss() { return {}; }
     // Lines keep the breaks most of the file's lines had, rather than CR LF.
     virtual void SetKeepLineBreaks(bool) {}
+    // Prints the document as its page renders it, through the print dialog
+    // over DialogParent; a kind of document that cannot print does nothing.
+    virtual bool CanPrint() const { return false; }
+    virtual void Print(QWidget*) {}
 
 Q_SIGNALS:
     void OnModifiedChange(Orvane::TFileFrame* Sender);

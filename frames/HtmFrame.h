@@ -51,6 +51,8 @@ public:
     void SetSaveEncoding(const std::string& Encoding) override;
     std::string SaveLoss() override;
     void SetKeepLineBreaks(bool Keep) override;
+    bool CanPrint() const override;
+    void Print(QWidget* DialogParent) override;
 
     // The page's zoom factor for a number of steps from the normal size.
     static double PageZoomFactor(int Steps);

@@ -5,6 +5,7 @@
 #include "files/Errors.h"
 #include "frames/encoding/TextEncoding.h"
 #include "platform/editor/Memo.h"
+#include "platform/preview/WebBrowser.h"
 #include "platform/widgets/PageControl.h"
 #include "ui_HtmFrame.h"
 
@@ -132,6 +133,17 @@ void THtmFrame::SetSaveEncoding(const std::string& Encoding)
 void THtmFrame::SetKeepLineBreaks(bool Keep)
 {
     FKeepLineBreaks = Keep;
+}
+
+bool THtmFrame::CanPrint() const
+{
+    return !FileName().empty();
+}
+
+void THtmFrame::Print(QWidget* DialogParent)
+{
+    // The file as saved, as the "Preview" page shows it.
+    if (CanPrint()) ui->HtmView->PrintFile(FilePath(), DialogParent, {});
 }
 
 } // namespace Orvane

@@ -100,6 +100,9 @@ private Q_SLOTS:
         F()->CloseAction->trigger();
         QCOMPARE(Panel(EncodingPanel), QString());
         QVERIFY(!F()->ReopenEncoding1->isEnabled());
+        QVERIFY(!F()->PrintAction->isEnabled()); // nothing to print
+        F()->NewAction->trigger();
+        QVERIFY(F()->PrintAction->isEnabled());
     }
 
     // No saves nothing and leaves the document modified; Yes saves UTF-8

@@ -316,9 +316,10 @@ private Q_SLOTS:
             return R;
         };
         QCOMPARE(F()->File1->title(), QStringLiteral("&File"));
-        QCOMPARE(Items(F()->File1), (QStringList{"&New\tCtrl+N", "New &window\tCtrl+Shift+N", "&Open\tCtrl+O",
-                                                 "&Reopen\t", "Reopen wit&h encoding\t", "&Save\tCtrl+S", "Save with encodin&g\t",
-                                                 "S&ave as...\t", "-", "&Close\tCtrl+F4", "-", "&Exit\t"}));
+        QCOMPARE(Items(F()->File1),
+                 (QStringList{"&New\tCtrl+N", "New &window\tCtrl+Shift+N", "&Open\tCtrl+O", "&Reopen\t",
+                              "Reopen wit&h encoding\t", "&Print...\tCtrl+P", "&Save\tCtrl+S", "Save with encodin&g\t",
+                              "S&ave as...\t", "-", "&Close\tCtrl+F4", "-", "&Exit\t"}));
         QCOMPARE(F()->Edit1->title(), QStringLiteral("&Edit"));
         QCOMPARE(Items(F()->Edit1),
                  (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Cut\tCtrl+X", "C&opy\tCtrl+C", "&Paste\tCtrl+V",

@@ -15,6 +15,8 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMimeDatabase>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QMessageBox>
 #include <QQuickWindow>
 #include <QSet>
@@ -37,6 +39,7 @@
 
 #include <cerrno>
 #include <exception>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -422,6 +425,29 @@ public:
     bool HasSelection() const override { return FView->hasSelection(); }
     void Copy() override { FView->triggerPageAction(QWebEnginePage::Copy); }
     void SelectAll() override { FView->triggerPageAction(QWebEnginePage::SelectAll); }
+    void Print(QWidget* DialogParent, std::function<void(bool)> Done) override
+    {
+        // One print at a time: the printer lives until the engine is done.
+        if (FPrinter) {
+            if (Done) Done(false);
+            return;
+        }
+        FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        QPrintDialog Dialog(FPrinter.get(), DialogParent);
+        Dialog.setObjectName(QStringLiteral("PrintDialog"));
+        if (Dialog.exec() != QDialog::Accepted) {
+            FPrinter.reset();
+            if (Done) Done(false);
+            return;
+        }
+        QObject::disconnect(FPrintDone);
+        FPrintDone = QObject::connect(FView, &QWebEngineView::printFinished, this, [this, Done](bool Printed) {
+            QObject::disconnect(FPrintDone);
+            FPrinter.reset();
+            if (Done) Done(Printed);
+        });
+        FView->print(FPrinter.get());
+    }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* E) override
@@ -455,6 +481,9 @@ protected:
     }
 
 private:
+    std::unique_ptr<QPrinter> FPrinter;
+    QMetaObject::Connection FPrintDone;
+
     void RendererEnded(QWebEnginePage::RenderProcessTerminationStatus Status, int Code)
     {
         QString Reason;
