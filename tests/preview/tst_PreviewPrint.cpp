@@ -42,12 +42,26 @@ private Q_SLOTS:
                 Dialog->done(QDialog::Accepted);
             },
             30000);
-        Frame.Print(nullptr);
+        // What the frame's Print does, with the end of the print heard.
+        int Printed = -1;
+        Frame.Form()->HtmView->PrintFile(Frame.FilePath(), nullptr, [&](bool Ok) { Printed = Ok; });
         QTRY_VERIFY_WITH_TIMEOUT(Asked, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(Pdf).size() > 1000, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Printed >= 0, 30000);
+        QCOMPARE(Printed, 1);
+        QVERIFY(QFileInfo(Pdf).size() > 1000);
         QFile F(Pdf);
         QVERIFY(F.open(QIODevice::ReadOnly));
         QCOMPARE(F.read(5), QByteArray("%PDF-"));
+        // The frame's own command goes the same way: it brings the dialog.
+        Asked = false;
+        WhenModal(
+            [&](QWidget* W) {
+                Asked = true;
+                static_cast<QDialog*>(W)->reject();
+            },
+            30000);
+        Frame.Print(nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(Asked, 30000);
     }
 };
 

@@ -43,6 +43,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace Orvane {
 
@@ -392,6 +393,10 @@ public:
 
     ~TEngineView() override
     {
+        // A print still going on paints into its printer from the engine's
+        // own thread, which nothing here can wait for: that printer is left
+        // to the end of the process rather than freed under the painter.
+        if (FPrinting) (void)FPrinter.release();
         // The page must go before its profile.
         delete FView;
         delete FProfile;
@@ -427,23 +432,27 @@ public:
     void SelectAll() override { FView->triggerPageAction(QWebEnginePage::SelectAll); }
     void Print(QWidget* DialogParent, std::function<void(bool)> Done) override
     {
-        // One print at a time: the printer lives until the engine is done.
-        if (FPrinter) {
+        // One print at a time.
+        if (FPrinting) {
             if (Done) Done(false);
             return;
         }
+        // The engine's worker thread paints into the printer until after it
+        // has said it is done: the printer is kept until the next print, or
+        // until the view (which waits for that thread) has gone.
+        if (FPrinter) FPrinted.push_back(std::move(FPrinter));
         FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         QPrintDialog Dialog(FPrinter.get(), DialogParent);
         Dialog.setObjectName(QStringLiteral("PrintDialog"));
         if (Dialog.exec() != QDialog::Accepted) {
-            FPrinter.reset();
             if (Done) Done(false);
             return;
         }
+        FPrinting = true;
         QObject::disconnect(FPrintDone);
         FPrintDone = QObject::connect(FView, &QWebEngineView::printFinished, this, [this, Done](bool Printed) {
             QObject::disconnect(FPrintDone);
-            FPrinter.reset();
+            FPrinting = false;
             if (Done) Done(Printed);
         });
         FView->print(FPrinter.get());
@@ -482,6 +491,8 @@ protected:
 
 private:
     std::unique_ptr<QPrinter> FPrinter;
+    std::vector<std::unique_ptr<QPrinter>> FPrinted; // the earlier prints'
+    bool FPrinting = false;
     QMetaObject::Connection FPrintDone;
 
     void RendererEnded(QWebEnginePage::RenderProcessTerminationStatus Status, int Code)
