@@ -230,11 +230,19 @@ void TFramePad::CheckDisk()
 
 bool TFramePad::QuerySave()
 {
+    // A file that went away leaves the text only here, watched or not.
+    FFileFrame->LookAtDisk();
     if (!FFileFrame->Modified()) return true;
     switch (ConfirmBox(QStringLiteral("Save changes?"), this)) {
     case TConfirmAnswer::Cancel:
         return false;
     case TConfirmAnswer::Yes:
+        // A document with no name has nowhere to be saved: the user names
+        // the file, and cancelling that keeps the document.
+        if (FFileFrame->FileName().empty()) {
+            SaveAsActionExecute();
+            return !FFileFrame->Modified();
+        }
         // A save the user declined leaves the document to be kept.
         return SaveCurrentDocument();
     case TConfirmAnswer::No:
@@ -362,6 +370,7 @@ void TFramePad::closeEvent(QCloseEvent* E)
 
 void TFramePad::SessionCommitData(QSessionManager& Manager)
 {
+    if (FFileFrame) FFileFrame->LookAtDisk();
     if (!FFileFrame || !FFileFrame->Modified() || !Manager.allowsInteraction()) return;
     bool CanClose = false;
     const bool Ran = Guard([&] { FormCloseQuery(CanClose); });
@@ -375,10 +384,9 @@ bool TFramePad::event(QEvent* E)
     // application's hint alone fills panel 1.
     if (E->type() == QEvent::StatusTip) return true;
     // Coming back to the window is when a change made meanwhile is told;
-    // asked once the activation is done, not inside it.
-    if (E->type() == QEvent::WindowActivate)
-        QMetaObject::invokeMethod(
-            this, [this] { Guard([this] { CheckDisk(); }); }, Qt::QueuedConnection);
+    // asked once the activation is done and the file quiet, not inside it,
+    // so that a Reload the user asks for at once takes the change.
+    if (E->type() == QEvent::WindowActivate && FFileFrame) FFileFrame->LookAtDiskSoon();
     return QMainWindow::event(E);
 }
 

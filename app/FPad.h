@@ -116,6 +116,7 @@ private:
     void Edit1AboutToShow();
     void FindFormFindNext(Orvane::TFindForm* Sender);
     void FindFormReplace(Orvane::TFindForm* Sender);
+    void FindFormRejected();
     void FindFormReplaceAll(Orvane::TFindForm* Sender);
     void GoToLineFormOk(Orvane::TGoToLineForm* Sender);
     void UpdateEditActions();

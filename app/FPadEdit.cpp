@@ -175,6 +175,8 @@ void TFramePad::ShowFindForm(bool Replace)
         Bind(ui->FindForm, &TFindForm::OnFindNext, this, &TFramePad::FindFormFindNext);
         Bind(ui->FindForm, &TFindForm::OnReplace, this, &TFramePad::FindFormReplace);
         Bind(ui->FindForm, &TFindForm::OnReplaceAll, this, &TFramePad::FindFormReplaceAll);
+        // Escape or Cancel in the box ends a search still under way.
+        Bind(ui->FindForm, &QDialog::rejected, this, &TFramePad::FindFormRejected);
     }
     const TEditState S = FFileFrame->EditState();
     ui->FindForm->SetTextShown(S.CanReplace);
@@ -225,6 +227,11 @@ void TFramePad::FindFormFindNext(TFindForm* Sender)
     if (!FLastSearch.Text.empty()) Search(true);
 }
 
+void TFramePad::FindFormRejected()
+{
+    if (FFileFrame) FFileFrame->CancelSearch();
+}
+
 void TFramePad::FindFormReplace(TFindForm* Sender)
 {
     FLastSearch = Sender->Options();
@@ -237,8 +244,9 @@ void TFramePad::FindFormReplaceAll(TFindForm* Sender)
 {
     FLastSearch = Sender->Options();
     if (FLastSearch.Text.empty()) return;
-    const int Count = FFileFrame->ReplaceAllText(FLastSearch, Sender->ReplaceWith());
-    ui->StatusBar->SetPanelText(1, QStringLiteral("%1 replaced").arg(Count));
+    FFileFrame->ReplaceAllText(FLastSearch, Sender->ReplaceWith(), [this](int Count) {
+        ui->StatusBar->SetPanelText(1, QStringLiteral("%1 replaced").arg(Count));
+    });
 }
 
 void TFramePad::GoToLineActionExecute()

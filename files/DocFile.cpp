@@ -447,25 +447,62 @@ bool MayFollow(const std::string& Link, const struct stat& LinkSt)
 // so that the link itself stays a link. A name that does not exist (also at
 // the end of a dangling link) is returned as it is: the save creates it.
 // Exists and St tell what is at the end, as its last look found it.
+// The path is walked one name at a time, each link read here, so that the
+// link rule holds for a folder on the way as much as for the file's own
+// name; what comes back holds no link the kernel would still follow.
 std::string ResolveLinks(const std::string& Start, const std::string& Name, bool& Exists, struct stat& St)
 {
-    std::string Path = Start;
-    for (int Hop = 0; Hop < 40; ++Hop) {
-        Exists = false;
-        if (Sys::LStat(Path.c_str(), &St) != 0) {
-            if (errno == ENOENT) return Path;
-            CannotCreate(Name, errno);
+    // Done: the part walked, with no link in it; Rest: what is left of it.
+    std::string Done = Start[0] == '/' ? "/" : ".";
+    std::string Rest = Start;
+    const bool FolderMeant = Start.back() == '/';
+    auto Join = [](const std::string& Folder, const std::string& Part) {
+        return Folder.back() == '/' ? Folder + Part : Folder + "/" + Part;
+    };
+    int Hops = 0;
+    Exists = true;
+    if (Sys::LStat(Done.c_str(), &St) != 0) CannotCreate(Name, errno);
+    while (!Rest.empty()) {
+        const size_t Begin = Rest.find_first_not_of('/');
+        if (Begin == std::string::npos) break;
+        const size_t End = Rest.find('/', Begin);
+        const std::string Part = Rest.substr(Begin, End == std::string::npos ? std::string::npos : End - Begin);
+        Rest = End == std::string::npos ? std::string() : Rest.substr(End);
+        if (Part == ".") continue;
+        if (Part == "..") {
+            // Done has no link in it: its parent is the one the kernel takes.
+            const size_t Slash = Done.find_last_of('/');
+            const std::string Last = Slash == std::string::npos ? Done : Done.substr(Slash + 1);
+            if (Done == "/") continue;
+            Done = Last == "." || Last == ".." ? Join(Done, "..") : DirName(Done);
+            if (Sys::LStat(Done.c_str(), &St) != 0) CannotCreate(Name, errno);
+            continue;
         }
-        Exists = true;
-        if (!S_ISLNK(St.st_mode)) return Path;
+        const std::string Path = Join(Done, Part);
+        if (Sys::LStat(Path.c_str(), &St) != 0) {
+            if (errno != ENOENT) CannotCreate(Name, errno);
+            // Not there: made by the save when it is the last name; a missing
+            // folder on the way makes the save fail where it creates.
+            Exists = false;
+            if (FolderMeant && Rest.find_first_not_of('/') == std::string::npos) CannotCreate(Name, EISDIR);
+            return Path + Rest;
+        }
+        if (!S_ISLNK(St.st_mode)) {
+            if (!S_ISDIR(St.st_mode) && Rest.find_first_not_of('/') != std::string::npos) CannotCreate(Name, ENOTDIR);
+            Done = Path;
+            continue;
+        }
+        if (++Hops > 40) CannotCreate(Name, ELOOP); // a cycle, or a chain too long to be meant
         if (!MayFollow(Path, St)) CannotCreate(Name, EACCES);
         std::string Target(size_t(St.st_size > 0 ? St.st_size : 255) + 1, '\0');
         ssize_t Len = Sys::ReadLink(Path.c_str(), Target.data(), Target.size());
         if (Len <= 0 || size_t(Len) >= Target.size()) CannotCreate(Name, Len < 0 ? errno : 0);
         Target.resize(size_t(Len));
-        Path = Target[0] == '/' ? Target : DirName(Path) + "/" + Target;
+        if (Target[0] == '/') Done = "/";
+        Rest = Target + (Rest.empty() ? "" : "/" + Rest);
     }
-    CannotCreate(Name, ELOOP); // a cycle, or a chain too long to be meant
+    if (FolderMeant && !S_ISDIR(St.st_mode)) CannotCreate(Name, ENOTDIR);
+    return Done;
 }
 
 // Written in pieces of a megabyte, as the text is read: a write of a whole
@@ -831,6 +868,32 @@ bool SameContent(const std::string& Path, const char* Text, size_t Size, int Oth
     }
 }
 
+// Who owns the copies of the file Of that this user's saves keep: the user,
+// or, where root saves another user's file, that user.
+uid_t CopyOwner(const struct stat& Of)
+{
+    return ::geteuid() == 0 ? Of.st_uid : ::geteuid();
+}
+
+// Whether the file at Place (not followed) can be the user's copy of the
+// file Of: a plain file of its own, owned as the user's copies are.
+bool IsUsersCopy(const std::string& Place, const struct stat& Of)
+{
+    struct stat St;
+    return Sys::LStat(Place.c_str(), &St) == 0 && S_ISREG(St.st_mode) && !SameFile(St, Of) &&
+           St.st_uid == CopyOwner(Of);
+}
+
+// The copy's name taken by the document itself (a hard link of it): that
+// is no copy of its old text, and the name is freed for one. Removing the
+// name loses nothing, the document being there under its own.
+bool TakeBackName(const std::string& Place, const struct stat& Of)
+{
+    struct stat St;
+    if (Sys::LStat(Place.c_str(), &St) != 0 || !SameFile(St, Of)) return false;
+    return Sys::Unlink(Place.c_str()) == 0;
+}
+
 // A copy of the old text on disk, synced, for as long as the file is being
 // rewritten: were the program killed or the power lost in the middle, the
 // old text would still be whole somewhere.
@@ -849,11 +912,16 @@ public:
                 continue;
             }
             TFd Fd(OpenFile(Place.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600));
+            if (Fd.Get() < 0 && errno == EEXIST && TakeBackName(Place, Of))
+                Fd =
+                    TFd(OpenFile(Place.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600));
             if (Fd.Get() < 0) {
                 Err = errno;
                 // A copy that an interrupted save left holds text that may
                 // be nowhere else: it is kept, unless it is this very text.
-                if (errno == EEXIST && SameContent(Place, Text.data(), Text.size())) {
+                // Only one of the user's own is a copy: a file of another
+                // user's may change under the same name at any time.
+                if (errno == EEXIST && IsUsersCopy(Place, Of) && SameContent(Place, Text.data(), Text.size())) {
                     FPath = Place;
                     TFd Old(OpenFile(Place.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
                     if (Old.Get() >= 0 && SyncFd(Old.Get())) return;
@@ -893,14 +961,17 @@ private:
 // The file keeps its inode, links, owner and mode; its old content is held
 // (read back whole first, and kept on disk meanwhile) and written back if
 // the new one cannot be.
-void RewriteInPlace(const std::string& Name, const std::string& Target, const char* Data, size_t Count,
-                    TFileStamp* Written)
+// Checked: the file as the checks before found it; the name may have been
+// made to mean another file since (a link, a file renamed over it), and
+// that one is not written.
+void RewriteInPlace(const std::string& Name, const std::string& Target, const struct stat& Checked, const char* Data,
+                    size_t Count, TFileStamp* Written)
 {
-    TFd Fd(OpenFile(Target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    TFd Fd(OpenFile(Target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
     if (Fd.Get() < 0) CannotCreate(Name, errno);
     struct stat St;
     if (Sys::FStat(Fd.Get(), &St) != 0) CannotCreate(Name, errno);
-    if (!S_ISREG(St.st_mode)) CannotCreate(Name, 0);
+    if (!S_ISREG(St.st_mode) || !SameFile(St, Checked)) CannotCreate(Name, 0);
 
     std::string OldText;
     try {
@@ -927,7 +998,9 @@ void RewriteInPlace(const std::string& Name, const std::string& Target, const ch
     if (Fd.Get() < 0) {
         // The close failed: the data may not have reached the disk. Put the
         // old text back through a fresh descriptor.
-        Fd = TFd(OpenFile(Target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+        Fd = TFd(OpenFile(Target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+        struct stat Again;
+        if (Fd.Get() >= 0 && (Sys::FStat(Fd.Get(), &Again) != 0 || !SameFile(Again, St))) Fd.Reset();
     }
     if (Fd.Get() >= 0 && WriteAll(Fd.Get(), OldText.data(), OldText.size(), 0, true) &&
         TruncateFd(Fd.Get(), off_t(OldText.size())) && SyncFd(Fd.Get()))
@@ -948,13 +1021,16 @@ std::vector<std::string> KeptCopiesOf(const std::string& Path)
     // Every load asks, and there is almost never a copy: the file is opened
     // again only to compare it with one.
     TFd Fd;
+    struct stat Of;
     for (const std::string& Place : CopyPlaces(Target)) {
         struct stat St;
         if (Sys::LStat(Place.c_str(), &St) != 0 || !S_ISREG(St.st_mode)) continue;
         if (Fd.Get() < 0) {
             Fd = TFd(OpenFile(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-            if (Fd.Get() < 0) return {};
+            if (Fd.Get() < 0 || Sys::FStat(Fd.Get(), &Of) != 0) return {};
         }
+        // Another user's file under the name is not the user's copy.
+        if (!IsUsersCopy(Place, Of)) continue;
         if (::lseek(Fd.Get(), 0, SEEK_SET) != 0 || !SameContent(Place, nullptr, 0, Fd.Get())) Found.push_back(Place);
     }
     return Found;
@@ -976,9 +1052,9 @@ void WriteDocumentFile(const std::string& Path, const char* Data, size_t Count, 
 
     // A rename would cut the other names of a hard-linked file loose.
     if (Exists && St.st_nlink > 1)
-        RewriteInPlace(Name, Target, Data, Count, Written);
+        RewriteInPlace(Name, Target, St, Data, Count, Written);
     else if (WriteByRename(Name, Target, Exists ? &St : nullptr, Data, Count, Written) == TOutcome::RewriteInPlace)
-        RewriteInPlace(Name, Target, Data, Count, Written);
+        RewriteInPlace(Name, Target, St, Data, Count, Written);
     // Where the written file could not be looked at through its descriptor,
     // its name is looked at instead.
     if (Written && !Written->Present) LookAt(Target, *Written);

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QFileSystemWatcher;
+class QTimer;
 
 namespace Orvane {
 
@@ -86,10 +87,16 @@ public:
     // scrolls it into view; Done hears whether there was one. It may answer
     // later, and not at all when an edit or another search came between.
     virtual void FindText(const TSearchOptions& Search, bool Forward, std::function<void(bool Found)> Done) = 0;
+    // Ends a search that has not answered yet; it answers no more.
+    virtual void CancelSearch() = 0;
     // Replaces the selection when it is a match; returns whether it was.
     virtual bool ReplaceText(const TSearchOptions& Search, const std::string& With) = 0;
-    // Replaces every match as one step to undo; returns how many.
-    virtual int ReplaceAllText(const TSearchOptions& Search, const std::string& With) = 0;
+    // Replaces every match as one step to undo; Done hears how many. Like
+    // FindText it may answer later, and not at all when an edit or another
+    // search came between or when the frame told why it could not; nothing
+    // is changed then.
+    virtual void ReplaceAllText(const TSearchOptions& Search, const std::string& With,
+                                std::function<void(int Count)> Done) = 0;
     virtual int LineCount() const = 0;
     // Caret to the start of Line, scrolled into view.
     virtual void GoToLine(int Line) = 0;
@@ -112,6 +119,17 @@ public:
     // came from a file, a file of its name that is there already.
     enum class TSaveRisk { None, ChangedSince, Exists };
     TSaveRisk SaveRisk(const std::string& Name) const;
+    // Looks at the file now, before the document is dropped: a file that is
+    // gone makes the document modified, whether or not a watch told of it.
+    void LookAtDisk();
+    // The window is back: the file is looked at, and a change is told
+    // (OnDiskChange) once the file has been quiet for a moment.
+    void LookAtDiskSoon();
+    // How long a file must be left alone before its change is told, so that
+    // a program that empties a file and then writes it gets one question.
+    static constexpr int QuietMs = 200;
+    // How often a file is looked at where it cannot be watched.
+    static constexpr int PollMs = 2000;
 
     // The file's encoding and line breaks; a kind of document without them
     // keeps these defaults. As the status bar shows them: "UTF-8",
@@ -174,11 +192,23 @@ private:
 
     void FileWatchFired();
     void Watch();
+    // A change may have happened: a file gone is told at once, any other
+    // change once the file is quiet.
+    void DiskEvent();
+    void FileQuiet();
+    void PollFile();
+    void StartPolling();
 
     std::vector<std::string> FKeptCopies;
     TFileStamp FSeen; // what the document last loaded or saved
     TFileStamp FTold; // what the file was when last told
     QFileSystemWatcher* FWatch = nullptr;
+    QTimer* FQuiet = nullptr;
+    TFileStamp FQuietStamp; // the file as the last event left it
+    // Looks at the file every few seconds where no watch could be added.
+    QTimer* FPoll = nullptr;
+    std::string FPolledPath;
+    TFileStamp FPolled;
 };
 
 } // namespace Orvane

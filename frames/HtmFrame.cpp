@@ -9,7 +9,9 @@
 #include "ui_HtmFrame.h"
 #include "util/MiscUnit.h"
 
+#include <QApplication>
 #include <QResizeEvent>
+#include <QTabBar>
 
 namespace Orvane {
 
@@ -71,6 +73,13 @@ void THtmFrame::ShowEditor()
 
 void THtmFrame::HideEditor()
 {
+    // The editor does not hand the focus on when it is hidden (it keeps Tab
+    // for itself), and a hidden editor with the focus would take typing
+    // into a document that is gone: the focus goes to the tab strip first,
+    // where a frame with no document starts; hidden, the editor gets none.
+    QWidget* Focus = QApplication::focusWidget();
+    if (Focus && ui->PageControl->isAncestorOf(Focus) && Focus != ui->PageControl->tabBar())
+        ui->PageControl->tabBar()->setFocus();
     ui->PageControl->SetActivePage(ui->TextSheet);
     ui->HtmMemo->setVisible(false);
     ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->HtmSheet), false);

@@ -33,8 +33,10 @@ public:
     void Edit(TEditCommand Command) override;
     std::string SearchSeed() const override;
     void FindText(const TSearchOptions& Search, bool Forward, std::function<void(bool Found)> Done) override;
+    void CancelSearch() override;
     bool ReplaceText(const TSearchOptions& Search, const std::string& With) override;
-    int ReplaceAllText(const TSearchOptions& Search, const std::string& With) override;
+    void ReplaceAllText(const TSearchOptions& Search, const std::string& With,
+                        std::function<void(int Count)> Done) override;
     int LineCount() const override;
     void GoToLine(int Line) override;
     void SetViewOptions(const TViewOptions& Options) override;

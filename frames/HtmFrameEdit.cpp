@@ -4,6 +4,7 @@
 
 #include "platform/application/Application.h"
 #include "platform/editor/Memo.h"
+#include "platform/widgets/MessageBox.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/preview/WebBrowser.h"
 #include "ui_HtmFrame.h"
@@ -29,6 +30,18 @@ TMemoSearch MemoSearch(const TSearchOptions& Search)
     M.RegularExpression = Search.RegularExpression;
     M.WrapAround = Search.WrapAround;
     return M;
+}
+
+// An expression too complex for its limits is told like a search that
+// found nothing, in the plain box; another failure as an error. The search
+// has ended and let go of everything by then.
+bool ShownProblem(const TMemoFound& Found)
+{
+    if (Found.TooComplex)
+        ShowMessage(QString::fromStdString(Found.Problem));
+    else if (!Found.Problem.empty())
+        Guard([&] { throw ESearchError(Found.Problem); });
+    return !Found.Problem.empty();
 }
 
 } // namespace
@@ -82,6 +95,8 @@ void THtmFrame::HtmViewZoomWheel(int Steps)
 
 void THtmFrame::PageControlChange(int)
 {
+    // A search of the text has nothing to show on the rendered page.
+    ui->HtmMemo->StopSearch();
     EditStateChange();
 }
 
@@ -171,10 +186,16 @@ void THtmFrame::FindText(const TSearchOptions& Search, bool Forward, std::functi
         return;
     }
     TMemo* Memo = ui->HtmMemo;
-    Memo->StartSearch(MemoSearch(Search), Forward, [Memo, Done](long Start, long End) {
-        if (Start >= 0) Memo->SelectRange(Start, End);
-        if (Done) Done(Start >= 0);
+    Memo->StartSearch(MemoSearch(Search), Forward, [Memo, Done](const TMemoFound& Found) {
+        if (ShownProblem(Found)) return;
+        if (Found.Start >= 0) Memo->SelectRange(Found.Start, Found.End);
+        if (Done) Done(Found.Start >= 0);
     });
+}
+
+void THtmFrame::CancelSearch()
+{
+    ui->HtmMemo->StopSearch();
 }
 
 bool THtmFrame::ReplaceText(const TSearchOptions& Search, const std::string& With)
@@ -183,10 +204,17 @@ bool THtmFrame::ReplaceText(const TSearchOptions& Search, const std::string& Wit
     return ui->HtmMemo->ReplaceSelection(MemoSearch(Search), With);
 }
 
-int THtmFrame::ReplaceAllText(const TSearchOptions& Search, const std::string& With)
+void THtmFrame::ReplaceAllText(const TSearchOptions& Search, const std::string& With,
+                               std::function<void(int Count)> Done)
 {
-    if (!TextShown() || Search.Text.empty()) return 0;
-    return ui->HtmMemo->ReplaceAll(MemoSearch(Search), With);
+    if (!TextShown() || Search.Text.empty()) {
+        if (Done) Done(0);
+        return;
+    }
+    ui->HtmMemo->StartReplaceAll(MemoSearch(Search), With, [Done](const TMemoFound& Found) {
+        if (ShownProblem(Found)) return;
+        if (Done) Done(Found.Count);
+    });
 }
 
 int THtmFrame::LineCount() const

@@ -16,11 +16,15 @@
 #include "ui_HtmFrame.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QTimer>
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -161,41 +165,167 @@ int RunColour(bool Colouring, const char* File)
     return 0;
 }
 
-// Find from the start of the document; the longest the event loop was held.
-int RunFind(const char* File, const char* Word, bool Regex)
+// CPU of every thread of the process, from /proc (ns of runtime each
+// thread's schedstat gives): a search's own thread counts as much as this one.
+double ProcCpuSeconds()
+{
+    double Sum = 0;
+    QDir Tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& T : Tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        std::ifstream F("/proc/self/task/" + T.toStdString() + "/schedstat");
+        double Ns = 0;
+        if (F >> Ns) Sum += Ns / 1e9;
+    }
+    return Sum;
+}
+
+// The longest the event loop went without running a 0 ms timer.
+struct TGapMeter {
+    QElapsedTimer Gap;
+    double Longest = 0;
+    QTimer Tick;
+    TGapMeter()
+    {
+        Tick.setInterval(0);
+        QObject::connect(&Tick, &QTimer::timeout, [this] { Note(); });
+    }
+    void Note()
+    {
+        if (Gap.isValid()) Longest = std::max(Longest, double(Gap.nsecsElapsed()) / 1e9);
+        Gap.start();
+    }
+    void Start()
+    {
+        Gap.start();
+        Tick.start();
+    }
+    void Stop()
+    {
+        Note();
+        Tick.stop();
+    }
+};
+
+// Find from the start of the document through the frame (Mode: "case",
+// "any", "regex"), then the same bytes searched by the yardstick in this
+// process: memmem for plain text, a pcre2_match loop for the expression.
+// Printed: wall, CPU (/proc), longest hold, found, yardstick wall, its CPU.
+int RunFind(const char* File, const char* Word, const std::string& Mode)
 {
     TWindow W(true);
     W.Frame->LoadFile(File);
     Drain();
     W.Paint();
-    QElapsedTimer Gap;
-    double LongestGap = 0;
-    QTimer Tick;
-    Tick.setInterval(0);
-    QObject::connect(&Tick, &QTimer::timeout, [&] {
-        LongestGap = std::max(LongestGap, double(Gap.nsecsElapsed()) / 1e9);
-        Gap.start();
-    });
     TSearchOptions O;
     O.Text = Word;
-    O.RegularExpression = Regex;
-    O.MatchCase = Regex;
+    O.RegularExpression = Mode == "regex";
+    O.MatchCase = Mode != "any";
     QEventLoop Loop;
     bool Found = false;
-    TSpan S;
-    double Cpu = 0;
-    Gap.start();
-    Tick.start();
-    S.Start();
+    TGapMeter Meter;
+    QElapsedTimer Wall;
+    const double Cpu0 = ProcCpuSeconds();
+    Meter.Start();
+    Wall.start();
     W.Frame->FindText(O, true, [&](bool F) {
         Found = F;
         Loop.quit();
     });
     if (W.Memo()->Searching()) Loop.exec();
-    const double Wall = S.Stop(Cpu);
-    Tick.stop();
-    LongestGap = std::max(LongestGap, double(Gap.nsecsElapsed()) / 1e9);
-    std::printf("%.6f %.6f %.6f %d\n", Wall, Cpu, LongestGap, int(Found));
+    const double Took = double(Wall.nsecsElapsed()) / 1e9, Cpu = ProcCpuSeconds() - Cpu0;
+    Meter.Stop();
+
+    const char* Text = W.Memo()->CharacterPointer();
+    const size_t Length = W.Memo()->TextLength();
+    const double Base0 = ProcCpuSeconds();
+    Wall.start();
+    size_t At = 0;
+    if (Mode == "regex") {
+        int Error = 0;
+        PCRE2_SIZE Offset = 0;
+        pcre2_code* Code =
+            pcre2_compile(reinterpret_cast<PCRE2_SPTR>(Word), PCRE2_ZERO_TERMINATED,
+                          PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_MULTILINE, &Error, &Offset, nullptr);
+        pcre2_jit_compile(Code, PCRE2_JIT_COMPLETE);
+        pcre2_match_data* Data = pcre2_match_data_create_from_pattern(Code, nullptr);
+        size_t From = 0;
+        while (pcre2_match(Code, reinterpret_cast<PCRE2_SPTR>(Text), Length, From, 0, Data, nullptr) >= 0) {
+            At = pcre2_get_ovector_pointer(Data)[1];
+            From = At;
+        }
+        pcre2_match_data_free(Data);
+        pcre2_code_free(Code);
+    } else {
+        const void* P = ::memmem(Text, Length, Word, std::strlen(Word));
+        At = P ? size_t(static_cast<const char*>(P) - Text) : 0;
+    }
+    const double Base = double(Wall.nsecsElapsed()) / 1e9, BaseCpu = ProcCpuSeconds() - Base0;
+    std::printf("%.6f %.6f %.6f %d %.6f %.6f %zu\n", Took, Cpu, Meter.Longest, int(Found), Base, BaseCpu, At);
+    return 0;
+}
+
+// A pathological expression through the editor's search (no box): how
+// long the window was held at most, until the search ended by itself
+// (a limit reached) or, after Patience seconds, by Escape.
+int RunHold(const char* File, const char* Pattern, double Patience)
+{
+    TWindow W(false);
+    W.Frame->LoadFile(File);
+    Drain();
+    TMemoSearch S;
+    S.Pattern = Pattern;
+    S.RegularExpression = true;
+    S.MatchCase = true;
+    QEventLoop Loop;
+    TGapMeter Meter;
+    QElapsedTimer Wall;
+    const double Cpu0 = ProcCpuSeconds();
+    int Ended = 0; // 1: by itself, 2: cancelled
+    QTimer::singleShot(int(Patience * 1000), [&] {
+        QKeyEvent Escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(W.Memo(), &Escape);
+        Ended = 2;
+        Loop.quit();
+    });
+    Meter.Start();
+    Wall.start();
+    W.Memo()->StartSearch(S, true, [&](const TMemoFound&) {
+        Ended = 1;
+        Loop.quit();
+    });
+    Loop.exec();
+    Meter.Stop();
+    const double Took = double(Wall.nsecsElapsed()) / 1e9, Cpu = ProcCpuSeconds() - Cpu0;
+    std::printf("%.6f %.6f %.6f %d\n", Took, Cpu, Meter.Longest, Ended);
+    // A search told to stop ends at its next slice, which on such a line
+    // can be long; the editor's end would wait for it.
+    std::fflush(stdout);
+    ::_exit(0);
+}
+
+// Replace all through the frame; Expression: the same change made with an
+// expression and a group. Printed: wall, CPU (/proc), count.
+int RunReplace(const char* File, bool Expression)
+{
+    TWindow W(false);
+    W.Frame->LoadFile(File);
+    Drain();
+    TSearchOptions O;
+    O.Text = Expression ? "ne(ed)le" : "needle";
+    O.RegularExpression = Expression;
+    O.MatchCase = true;
+    QElapsedTimer Wall;
+    const double Cpu0 = ProcCpuSeconds();
+    Wall.start();
+    int Count = -1;
+    QEventLoop Loop;
+    W.Frame->ReplaceAllText(O, Expression ? "pi$1n" : "piedn", [&](int C) {
+        Count = C;
+        Loop.quit();
+    });
+    if (Count < 0) Loop.exec();
+    const double Took = double(Wall.nsecsElapsed()) / 1e9, Cpu = ProcCpuSeconds() - Cpu0;
+    std::printf("%.6f %.6f %d\n", Took, Cpu, Count);
     return 0;
 }
 
@@ -230,7 +360,7 @@ int RunAll(const std::string& Self, int Runs)
     if (!::mkdtemp(Dir)) return 1;
     const std::string Ten = std::string(Dir) + "/10mb.htm", Fifty = std::string(Dir) + "/50mb.htm";
     MakeDocument(Ten, 10u << 20, "");
-    MakeDocument(Fifty, 50u << 20, "<p>needleword</p>\r\n<p>the end</p>\r\n");
+    MakeDocument(Fifty, 50u << 20, "<p>needleword</p>\r\n<h2 class=\"end\">The end</h2>\r\n");
 
     std::vector<std::vector<double>> Rows[2];
     for (int R = 0; R < Runs; ++R)
@@ -261,21 +391,110 @@ int RunAll(const std::string& Self, int Runs)
     std::printf("of the load to painted: LoadFile alone off %.1f ms, on %.1f ms\n", Col(0, 9) * 1e3, Col(1, 9) * 1e3);
     std::printf("coloured: off %g, on %g\n", Col(0, 8), Col(1, 8));
 
-    std::printf("\nFind from the start of 50 MB, the word near its end (medians of %d)\n", Runs);
-    for (int Regex = 0; Regex < 2; ++Regex) {
-        std::vector<double> Wall, Cpu, Gap, Found;
+    struct TFind {
+        const char* Name;
+        const char* Word;
+        const char* Mode;
+        double Target;
+    };
+    const TFind Finds[] = {
+        {"plain word, match case", "needleword", "case", 3},
+        {"plain word, any case", "needleword", "any", 6},
+        {"expression <h[1-6][^>]*>", "<h[1-6][^>]*>", "regex", 2},
+    };
+    std::printf("\nFind from the start of 50 MB of HTML, the one match near its end, against the same bytes\n"
+                "searched in the same process by memmem (plain) or a pcre2_match loop (expression); medians of %d\n",
+                Runs);
+    std::printf("%-28s %10s %10s %10s %10s %7s %9s %6s\n", "", "ours", "ours CPU", "yardstick", "yard CPU", "ratio",
+                "held", "found");
+    std::vector<std::string> Targets;
+    double Held = 0;
+    for (const TFind& F : Finds) {
+        std::vector<double> Wall, Cpu, Gap, Found, Base, BaseCpu;
         for (int R = 0; R < Runs; ++R) {
-            auto V = Child(Self, {"find", Fifty, Regex ? "need[a-z]+word" : "needleword", Regex ? "1" : "0"});
-            if (V.size() < 4) continue;
+            auto V = Child(Self, {"find", Fifty, F.Word, F.Mode});
+            if (V.size() < 7) continue;
             Wall.push_back(V[0]);
             Cpu.push_back(V[1]);
             Gap.push_back(V[2]);
             Found.push_back(V[3]);
+            Base.push_back(V[4]);
+            BaseCpu.push_back(V[5]);
         }
-        std::printf("%-22s %7.1f ms wall, %7.1f ms CPU, event loop held at most %5.1f ms, found %g%s\n",
-                    Regex ? "regular expression" : "plain word", Median(Wall) * 1e3, Median(Cpu) * 1e3,
-                    Median(Gap) * 1e3, Median(Found), CpuNote(Median(Wall), Median(Cpu)));
+        const double Ratio = Median(Wall) / Median(Base);
+        Held = std::max(Held, *std::max_element(Gap.begin(), Gap.end()));
+        std::printf("%-28s %7.1f ms %7.1f ms %7.1f ms %7.1f ms %6.2fx %6.1f ms %6g%s\n", F.Name, Median(Wall) * 1e3,
+                    Median(Cpu) * 1e3, Median(Base) * 1e3, Median(BaseCpu) * 1e3, Ratio, Median(Gap) * 1e3,
+                    Median(Found), CpuNote(Median(Wall), Median(Cpu)));
+        char Row[200];
+        std::snprintf(Row, sizeof Row, "| Find, %s, within %gx of the yardstick | %.2fx | %s |", F.Name, F.Target,
+                      Ratio, Ratio <= F.Target ? "yes" : "NO");
+        Targets.push_back(Row);
     }
+
+    const std::string Many = std::string(Dir) + "/20000.htm", Long = std::string(Dir) + "/pathological.htm";
+    {
+        std::ofstream F(Many, std::ios::binary | std::ios::trunc);
+        for (int I = 0; I < 20000; ++I)
+            F << "<div class=\"row\"><span>Lorem needle ipsum</span> sit amet " << I << "</div>\r\n"
+              << "<p>some filler text of a page, line after line</p>\r\n";
+    }
+    {
+        std::ofstream F(Long, std::ios::binary | std::ios::trunc);
+        for (int I = 0; I < 20000; ++I) F << "<p>some filler text of a page, line after line</p>\r\n";
+        F << std::string(40, 'a') << "\r\n" << std::string(200000, 'b') << "\r\nc\r\n";
+    }
+    std::vector<double> Plain, PlainCpu, Expr, ExprCpu, Counts;
+    for (int R = 0; R < Runs; ++R)
+        for (int E = 0; E < 2; ++E) {
+            auto V = Child(Self, {"replace", Many, E ? "1" : "0"});
+            if (V.size() < 3) continue;
+            (E ? Expr : Plain).push_back(V[0]);
+            (E ? ExprCpu : PlainCpu).push_back(V[1]);
+            Counts.push_back(V[2]);
+        }
+    const double ReplaceRatio = Median(Expr) / Median(Plain);
+    std::printf("\nReplace all, 20,000 matches in 2 MB (medians of %d, %g replaced)\n", Runs, Median(Counts));
+    std::printf("%-28s %7.1f ms wall, %7.1f ms CPU%s\n", "plain text", Median(Plain) * 1e3, Median(PlainCpu) * 1e3,
+                CpuNote(Median(Plain), Median(PlainCpu)));
+    std::printf("%-28s %7.1f ms wall, %7.1f ms CPU%s, %.2fx plain\n", "expression and a group", Median(Expr) * 1e3,
+                Median(ExprCpu) * 1e3, CpuNote(Median(Expr), Median(ExprCpu)), ReplaceRatio);
+    char Row[200];
+    std::snprintf(Row, sizeof Row, "| Replace all of 20,000, expression within 1.5x of plain text | %.2fx | %s |",
+                  ReplaceRatio, ReplaceRatio <= 1.5 ? "yes" : "NO");
+    Targets.push_back(Row);
+
+    struct THold {
+        const char* Name;
+        const char* Pattern;
+    };
+    const THold Holds[] = {{"(a|aa)*c, 40 bytes of a", "(a|aa)*c"}, {"(?:b|x)*c, 200 kB of b", "(?:b|x)*c"}};
+    std::printf("\nPathological expressions after 1 MB of HTML (medians of %d): ended by a limit, or by Escape "
+                "after 2 s\n",
+                Runs);
+    for (const THold& H : Holds) {
+        std::vector<double> Wall, Cpu, Gap, Ended;
+        for (int R = 0; R < Runs; ++R) {
+            auto V = Child(Self, {"hold", Long, H.Pattern, "2"});
+            if (V.size() < 4) continue;
+            Wall.push_back(V[0]);
+            Cpu.push_back(V[1]);
+            Gap.push_back(V[2]);
+            Ended.push_back(V[3]);
+        }
+        Held = std::max(Held, *std::max_element(Gap.begin(), Gap.end()));
+        std::printf("%-28s %7.1f ms wall, %7.1f ms CPU, held at most %5.1f ms, ended %s%s\n", H.Name,
+                    Median(Wall) * 1e3, Median(Cpu) * 1e3, *std::max_element(Gap.begin(), Gap.end()) * 1e3,
+                    Median(Ended) == 1 ? "by itself" : "by Escape", CpuNote(Median(Wall), Median(Cpu)));
+    }
+    std::snprintf(Row, sizeof Row,
+                  "| Longest hold of the window, any search above (every run) under 50 ms | %.1f ms | %s |", Held * 1e3,
+                  Held < 0.05 ? "yes" : "NO");
+    Targets.push_back(Row);
+    std::printf("\n| target | measured | met |\n|---|---|---|\n");
+    for (const std::string& T : Targets) std::printf("%s\n", T.c_str());
+    ::unlink(Many.c_str());
+    ::unlink(Long.c_str());
     ::unlink(Ten.c_str());
     ::unlink(Fifty.c_str());
     ::rmdir(Dir);
@@ -287,21 +506,26 @@ int RunAll(const std::string& Self, int Runs)
 int main(int argc, char** argv)
 {
     if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (argc >= 2 && std::strcmp(argv[1], "colour") != 0 && std::strcmp(argv[1], "find") != 0 &&
-        std::strcmp(argv[1], "--runs") != 0) {
-        std::fprintf(stderr, "usage: bench_editing [--runs N] | colour 0|1 FILE | find FILE WORD 0|1\n");
+    const bool Child = argc >= 2 && (std::strcmp(argv[1], "colour") == 0 || std::strcmp(argv[1], "find") == 0 ||
+                                     std::strcmp(argv[1], "hold") == 0 || std::strcmp(argv[1], "replace") == 0);
+    if (argc >= 2 && !Child && std::strcmp(argv[1], "--runs") != 0) {
+        std::fprintf(stderr, "usage: bench_editing [--runs N] | colour 0|1 FILE | find FILE WORD case|any|regex | "
+                             "hold FILE PATTERN SECONDS | replace FILE 0|1\n");
         return 2;
     }
-    if (argc == 1 || std::strcmp(argv[1], "--runs") == 0) {
+    if (!Child) {
         const int Runs = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 5;
         return RunAll(argv[0], Runs);
     }
     QApplication App(argc, argv);
     SetApplicationTitle(QStringLiteral("Orvane"));
     int Result = 2;
+    const std::string What = argv[1];
     Guard([&] {
-        if (std::strcmp(argv[1], "colour") == 0 && argc == 4) Result = RunColour(std::atoi(argv[2]) != 0, argv[3]);
-        if (std::strcmp(argv[1], "find") == 0 && argc == 5) Result = RunFind(argv[2], argv[3], std::atoi(argv[4]) != 0);
+        if (What == "colour" && argc == 4) Result = RunColour(std::atoi(argv[2]) != 0, argv[3]);
+        if (What == "find" && argc == 5) Result = RunFind(argv[2], argv[3], argv[4]);
+        if (What == "hold" && argc == 5) Result = RunHold(argv[2], argv[3], std::atof(argv[4]));
+        if (What == "replace" && argc == 4) Result = RunReplace(argv[2], std::atoi(argv[3]) != 0);
     });
     return Result;
 }

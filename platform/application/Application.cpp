@@ -56,16 +56,21 @@ QString ErrorBoxText(const QString& Message)
 }
 
 namespace {
+// The box says what failed in the words the user knows; the system's reason
+// (a full disk, a refusal) goes to standard error beside it, for whoever
+// looks into it later.
+void WriteReason(const std::string& Message, int SysError)
+{
+    if (SysError == 0) return;
+    const QString Program =
+        QCoreApplication::instance() ? QCoreApplication::applicationName() : QStringLiteral("orvane");
+    std::fprintf(stderr, "%s: %s: %s\n", qPrintable(Program), Message.c_str(), qPrintable(qt_error_string(SysError)));
+    std::fflush(stderr);
+}
+
 void ShowErrorBoxHere(const std::string& Message, int SysError)
 {
-    // The box says what failed in the words the user knows; the system's
-    // reason (a full disk, a refusal) goes to standard error beside it, for
-    // whoever looks into it later.
-    if (SysError != 0) {
-        std::fprintf(stderr, "%s: %s: %s\n", qPrintable(QCoreApplication::applicationName()), Message.c_str(),
-                     qPrintable(qt_error_string(SysError)));
-        std::fflush(stderr);
-    }
+    WriteReason(Message, SysError);
     QMessageBox Box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(QString::fromLocal8Bit(Message.c_str())),
                     QMessageBox::Ok, QApplication::activeWindow());
     Box.setObjectName(QStringLiteral("ErrorBox"));
@@ -110,6 +115,7 @@ void ShowStartupFailure(const std::exception& E, const void* Address)
     const QString Text = StartupFailureText(E, Module, Address);
     std::fprintf(stderr, "%s\n", Text.toLocal8Bit().constData());
     std::fflush(stderr);
+    if (auto* Own = dynamic_cast<const Exception*>(&E)) WriteReason(Own->Message(), Own->SysError());
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     // No window of the program is up: the box stands for the whole task.
     QMessageBox Box(QMessageBox::Critical, QStringLiteral("Application Error"), Text, QMessageBox::Ok);

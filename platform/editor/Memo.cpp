@@ -209,6 +209,8 @@ TMemo::~TMemo()
 
 void TMemo::InstallDocument(void* Document)
 {
+    // A search reads the old document's text: it ends before that goes.
+    CancelSearch();
     TMemoAccessible::DocumentReplacing(this);
     FColumn.Valid = false;
     SendScintilla(SCI_SETDOCPOINTER, 0L, Document);
@@ -228,8 +230,6 @@ void TMemo::InstallDocument(void* Document)
     SendScintilla(SCI_SETXOFFSET, 0L);
     FitScrollWidth(0, FirstScreenLines);
     FitCaretBlink();
-    // A search of the old document has nothing left to find.
-    CancelSearch();
     // The lexer and what it was told belong to the document too.
     const TColouringRefusal Was = FRefusal;
     FRefusal = TColouringRefusal::None;
@@ -332,7 +332,8 @@ void TMemo::TextModified(int Position, int Type)
     // or takes right there make one character with those before.
     if (Position < FColumn.Position || (Position <= FColumn.Position + 3 && !CharacterEndsAt(FColumn.Position)))
         FColumn.Valid = false;
-    // Positions found so far may no longer hold.
+    // A search reads the text about to change, and what it finds would
+    // no longer hold.
     CancelSearch();
     if (FLexerDeferred) {
         // Not in the middle of the change: the lexer comes right after it.
@@ -397,6 +398,7 @@ void TMemo::keyPressEvent(QKeyEvent* E)
         QWidget::focusNextPrevChild(Next);
         return;
     }
+    if (E->key() == Qt::Key_Escape) StopSearch();
     const Qt::KeyboardModifiers Mods = E->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
     if (Mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) && !InKeyMap(E->key(), Mods)) {
         // Scintilla would type the key's character; a combination that is

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/DocFile.h"
+#include "platform/editor/Search.h"
 
 #include <Qsci/qsciscintillabase.h>
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QsciLexer;
 
@@ -22,14 +24,14 @@ namespace Orvane {
 // every line.
 constexpr size_t MemoCapacity = 0x7FFFFFFF;
 
-// What a search looks for: bytes of the document's encoding (UTF-8).
-struct TMemoSearch {
-    std::string Pattern;
-    bool MatchCase = false;
-    bool WholeWord = false;
-    // Scintilla's C++11 regular expressions, matched within a line.
-    bool RegularExpression = false;
-    bool WrapAround = true;
+// What a search found: Start -1 when nothing. Problem, when not empty,
+// says why the search ended without an answer; TooComplex when it is that
+// the expression reached PCRE2's limits.
+struct TMemoFound {
+    long Start = -1, End = -1;
+    std::string Problem;
+    bool TooComplex = false;
+    int Count = 0; // replaced, for Replace all
 };
 
 // Why a document is shown without colours although colouring is asked for.
@@ -105,21 +107,31 @@ public:
 
     // ---- searching
     // Looks for Search from the selection on (forwards from its end,
-    // backwards from its start), in slices, letting the event loop run
-    // between them so that a long search never holds the window. Done gets
-    // the match, or Start -1 when there is none; it is not called when the
-    // search is cancelled: by another search, an edit or another document.
-    // A regular expression that does not compile raises ESearchError here.
-    void StartSearch(const TMemoSearch& Search, bool Forward, std::function<void(long Start, long End)> Done);
+    // backwards from its start) on a thread of its own, so that no search
+    // holds the window. Done gets what was found, on this thread, once the
+    // search has ended and released everything it held; it is not called
+    // when the search is cancelled: by another search, Escape, an edit or
+    // another document. A regular expression that does not compile raises
+    // ESearchError here.
+    void StartSearch(const TMemoSearch& Search, bool Forward, std::function<void(const TMemoFound&)> Done);
+    // Ends the search and waits for its thread to let go of the text (for
+    // the slice in hand), as a change of the text must.
     void CancelSearch();
+    // Ends the search without waiting: its thread stops at its next slice.
+    void StopSearch();
     bool Searching() const;
     // Selects Start..End and scrolls it into view.
     void SelectRange(long Start, long End);
-    // Replaces the selection with With when it is a match of Search.
+    // Replaces the selection with With (its groups put in, for an
+    // expression) when it is a match of Search.
     bool ReplaceSelection(const TMemoSearch& Search, const std::string& With);
-    // Replaces every match in the document, as one step to undo; returns
-    // how many.
-    int ReplaceAll(const TMemoSearch& Search, const std::string& With);
+    // Replaces every match in the document, as one step to undo: the
+    // matches are looked for as a search is, on its thread, and replaced
+    // when all are known; Done then gets how many (Count). Cancelled, or
+    // ended by a problem, it changes nothing. A replacement naming a group
+    // the pattern lacks raises ESearchError here.
+    void StartReplaceAll(const TMemoSearch& Search, const std::string& With,
+                         std::function<void(const TMemoFound&)> Done);
 
     // ---- view
     // Colours the HTML with its CSS and JavaScript, unless the document is
@@ -170,13 +182,10 @@ private:
     // runs of letters and digits, one for the rest (see MemoEdit.cpp).
     void StyleWordRuns(long End);
     void FitLineNumbers();
-    int SearchFlags(const TMemoSearch& Search) const;
-    std::string SearchPattern(const TMemoSearch& Search) const;
-    // The first match in Start..End (End below Start: the last one), or -1.
-    long FindIn(const TMemoSearch& Search, long Start, long End, long& MatchEnd);
-    // An expression search refuses lines longer than it can take
-    // (ESearchError).
-    void CheckExpressionLines(const TMemoSearch& Search, long Start, long End) const;
+    void RunSearch(std::unique_ptr<TSearcher> Searcher, bool Forward, bool Wrap, bool ReplaceAll,
+                   std::function<void(const TMemoFound&)> Done);
+    void SearchEnded(unsigned Serial);
+    int ApplyReplacements(const TMemoSearchJob& Job);
     void BeginBatch() { ++FEventDepth; }
     void EndBatch();
     void TextModified(int Position, int ModificationType);
@@ -210,6 +219,9 @@ private:
     int FNumberFit = 0; // digits and zoom the margin was fitted to, 0: none
     int FWheelZoom = 0;
     std::unique_ptr<TMemoSearchJob, TMemoSearchJobDeleter> FSearch;
+    unsigned FSearchSerial = 0;
+    // Searches told to stop whose threads may still be reading the text.
+    std::vector<std::unique_ptr<TMemoSearchJob, TMemoSearchJobDeleter>> FRetiredSearches;
 };
 
 } // namespace Orvane

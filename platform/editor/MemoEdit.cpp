@@ -19,9 +19,12 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <atomic>
+#include <chrono>
 #include <exception>
-#include <pthread.h>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace Orvane {
 
@@ -306,224 +309,154 @@ void TMemo::SelectRange(long Start, long End)
 
 // ---------------------------------------------------------------- search
 
-int TMemo::SearchFlags(const TMemoSearch& Search) const
-{
-    int Flags = 0;
-    if (Search.MatchCase) Flags |= SCFIND_MATCHCASE;
-    if (Search.RegularExpression)
-        Flags |= SCFIND_REGEXP | SCFIND_CXX11REGEX;
-    else if (Search.WholeWord)
-        Flags |= SCFIND_WHOLEWORD;
-    return Flags;
-}
-
-std::string TMemo::SearchPattern(const TMemoSearch& Search) const
-{
-    // Scintilla checks word boundaries for plain text only.
-    if (Search.RegularExpression && Search.WholeWord) return "\\b(?:" + Search.Pattern + ")\\b";
-    return Search.Pattern;
-}
-
-namespace {
-
-// The C++ library's regular expressions recurse once or more per character
-// they match: "(a|b)*" over a line of 10 kB overflows the usual 8 MB stack
-// and ends the program, with whatever was not saved. An expression search
-// therefore runs on a thread of its own with a large stack (address space,
-// used only as deep as the search goes) while this one waits for it, and
-// refuses lines too long even for that.
-constexpr size_t ExpressionStack = size_t(1) << 30;
-constexpr long ExpressionLineLimit = 100000;
-
-void RunOnLargeStack(const std::function<void()>& Fn)
-{
-#if defined(Q_OS_UNIX)
-    struct TCall {
-        const std::function<void()>* Fn;
-        std::exception_ptr Error;
-    } Call{&Fn, nullptr};
-    pthread_attr_t Attributes;
-    pthread_attr_init(&Attributes);
-    pthread_attr_setstacksize(&Attributes, ExpressionStack);
-    pthread_t Thread;
-    const int Started = pthread_create(
-        &Thread, &Attributes,
-        [](void* Arg) -> void* {
-            auto* C = static_cast<TCall*>(Arg);
-            try {
-                (*C->Fn)();
-            } catch (...) {
-                C->Error = std::current_exception();
-            }
-            return nullptr;
-        },
-        &Call);
-    pthread_attr_destroy(&Attributes);
-    if (Started != 0) throw EOutOfMemory("Out of memory");
-    pthread_join(Thread, nullptr);
-    if (Call.Error) std::rethrow_exception(Call.Error);
-#else
-    Fn();
-#endif
-}
-
-} // namespace
-
-void TMemo::CheckExpressionLines(const TMemoSearch& Search, long Start, long End) const
-{
-    if (!Search.RegularExpression) return;
-    if (Start > End) std::swap(Start, End);
-    const char* Text = CharacterPointer();
-    // From the start of the first line in the range.
-    const long From = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, Start));
-    const long To = SendScintilla(SCI_GETLINEENDPOSITION, SendScintilla(SCI_LINEFROMPOSITION, End));
-    for (const char* At = Text + From; At < Text + To;) {
-        const void* Break = std::memchr(At, '\n', size_t(Text + To - At));
-        const char* LineEnd = Break ? static_cast<const char*>(Break) : Text + To;
-        if (LineEnd - At > ExpressionLineLimit)
-            throw ESearchError("A line is too long to search with a regular expression");
-        At = LineEnd + 1;
-    }
-}
-
-long TMemo::FindIn(const TMemoSearch& Search, long Start, long End, long& MatchEnd)
-{
-    const std::string Pattern = SearchPattern(Search);
-    SendScintilla(SCI_SETSEARCHFLAGS, SearchFlags(Search));
-    SendScintilla(SCI_SETTARGETRANGE, Start, End);
-    SendScintilla(SCI_SETSTATUS, long(SC_STATUS_OK));
-    long Found = -1;
-    if (Search.RegularExpression && Start != End)
-        // This thread waits meanwhile: nothing else touches the editor.
-        RunOnLargeStack([&] { Found = SendScintilla(SCI_SEARCHINTARGET, Pattern.size(), Pattern.c_str()); });
-    else
-        Found = SendScintilla(SCI_SEARCHINTARGET, Pattern.size(), Pattern.c_str());
-    if (Found < 0 && SendScintilla(SCI_GETSTATUS) == SC_STATUS_WARNREGEX) {
-        SendScintilla(SCI_SETSTATUS, long(SC_STATUS_OK));
-        throw ESearchError("Invalid regular expression");
-    }
-    MatchEnd = Found < 0 ? -1 : SendScintilla(SCI_GETTARGETEND);
-    return Found;
-}
-
-// A search in slices of whole lines, each taking a few milliseconds, run
-// from the event loop until it finds a match or has looked everywhere.
-class TMemoSearchJob : public QObject {
+// A search (and Replace all looking for its matches) runs on a thread of
+// its own, over the editor's text where it lies (its buffer, the gap moved
+// to the end), so that no expression can hold the window. Nothing moves or
+// frees that buffer while a thread reads it: a change of the text, another
+// document and the editor's end first stop the search and wait for the
+// slice in hand. Slices are sized by measuring to about a millisecond; one
+// in which an expression's work per place suddenly grows (a pattern
+// quadratic in the line meeting a long line) takes longer, as PCRE2 cannot
+// be stopped from outside a match but by callouts, which would slow every
+// search several times. Escape, a new search, the Find box's Cancel and a
+// page turn only tell the thread to stop. The thread only reads; what it
+// found goes back to the window's thread as a queued call, and the job is
+// gone before the callback hears of it, so that a box the callback opens
+// finds nothing of the search left.
+class TMemoSearchJob {
 public:
-    TMemoSearchJob(TMemo* Memo, TMemoSearch Search, bool Forward, std::function<void(long, long)> Done)
-        : FMemo(Memo), FSearch(std::move(Search)), FForward(Forward), FDone(std::move(Done))
+    TMemoSearchJob(std::unique_ptr<TSearcher> Searcher, const char* Text, size_t Length, size_t SelectionStart,
+                   size_t SelectionEnd, bool Forward, bool Wrap)
+        : FSearcher(std::move(Searcher)), FText(Text), FLength(Length), FSelectionStart(SelectionStart),
+          FSelectionEnd(SelectionEnd), FForward(Forward), FWrap(Wrap)
     {
-        const long Length = long(Memo->TextLength());
-        const long From = Memo->SendScintilla(Forward ? TMemo::SCI_GETSELECTIONEND : TMemo::SCI_GETSELECTIONSTART);
-        // Forwards: From to the end, then (wrapping) the start to From, so
-        // that a match across From is found too; backwards the same mirrored.
-        if (Forward) {
-            FParts.push_back({From, Length});
-            if (FSearch.WrapAround && From > 0) FParts.push_back({0, Length});
-        } else {
-            FParts.push_back({From, 0});
-            if (FSearch.WrapAround && From < Length) FParts.push_back({Length, 0});
-        }
-        FAt = FParts.front().first;
-        FTimer.setSingleShot(true);
-        FTimer.setInterval(0);
-        // A later slice can fail too (a line too long for an expression):
-        // the error box tells it, and the search ends without an answer.
-        QObject::connect(&FTimer, &QTimer::timeout, this, [this] {
-            if (!Guard([this] { Run(); })) Abandon();
-        });
-        // A pattern that does not compile is told at once, not from the loop.
-        long End = 0;
-        FMemo->FindIn(FSearch, From, From, End);
     }
 
-    void Start() { Run(); }
-
-private:
-    // Looks through slices for about 30 ms, then lets the loop run.
+    // On the search's thread.
     void Run()
     {
-        QElapsedTimer Clock;
-        Clock.start();
-        // A pattern with a line break can match across slices: one slice.
-        const bool Whole = FSearch.Pattern.find_first_of("\r\n") != std::string::npos;
-        const long SliceBytes = 1L << 20;
-        while (FPart < FParts.size()) {
-            const long Limit = FParts[FPart].second;
-            long To;
-            if (Whole) {
-                To = Limit;
+        try {
+            if (FReplaceAll) {
+                Everything();
             } else if (FForward) {
-                To = std::min(Limit, FAt + SliceBytes);
-                // Up to the end of that line, so that no line is cut.
-                if (To < Limit)
-                    To = std::min(Limit,
-                                  long(FMemo->SendScintilla(TMemo::SCI_GETLINEENDPOSITION,
-                                                            FMemo->SendScintilla(TMemo::SCI_LINEFROMPOSITION, To))));
-            } else {
-                To = std::max(Limit, FAt - SliceBytes);
-                if (To > Limit)
-                    To = std::max(Limit,
-                                  long(FMemo->SendScintilla(TMemo::SCI_POSITIONFROMLINE,
-                                                            FMemo->SendScintilla(TMemo::SCI_LINEFROMPOSITION, To))));
+                if (!Forwards(FSelectionEnd, FLength, FSelectionStart == FSelectionEnd) && FWrap && FSelectionEnd > 0)
+                    Forwards(0, FSelectionEnd - 1, false);
+            } else if (!Backwards(FSelectionStart) && FWrap) {
+                Backwards(FLength);
             }
-            long End = -1;
-            FMemo->CheckExpressionLines(FSearch, FAt, To);
-            const long Found = FMemo->FindIn(FSearch, FAt, To, End);
-            if (Found >= 0 && !IsCurrentEmptyMatch(Found, End)) return Finish(Found, End);
-            if (Found >= 0) {
-                // An empty match where the last one was: look on from the next character.
-                FAt =
-                    long(FMemo->SendScintilla(FForward ? TMemo::SCI_POSITIONAFTER : TMemo::SCI_POSITIONBEFORE, Found));
-                if (FForward ? FAt >= Limit : FAt <= Limit) NextPart();
-            } else if (To == Limit) {
-                NextPart();
+        } catch (const ESearchLimit& E) {
+            FFound.Problem = E.what();
+            FFound.TooComplex = true;
+        } catch (const std::exception& E) {
+            FFound.Problem = E.what();
+        }
+    }
+
+    std::atomic<bool> FStop{false};
+    std::thread FThread;
+    unsigned FSerial = 0;
+    std::function<void(const TMemoFound&)> FDone;
+    TMemoFound FFound;
+    // For Replace all: every match, and the replacements one after another,
+    // each ending at its entry of FEnds.
+    bool FReplaceAll = false;
+    std::vector<TSearchMatch> FMatches;
+    std::vector<size_t> FEnds;
+    std::string FReplacements;
+
+private:
+    // The search goes through the starting places in slices, as many as
+    // take about a millisecond, and stops between two when told to.
+    size_t FSlice = 1024;
+    void Measured(std::chrono::steady_clock::duration Took)
+    {
+        if (Took < std::chrono::microseconds(500))
+            FSlice = std::min(FSlice * 2, size_t(64) << 10);
+        else if (Took > std::chrono::milliseconds(2))
+            FSlice = std::max(FSlice / 4, size_t(1));
+    }
+
+    // Every match, as one follows another from the start.
+    void Everything()
+    {
+        bool NotEmpty = false;
+        for (size_t At = 0; At <= FLength && !FStop;) {
+            const size_t To = std::min(FLength, At + FSlice - 1);
+            const auto Began = std::chrono::steady_clock::now();
+            TSearchMatch M;
+            const bool Any = FSearcher->Find(FText, FLength, At, To, NotEmpty, M);
+            Measured(std::chrono::steady_clock::now() - Began);
+            if (Any) {
+                FMatches.push_back(M);
+                FSearcher->AppendReplacement(FReplacements, FText);
+                FEnds.push_back(FReplacements.size());
+                NotEmpty = M.Start == M.End;
+                At = M.End;
             } else {
-                FAt = To;
-            }
-            if (Clock.elapsed() > 30 && FPart < FParts.size()) {
-                FTimer.start();
-                return;
+                if (To == FLength) break;
+                NotEmpty = false;
+                At = To + 1;
             }
         }
-        Finish(-1, -1);
     }
 
-    bool IsCurrentEmptyMatch(long Found, long End) const
+    // The first match starting in From..Last.
+    bool Forwards(size_t From, size_t Last, bool NotEmptyAtFrom)
     {
-        if (Found != End) return false;
-        const long Caret = FMemo->SendScintilla(TMemo::SCI_GETCURRENTPOS);
-        return Found == Caret && !FMemo->HasSelection();
+        for (size_t At = From; At <= Last && !FStop;) {
+            const size_t To = std::min(Last, At + FSlice - 1);
+            const auto Began = std::chrono::steady_clock::now();
+            TSearchMatch M;
+            if (FSearcher->Find(FText, FLength, At, To, NotEmptyAtFrom && At == From, M)) return Found(M);
+            Measured(std::chrono::steady_clock::now() - Began);
+            if (To == Last) break;
+            At = To + 1;
+        }
+        return false;
     }
 
-    void NextPart()
+    // The last match that ends by End, as the matches of a line follow
+    // each other from its start: slices begin at a line's start where one
+    // is near. The empty match at the caret is not one.
+    bool Backwards(size_t End)
     {
-        if (++FPart < FParts.size()) FAt = FParts[FPart].first;
+        const bool Caret = FSelectionStart == FSelectionEnd;
+        for (size_t Top = std::min(End, FLength) + 1; Top > 0 && !FStop;) {
+            size_t Bottom = Top > FSlice ? Top - FSlice : 0;
+            if (Bottom > 0) {
+                const size_t Reach = std::min(Bottom, size_t(1) << 16);
+                if (const void* Break = ::memrchr(FText + Bottom - Reach, '\n', Reach))
+                    Bottom = size_t(static_cast<const char*>(Break) - FText) + 1;
+            }
+            const auto Began = std::chrono::steady_clock::now();
+            TSearchMatch M, Last;
+            bool Any = false, NotEmpty = false;
+            for (size_t At = Bottom; !FStop && FSearcher->Find(FText, FLength, At, Top - 1, NotEmpty, M);) {
+                if (M.End <= End && !(Caret && M.Start == M.End && M.Start == FSelectionStart)) {
+                    Last = M;
+                    Any = true;
+                }
+                NotEmpty = M.Start == M.End;
+                At = M.End;
+            }
+            if (Any) return Found(Last);
+            Measured(std::chrono::steady_clock::now() - Began);
+            Top = Bottom;
+        }
+        return false;
     }
 
-    void Abandon()
+    bool Found(const TSearchMatch& M)
     {
-        FMemo->FSearch.release();
-        deleteLater();
+        FFound.Start = long(M.Start);
+        FFound.End = long(M.End);
+        return true;
     }
 
-    void Finish(long Start, long End)
-    {
-        // The job goes with the memo's pointer to it; the callback runs last.
-        auto Done = std::move(FDone);
-        FMemo->FSearch.release();
-        deleteLater();
-        if (Done) Done(Start, End);
-    }
-
-    TMemo* FMemo;
-    TMemoSearch FSearch;
-    bool FForward;
-    std::function<void(long, long)> FDone;
-    std::vector<std::pair<long, long>> FParts;
-    size_t FPart = 0;
-    long FAt = 0;
-    QTimer FTimer;
+    std::unique_ptr<TSearcher> FSearcher;
+    const char* FText;
+    size_t FLength, FSelectionStart, FSelectionEnd;
+    bool FForward, FWrap;
 };
 
 void TMemoSearchJobDeleter::operator()(TMemoSearchJob* Job) const
@@ -531,16 +464,75 @@ void TMemoSearchJobDeleter::operator()(TMemoSearchJob* Job) const
     delete Job;
 }
 
-void TMemo::StartSearch(const TMemoSearch& Search, bool Forward, std::function<void(long Start, long End)> Done)
+void TMemo::StartSearch(const TMemoSearch& Search, bool Forward, std::function<void(const TMemoFound&)> Done)
 {
-    CancelSearch();
-    FSearch.reset(new TMemoSearchJob(this, Search, Forward, std::move(Done)));
-    FSearch->Start();
+    StopSearch();
+    // A pattern that does not compile is told here, before anything runs.
+    RunSearch(std::make_unique<TSearcher>(Search), Forward, Search.WrapAround, false, std::move(Done));
+}
+
+void TMemo::StartReplaceAll(const TMemoSearch& Search, const std::string& With,
+                            std::function<void(const TMemoFound&)> Done)
+{
+    StopSearch();
+    auto Searcher = std::make_unique<TSearcher>(Search);
+    Searcher->PrepareReplacement(With);
+    RunSearch(std::move(Searcher), true, false, true, std::move(Done));
+}
+
+void TMemo::RunSearch(std::unique_ptr<TSearcher> Searcher, bool Forward, bool Wrap, bool ReplaceAll,
+                      std::function<void(const TMemoFound&)> Done)
+{
+    const size_t Length = TextLength();
+    const char* Text = CharacterPointer();
+    FSearch.reset(new TMemoSearchJob(std::move(Searcher), Text, Length, size_t(SendScintilla(SCI_GETSELECTIONSTART)),
+                                     size_t(SendScintilla(SCI_GETSELECTIONEND)), Forward, Wrap));
+    TMemoSearchJob* Job = FSearch.get();
+    Job->FReplaceAll = ReplaceAll;
+    Job->FSerial = ++FSearchSerial;
+    Job->FDone = std::move(Done);
+    const unsigned Serial = Job->FSerial;
+    Job->FThread = std::thread([this, Job, Serial] {
+        Job->Run();
+        QMetaObject::invokeMethod(
+            this, [this, Serial] { SearchEnded(Serial); }, Qt::QueuedConnection);
+    });
+}
+
+void TMemo::SearchEnded(unsigned Serial)
+{
+    // A search cancelled, or another one started since, has nothing to say.
+    for (auto It = FRetiredSearches.begin(); It != FRetiredSearches.end(); ++It)
+        if ((*It)->FSerial == Serial) {
+            (*It)->FThread.join();
+            FRetiredSearches.erase(It);
+            break;
+        }
+    if (!FSearch || FSearch->FSerial != Serial) return;
+    FSearch->FThread.join();
+    std::unique_ptr<TMemoSearchJob, TMemoSearchJobDeleter> Job = std::move(FSearch);
+    TMemoFound Found = std::move(Job->FFound);
+    auto Done = std::move(Job->FDone);
+    if (Job->FReplaceAll && Found.Problem.empty()) Found.Count = ApplyReplacements(*Job);
+    Job.reset();
+    if (Done) Done(Found);
 }
 
 void TMemo::CancelSearch()
 {
-    FSearch.reset();
+    StopSearch();
+    // The text is about to change or go: every thread reading it ends first.
+    for (auto& Job : FRetiredSearches) Job->FThread.join();
+    FRetiredSearches.clear();
+}
+
+void TMemo::StopSearch()
+{
+    if (!FSearch) return;
+    // Told to stop, it ends at its next slice; nothing waits for it while
+    // the text stays as it is.
+    FSearch->FStop = true;
+    FRetiredSearches.push_back(std::move(FSearch));
 }
 
 bool TMemo::Searching() const
@@ -550,23 +542,25 @@ bool TMemo::Searching() const
 
 bool TMemo::ReplaceSelection(const TMemoSearch& Search, const std::string& With)
 {
-    const long Start = SendScintilla(SCI_GETSELECTIONSTART), End = SendScintilla(SCI_GETSELECTIONEND);
-    long MatchEnd = -1;
-    CheckExpressionLines(Search, Start, End);
-    if (FindIn(Search, Start, End, MatchEnd) != Start || MatchEnd != End) return false;
-    // The target is the match just found, as regular expression groups need.
-    const long Length = Search.RegularExpression ? SendScintilla(SCI_REPLACETARGETRE, With.size(), With.c_str())
-                                                 : SendScintilla(SCI_REPLACETARGET, With.size(), With.c_str());
-    SendScintilla(SCI_SETSEL, Start, Start + Length);
+    CancelSearch();
+    TSearcher Searcher(Search);
+    Searcher.PrepareReplacement(With);
+    const size_t Start = size_t(SendScintilla(SCI_GETSELECTIONSTART)), End = size_t(SendScintilla(SCI_GETSELECTIONEND));
+    const char* Text = CharacterPointer();
+    TSearchMatch M;
+    if (!Searcher.Find(Text, TextLength(), Start, Start, false, M) || M.Start != Start || M.End != End) return false;
+    std::string Replacement;
+    Searcher.AppendReplacement(Replacement, Text);
+    SendScintilla(SCI_SETTARGETRANGE, long(Start), long(End));
+    SendScintilla(SCI_REPLACETARGET, Replacement.size(), Replacement.data());
+    SendScintilla(SCI_SETSEL, long(Start), long(Start + Replacement.size()));
     return true;
 }
 
-int TMemo::ReplaceAll(const TMemoSearch& Search, const std::string& With)
+int TMemo::ApplyReplacements(const TMemoSearchJob& Job)
 {
-    CancelSearch();
-    CheckExpressionLines(Search, 0, long(TextLength()));
-    int Count = 0;
-    long At = 0;
+    const std::vector<TSearchMatch>& Matches = Job.FMatches;
+    if (Matches.empty()) return 0;
     BeginBatch();
     SendScintilla(SCI_BEGINUNDOACTION);
     struct TEnd {
@@ -576,22 +570,20 @@ int TMemo::ReplaceAll(const TMemoSearch& Search, const std::string& With)
             Memo->SendScintilla(SCI_ENDUNDOACTION);
             Memo->EndBatch();
         }
-    } End{this};
-    for (;;) {
-        long MatchEnd = -1;
-        const long Found = FindIn(Search, At, long(TextLength()), MatchEnd);
-        if (Found < 0) break;
-        const long Length = Search.RegularExpression ? SendScintilla(SCI_REPLACETARGETRE, With.size(), With.c_str())
-                                                     : SendScintilla(SCI_REPLACETARGET, With.size(), With.c_str());
-        ++Count;
-        At = Found + Length;
-        if (MatchEnd == Found) {
-            // An empty match: step over a character, or this one matches again.
-            if (At >= long(TextLength())) break;
-            At = SendScintilla(SCI_POSITIONAFTER, At);
-        }
+    } EndAction{this};
+    // From the start on: the gap in Scintilla's buffer moves forwards
+    // through the text once.
+    long Shift = 0;
+    size_t From = 0;
+    for (size_t I = 0; I < Matches.size(); ++I) {
+        const long Start = long(Matches[I].Start) + Shift, End = long(Matches[I].End) + Shift;
+        const size_t Size = Job.FEnds[I] - From;
+        SendScintilla(SCI_SETTARGETRANGE, Start, End);
+        SendScintilla(SCI_REPLACETARGET, Size, Job.FReplacements.data() + From);
+        Shift += long(Size) - (End - Start);
+        From = Job.FEnds[I];
     }
-    return Count;
+    return int(Matches.size());
 }
 
 // ---------------------------------------------------------------- view

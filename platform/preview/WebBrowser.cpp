@@ -112,12 +112,19 @@ void PrepareWebEngineEnvironment()
     if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     std::string Flags;
     if (const char* Given = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS")) Flags = Given;
-    const char* const NoCanvasReading = "--disable-reading-from-canvas";
-    if (Flags.find(NoCanvasReading) == std::string::npos) {
+    // No page opens a file chooser for writing, nor truncates, creates or
+    // writes a file: the File System Access interfaces are not there at all.
+    // Added to a list of features the user turned off, not put in its place.
+    const std::string Switch = "--disable-blink-features=";
+    const std::string Feature = "FileSystemAccess";
+    const size_t At = Flags.find(Switch);
+    if (At == std::string::npos) {
         if (!Flags.empty()) Flags += ' ';
-        Flags += NoCanvasReading;
-        ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", Flags.c_str(), 1);
+        Flags += Switch + Feature;
+    } else {
+        Flags.insert(At + Switch.size(), Feature + ',');
     }
+    ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", Flags.c_str(), 1);
 }
 
 void SetLinkedWebEngine(TWebEngineViewFactory Factory)

@@ -18,10 +18,8 @@ class TWebEngineView;
 // Sets what the web engine reads from the environment when it starts: to
 // be called before the application object, which starts threads that could
 // read the environment while it changes. Chromium's sandbox stays on for
-// every user but root, who cannot run it. No page reads back what a canvas
-// shows: the engine hands a local page its local images as if they were
-// the page's own, and a canvas would give their pixels to the page's
-// script.
+// every user but root, who cannot run it. No page gets the File System
+// Access interfaces (pickers for files and folders to write).
 void PrepareWebEngineEnvironment();
 
 class TWebBrowser : public QWidget {

@@ -80,6 +80,46 @@ private Q_SLOTS:
             QCOMPARE(Victim.Entries(), Followed || !Dangling ? QStringList{"target.htm"} : QStringList());
         }
     }
+
+    // The same rule for a link that stands for a folder on the way to the
+    // file ("/shared/proj -> /victim/dir"), not only for the file's own name.
+    void linksOnTheWay_data() { linksOfOtherUsers_data(); }
+    void linksOnTheWay()
+    {
+        QFETCH(int, FolderMode);
+        QFETCH(int, FolderOwner);
+        QFETCH(int, LinkOwner);
+        QFETCH(bool, Dangling);
+        QFETCH(bool, Followed);
+        TDir Shared, Victim;
+        QCOMPARE(::chown(Shared.Path().c_str(), uid_t(FolderOwner), gid_t(FolderOwner)), 0);
+        QCOMPARE(::chmod(Shared.Path().c_str(), mode_t(FolderMode)), 0);
+        // Dangling here: the file the save would make is not there yet.
+        const std::string Target = Victim.Path("doc.htm");
+        if (!Dangling) WriteBytes(Target, "precious");
+        const std::string Link = Shared.Path("proj");
+        QCOMPARE(::symlink(Victim.Path().c_str(), Link.c_str()), 0);
+        QCOMPARE(::lchown(Link.c_str(), uid_t(LinkOwner), gid_t(LinkOwner)), 0);
+
+        // Straight through the link, and through it after a link of this
+        // user's own in a plain folder that leads to the shared one.
+        TDir Own;
+        const std::string Way = Own.Path("way");
+        QCOMPARE(::symlink(Shared.Path().c_str(), Way.c_str()), 0);
+        for (const std::string& Name : {Link + "/doc.htm", Way + "/./proj//doc.htm"}) {
+            auto [Kind, Message] = Raised([&] { WriteDocumentFile(Name, "new", 3); });
+            if (Followed) {
+                QCOMPARE(Kind, std::string());
+                QCOMPARE(ReadBytes(Target), std::string("new"));
+            } else {
+                QCOMPARE(Message, "Cannot create file " + Name);
+                QCOMPARE(Exists(Target), !Dangling);
+                if (!Dangling) QCOMPARE(ReadBytes(Target), std::string("precious"));
+            }
+            QCOMPARE(Shared.Entries(), QStringList{"proj"});
+            QCOMPARE(Victim.Entries(), Followed || !Dangling ? QStringList{"doc.htm"} : QStringList());
+        }
+    }
 };
 
 QTEST_MAIN(TestLinks)

@@ -148,6 +148,23 @@ private Q_SLOTS:
         QCOMPARE(D.Entries(), QStringList{"shared.htm"});
     }
 
+    // In a shared folder, a copy beside the user's file is told of at a
+    // load only when it is the user's own, not when another user put it there.
+    void copiesOfOthersNotTold()
+    {
+        TDir D;
+        Own(D.Path(), 0, 01777);
+        const std::string Name = D.Path("doc.htm"), Copy = D.Path(".doc.htm.orvane-backup");
+        WriteBytes(Name, "text");
+        Own(Name, Nobody, 0644);
+        WriteBytes(Copy, "planted");
+        for (uid_t CopyOwner : {uid_t(0), Nobody}) {
+            Own(Copy, CopyOwner, 0644);
+            QCOMPARE(AsNobody({"load", QString::fromStdString(Name)}).Out,
+                     "loaded text" + (CopyOwner == Nobody ? "\ncopy kept as " + Copy : std::string()));
+        }
+    }
+
     // Root saving a user's file gives it back to its owner with its mode.
     void othersFileAsRoot()
     {

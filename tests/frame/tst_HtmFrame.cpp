@@ -9,6 +9,7 @@
 #include "ui_HtmFrame.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -658,67 +659,320 @@ private Q_SLOTS:
         QCOMPARE(Answer, -1);
     }
 
-    // The library's expressions recurse per character: a long line must
-    // neither end the program nor be searched past what the search can take.
+    // Replace all, waited for: how many, or -1 when it ended without an
+    // answer (a box said why).
+    int ReplaceAll(const TSearchOptions& O, const std::string& With)
+    {
+        int Count = -1;
+        Frame->ReplaceAllText(O, With, [&](int C) { Count = C; });
+        // -2: still under way when the wait ended.
+        if (!QTest::qWaitFor([&] { return Count >= 0 || !Memo()->Searching(); }, 20000)) return -2;
+        return Count;
+    }
+
+    // Put Text in the frame as its file.
+    void Load(const std::string& Text)
+    {
+        QTemporaryDir Dir;
+        const std::string Path = Dir.path().toStdString() + "/doc.htm";
+        WriteBytes(Path, Text);
+        // Read as UTF-8 whatever it holds: bytes that are not stay bytes.
+        Frame->LoadFile(Path);
+        Frame->ReloadWithEncoding("UTF-8");
+    }
+
+    // A long line is searched with an expression like any other: a group
+    // repeated over the whole of it neither ends the program nor is refused.
     void expressionOnLongLines_data()
     {
         QTest::addColumn<int>("Length");
-        QTest::addColumn<bool>("Refused");
-        QTest::newRow("20 kB") << 20000 << false;
-        QTest::newRow("150 kB") << 150000 << true;
+        QTest::newRow("20 kB") << 20000;
+        QTest::newRow("150 kB") << 150000;
+        QTest::newRow("1 MB") << 1000000;
     }
     void expressionOnLongLines()
     {
         QFETCH(int, Length);
-        QFETCH(bool, Refused);
-        QTemporaryDir Dir;
-        const std::string Path = Dir.path().toStdString() + "/long.htm";
-        WriteBytes(Path, std::string(size_t(Length), 'a') + "\r\n");
-        Frame->LoadFile(Path);
+        Load(std::string(size_t(Length), 'a') + "\r\n");
         TSearchOptions O;
         // Matched at once, but as deep as the line is long.
         O.Text = "(a|b)*$";
         O.RegularExpression = true;
         int Answer = -1;
-        const auto Error = Raised([&] { Frame->FindText(O, true, [&](bool F) { Answer = F; }); });
-        if (Refused) {
-            QCOMPARE(Error.second, std::string("A line is too long to search with a regular expression"));
-            QCOMPARE(Raised([&] { Frame->ReplaceAllText(O, "x"); }).first, std::string("ESearchError"));
-            return;
-        }
+        Frame->FindText(O, true, [&](bool F) { Answer = F; });
         QTRY_COMPARE_WITH_TIMEOUT(Answer, 1, 20000);
         QCOMPARE(Memo()->SendScintilla(TMemo::SCI_GETSELECTIONEND), long(Length));
         // The line, the empty end of it, and the empty last line.
-        QCOMPARE(Frame->ReplaceAllText(O, "x"), 3);
+        QCOMPARE(ReplaceAll(O, "x"), 3);
     }
 
-    // A line too long for an expression, found slices after the start: the
-    // error box, and the search ends without an answer.
-    void expressionMeetsLongLineLater()
+    // Expressions whose work grows without bound with the text end with the
+    // plain box, the text and the caret as they were, and no search left:
+    // found in the first part looked at or in a later one, by Find or by
+    // Replace all. An edit made while the box is up (a screen reader can
+    // make one) finds nothing of the search left.
+    void tooComplex_data()
     {
-        std::string Text;
-        for (int I = 0; I < 60000; ++I) Text += "<p>some filler text of a page, line after line</p>\r\n";
-        Text += std::string(150000, 'a') + "\r\n";
-        QTemporaryDir Dir;
-        const std::string Path = Dir.path().toStdString() + "/later.htm";
-        WriteBytes(Path, Text);
-        Frame->LoadFile(Path);
+        QTest::addColumn<QString>("Pattern");
+        QTest::addColumn<QByteArray>("Text");
+        std::string Filler;
+        for (int I = 0; I < 60000; ++I) Filler += "<p>some filler text of a page, line after line</p>\r\n";
+        const QByteArray Later = QByteArray::fromStdString(Filler);
+        QTest::newRow("alternatives, 40 bytes") << "(a|aa)*c" << QByteArray(40, 'a') + "\r\nc\r\n";
+        QTest::newRow("alternatives, a long line first") << "(a|aa)*c" << QByteArray(150000, 'a') + "\r\nc\r\n";
+        QTest::newRow("alternatives, a long line later") << "(a|aa)*c" << Later + QByteArray(150000, 'a') + "\r\nc";
+        QTest::newRow("nested repeats") << "(\\w+\\s?)*$" << QByteArray(5000, 'a') + "!\r\n";
+    }
+    void tooComplex()
+    {
+        QFETCH(QString, Pattern);
+        QFETCH(QByteArray, Text);
+        Load(Text.toStdString());
+        Memo()->SendScintilla(TMemo::SCI_SETSEL, 3L, 5L);
         TSearchOptions O;
-        O.Text = "zz[0-9]";
+        O.Text = Pattern.toStdString();
+        O.RegularExpression = true;
+        O.MatchCase = true;
+        bool SearchingAtBox = true;
+        long SelectionAtBox[2] = {};
+        auto Box = std::make_shared<TBoxSeen>();
+        WhenModal([&, Box](QWidget* W) {
+            SearchingAtBox = Memo()->Searching();
+            SelectionAtBox[0] = Memo()->SendScintilla(TMemo::SCI_GETSELECTIONSTART);
+            SelectionAtBox[1] = Memo()->SendScintilla(TMemo::SCI_GETSELECTIONEND);
+            Box->Seen = true;
+            Box->Text = qobject_cast<QMessageBox*>(W)->text();
+            Box->Icon = qobject_cast<QMessageBox*>(W)->icon();
+            Memo()->SendScintilla(TMemo::SCI_INSERTTEXT, 0UL, "x");
+            Memo()->SendScintilla(TMemo::SCI_UNDO);
+            static_cast<QDialog*>(W)->done(0);
+        });
+        int Answer = -1;
+        Frame->FindText(O, true, [&](bool F) { Answer = F; });
+        QTRY_VERIFY_WITH_TIMEOUT(Box->Seen, 20000);
+        QCOMPARE(Box->Text, QStringLiteral("The regular expression is too complex to search"));
+        QCOMPARE(Box->Icon, QMessageBox::NoIcon);
+        QVERIFY(!SearchingAtBox);
+        QVERIFY(!Memo()->Searching());
+        QCOMPARE(Answer, -1);
+        QCOMPARE(Memo()->Text(), Text.toStdString());
+        QCOMPARE(SelectionAtBox[0], 3L);
+        QCOMPARE(SelectionAtBox[1], 5L);
+
+        Memo()->SendScintilla(TMemo::SCI_SETSEL, 3L, 5L);
+        auto Again = AnswerBox();
+        QCOMPARE(ReplaceAll(O, "x"), -1);
+        QTRY_VERIFY(Again->Seen);
+        QCOMPARE(Again->Text, QStringLiteral("The regular expression is too complex to search"));
+        QCOMPARE(Memo()->Text(), Text.toStdString());
+        QCOMPARE(Memo()->SendScintilla(TMemo::SCI_GETSELECTIONSTART), 3L);
+        QCOMPARE(Memo()->SendScintilla(TMemo::SCI_GETSELECTIONEND), 5L);
+    }
+
+    // Escape, an edit and another document end a search or a Replace all
+    // that is still under way (an expression whose work grows with the
+    // square of the line, seconds here): it answers no more and changes
+    // nothing, and the next search answers as usual.
+    void searchCancelled_data()
+    {
+        QTest::addColumn<QString>("By");
+        QTest::addColumn<bool>("Replace");
+        for (const bool Replace : {false, true}) {
+            const char* What = Replace ? "Replace all" : "Find";
+            QTest::addRow("%s, Escape", What) << "escape" << Replace;
+            QTest::addRow("%s, an edit", What) << "edit" << Replace;
+            QTest::addRow("%s, another document", What) << "load" << Replace;
+        }
+    }
+    void searchCancelled()
+    {
+        QFETCH(QString, By);
+        QFETCH(bool, Replace);
+        const std::string Text = std::string(300000, 'a') + "\r\nb";
+        Load(Text);
+        TSearchOptions O;
+        O.Text = "(?:a|x)*b";
         O.RegularExpression = true;
         int Answer = -1;
-        auto Box = AnswerBox();
-        const auto Error = Raised([&] { Frame->FindText(O, true, [&](bool F) { Answer = F; }); });
-        // Either at once, if the first turn reached the line, or from the loop.
-        if (Error.first.empty()) {
-            QTRY_VERIFY_WITH_TIMEOUT(Box->Seen, 20000);
-            QCOMPARE(Box->Text, QString("A line is too long to search with a regular expression."));
+        if (Replace)
+            Frame->ReplaceAllText(O, "x", [&](int C) { Answer = C; });
+        else
+            Frame->FindText(O, true, [&](bool F) { Answer = F; });
+        QVERIFY(Memo()->Searching());
+        std::string Expected = Text;
+        if (By == "escape") {
+            Memo()->setFocus();
+            QTest::keyClick(Memo(), Qt::Key_Escape);
+        } else if (By == "edit") {
+            Memo()->SendScintilla(TMemo::SCI_INSERTTEXT, 0UL, "y");
+            Expected = "y" + Text;
         } else {
-            QCOMPARE(Error.second, std::string("A line is too long to search with a regular expression"));
+            Load("one b");
+            Expected = "one b";
         }
         QVERIFY(!Memo()->Searching());
-        QTest::qWait(50);
+        O.Text = "b";
+        O.RegularExpression = false;
+        int Next = -1;
+        Frame->FindText(O, true, [&](bool F) { Next = F; });
+        QTRY_COMPARE(Next, 1);
         QCOMPARE(Answer, -1);
+        QCOMPARE(Memo()->Text(), Expected);
+    }
+
+    // Find previous: the last match that ends by the selection's start, as
+    // the matches of a line follow each other from its start.
+    void findPrevious_data()
+    {
+        QTest::addColumn<QByteArray>("Text");
+        QTest::addColumn<QString>("Pattern");
+        QTest::addColumn<bool>("Expression");
+        QTest::addColumn<int>("From"); // the selection, From..To
+        QTest::addColumn<int>("To");
+        QTest::addColumn<int>("Start"); // the match, -1: none
+        QTest::addColumn<int>("End");
+        QTest::newRow("plain word") << QByteArray("ab ab ab") << "ab" << false << 6 << 8 << 3 << 5;
+        QTest::newRow("expression") << QByteArray("ab ab ab") << "a." << true << 8 << 8 << 6 << 8;
+        QTest::newRow("a whole match, not its tail") << QByteArray("aaa bbb aaa") << "a+" << true << 8 << 11 << 0 << 3;
+        QTest::newRow("not the empty match at the caret") << QByteArray("ab") << "x*" << true << 2 << 2 << 1 << 1;
+        QTest::newRow("around the start") << QByteArray("ab cd") << "cd" << false << 0 << 0 << 3 << 5;
+        QTest::newRow("across lines") << QByteArray("ab\r\ncd") << "b\\r\\nc" << true << 6 << 6 << 1 << 5;
+        QTest::newRow("any case") << QByteArray("\xc3\x89t\xc3\xa9 x") << "\xc3\xa9T\xc3\x89" << false << 7 << 7 << 0
+                                  << 5;
+        QTest::newRow("none") << QByteArray("ab") << "q" << false << 1 << 1 << -1 << -1;
+    }
+    void findPrevious()
+    {
+        QFETCH(QByteArray, Text);
+        QFETCH(QString, Pattern);
+        QFETCH(bool, Expression);
+        QFETCH(int, From);
+        QFETCH(int, To);
+        QFETCH(int, Start);
+        QFETCH(int, End);
+        Load(Text.toStdString());
+        Memo()->SendScintilla(TMemo::SCI_SETSEL, long(From), long(To));
+        TSearchOptions O;
+        O.Text = Pattern.toStdString();
+        O.RegularExpression = Expression;
+        int Answer = -1;
+        Frame->FindText(O, false, [&](bool F) { Answer = F; });
+        QTRY_VERIFY(Answer >= 0);
+        QCOMPARE(Answer, int(Start >= 0));
+        if (Start < 0) return;
+        QCOMPARE(Memo()->SendScintilla(TMemo::SCI_GETSELECTIONSTART), long(Start));
+        QCOMPARE(Memo()->SendScintilla(TMemo::SCI_GETSELECTIONEND), long(End));
+    }
+
+    // Replace all through a table: lines, bytes that are not UTF-8, groups,
+    // words and letters of any script; each one step to undo.
+    void replaceAll_data()
+    {
+        QTest::addColumn<QByteArray>("Text");
+        QTest::addColumn<QString>("Pattern");
+        QTest::addColumn<QString>("Options"); // regex, case, word
+        QTest::addColumn<QString>("With");
+        QTest::addColumn<QByteArray>("Result");
+        QTest::addColumn<int>("Count");
+        QTest::newRow("across a line break") << QByteArray("a\r\nb a") << "a\\r\\nb"
+                                             << "regex"
+                                             << "X" << QByteArray("X a") << 1;
+        QTest::newRow("\\s across lines") << QByteArray("a\r\n  b") << "a\\s+b"
+                                          << "regex"
+                                          << "X" << QByteArray("X") << 1;
+        QTest::newRow("(?s). across lines") << QByteArray("<p>\r\nx</p><p>y</p>") << "(?s)<p>.*?</p>"
+                                            << "regex"
+                                            << "P" << QByteArray("PP") << 2;
+        QTest::newRow(". stops at a line's end") << QByteArray("ab\r\nab") << "b.*"
+                                                 << "regex"
+                                                 << "-" << QByteArray("a-\r\na-") << 2;
+        QTest::newRow("^ at every line") << QByteArray("one\r\ntwo\r\nthree") << "^"
+                                         << "regex"
+                                         << "> " << QByteArray("> one\r\n> two\r\n> three") << 3;
+        QTest::newRow("$ at every line") << QByteArray("one\r\ntwo") << "$"
+                                         << "regex"
+                                         << ";" << QByteArray("one;\r\ntwo;") << 2;
+        QTest::newRow("not UTF-8, expression") << QByteArray("ab\xff\xfe"
+                                                             "ab\xc3")
+                                               << "a."
+                                               << "regex"
+                                               << "X" << QByteArray("X\xff\xfeX\xc3") << 2;
+        QTest::newRow("not UTF-8, any case") << QByteArray("AB\xff\xfe"
+                                                           "ab")
+                                             << "ab"
+                                             << ""
+                                             << "X" << QByteArray("X\xff\xfeX") << 2;
+        QTest::newRow("\\1 and \\0") << QByteArray("John Smith") << "(\\w+) (\\w+)"
+                                     << "regex"
+                                     << "\\2 \\1 (\\0)" << QByteArray("Smith John (John Smith)") << 1;
+        QTest::newRow("$1 and ${2}") << QByteArray("John Smith") << "(\\w+) (\\w+)"
+                                     << "regex"
+                                     << "$2, ${1}" << QByteArray("Smith, John") << 1;
+        QTest::newRow("${name}") << QByteArray("John Smith") << "(?<first>\\w+) (?<last>\\w+)"
+                                 << "regex"
+                                 << "${last}" << QByteArray("Smith") << 1;
+        QTest::newRow("$$ and \\\\") << QByteArray("a") << "a"
+                                     << "regex"
+                                     << "$$1 \\\\" << QByteArray("$1 \\") << 1;
+        QTest::newRow("plain text keeps $1") << QByteArray("a") << "a"
+                                             << ""
+                                             << "$1\\1" << QByteArray("$1\\1") << 1;
+        QTest::newRow("whole word, expression") << QByteArray("cat catalog bobcat cat") << "ca\\w"
+                                                << "regex word"
+                                                << "dog" << QByteArray("dog catalog bobcat dog") << 2;
+        QTest::newRow("whole word, letters beyond ASCII") << QByteArray("caf\xc3\xa9 caf") << "caf"
+                                                          << "word"
+                                                          << "X" << QByteArray("caf\xc3\xa9 X") << 1;
+        QTest::newRow("whole word, marks") << QByteArray("a.b a.bc") << "a.b"
+                                           << "word case"
+                                           << "X" << QByteArray("X a.bc") << 1;
+        QTest::newRow("accented capitals") << QByteArray("\xc3\x89toile \xc3\xa9toile \xc3\x89TOILE") << "\xc3\xa9toile"
+                                           << ""
+                                           << "x" << QByteArray("x x x") << 3;
+        QTest::newRow("match case") << QByteArray("aAa") << "a"
+                                    << "case"
+                                    << "x" << QByteArray("xAx") << 2;
+        QTest::newRow("none") << QByteArray("abc") << "q"
+                              << ""
+                              << "x" << QByteArray("abc") << 0;
+    }
+    void replaceAll()
+    {
+        QFETCH(QByteArray, Text);
+        QFETCH(QString, Pattern);
+        QFETCH(QString, Options);
+        QFETCH(QString, With);
+        QFETCH(QByteArray, Result);
+        QFETCH(int, Count);
+        Load(Text.toStdString());
+        TSearchOptions O;
+        O.Text = Pattern.toStdString();
+        O.RegularExpression = Options.contains("regex");
+        O.MatchCase = Options.contains("case");
+        O.WholeWord = Options.contains("word");
+        QCOMPARE(ReplaceAll(O, With.toStdString()), Count);
+        QCOMPARE(QByteArray::fromStdString(Memo()->Text()), Result);
+        if (Count == 0) return;
+        Frame->Edit(TEditCommand::Undo);
+        QCOMPARE(QByteArray::fromStdString(Memo()->Text()), Text);
+    }
+
+    // Replace all of many matches, an expression and plain text alike.
+    void replaceAllMany()
+    {
+        std::string Text;
+        for (int I = 0; I < 20000; ++I) Text += "<b>x" + std::to_string(I) + "</b> ";
+        for (const bool Expression : {false, true}) {
+            Load(Text);
+            TSearchOptions O;
+            O.Text = Expression ? "<(/?)b>" : "<b>";
+            O.RegularExpression = Expression;
+            QCOMPARE(ReplaceAll(O, Expression ? "<$1i>" : "<i>"), Expression ? 40000 : 20000);
+            const std::string Start = Expression ? "<i>x0</i> <i>x1</i>" : "<i>x0</b> <i>x1</b>";
+            QCOMPARE(Memo()->Text().substr(0, Start.size()), Start);
+            Frame->Edit(TEditCommand::Undo);
+            QCOMPARE(Memo()->Text(), Text);
+        }
     }
 
     // Replace all steps over empty matches and is one step to undo.
@@ -731,7 +985,7 @@ private Q_SLOTS:
         TSearchOptions O;
         O.Text = "^";
         O.RegularExpression = true;
-        QCOMPARE(Frame->ReplaceAllText(O, "> "), 2);
+        QCOMPARE(ReplaceAll(O, "> "), 2);
         QCOMPARE(Memo()->Text(), std::string("> ab\r\n> ab"));
         QVERIFY(Frame->Modified());
         Frame->Edit(TEditCommand::Undo);

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QDesktopServices>
 #include <QImage>
 #include <QMainWindow>
 #include <QSignalSpy>
@@ -39,6 +40,15 @@ std::string Page(const std::string& Title, const std::string& Body = {})
 }
 
 enum class TWay { Click, StripArrows, CtrlTab, CtrlShiftTab };
+
+// Stands in for the desktop's handlers of links.
+class TDesktop : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Opened;
+public Q_SLOTS:
+    void Open(const QUrl& Url) { Opened << Url; }
+};
 
 } // namespace
 
@@ -288,9 +298,13 @@ private Q_SLOTS:
         ClickTab(PreviewTab);
         const QUrl Noname = QUrl::fromLocalFile(QString::fromStdString(Dir->Path("noname.htm")));
         QCOMPARE(Navigated->last().at(0).toUrl(), Noname);
-        // Missing: the engine's own page for it.
+        // Missing: a page of ours that says so.
         QTRY_COMPARE_WITH_TIMEOUT(Loaded->count(), Before + 1, 10000);
         QCOMPARE(Loaded->last().at(0).toBool(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Js("document.body.textContent").toString(),
+            Dir->Path("noname.htm").c_str() + QString(" does not exist: save the document to see it here."), 10000);
+        QCOMPARE(Loaded->count(), Before + 1);
 
         WriteBytes(Dir->Path("noname.htm"), Page("there now"));
         ShowText();
@@ -438,6 +452,81 @@ private Q_SLOTS:
         ShowText();
         ShowPreview();
         QCOMPARE(Js("document.title").toString(), QString("doc"));
+    }
+
+    // A link to what cannot be shown gets a page of ours that says what.
+    void linksToWhatCannotBeShown_data()
+    {
+        QTest::addColumn<QString>("Href");
+        QTest::addColumn<QString>("Says"); // after the name
+        QTest::newRow("folder") << "sub"
+                                << " is a folder: the preview shows files only.";
+        QTest::newRow("folder with a slash") << "sub/"
+                                             << " is a folder: the preview shows files only.";
+        QTest::newRow("missing file") << "gone.htm"
+                                      << " does not exist.";
+    }
+    void linksToWhatCannotBeShown()
+    {
+        QFETCH(QString, Href);
+        QFETCH(QString, Says);
+        ::mkdir(Dir->Path("sub").c_str(), 0755);
+        const std::string Path = Dir->Path("doc.htm");
+        WriteBytes(Path, Page("doc", "<a id=\"l\" href=\"" + Href.toStdString() + "\">there</a>"));
+        Frame->LoadFile(Path);
+        ShowPreview();
+        const QVariantList R =
+            Js("(() => { const r = document.getElementById('l').getBoundingClientRect(); return [r.x + 2, r.y + 2]; })()")
+                .toList();
+        QCOMPARE(R.size(), 2);
+        QTest::mouseClick(Browser()->View()->focusProxy(), Qt::LeftButton, {}, QPoint(R[0].toInt(), R[1].toInt()));
+        const QString Name = QString::fromStdString(Dir->Path(Href.toStdString()));
+        QTRY_COMPARE_WITH_TIMEOUT(Js("document.body.textContent").toString(), Name + Says, 10000);
+    }
+
+    // A real click on a web link that would open a window, or on a mailto:
+    // or tel: link, hands it to the desktop; a script never does.
+    void linksForTheDesktop()
+    {
+        TDesktop Desktop;
+        const QStringList Schemes{"http", "https", "mailto", "tel"};
+        for (const QString& S : Schemes) QDesktopServices::setUrlHandler(S, &Desktop, "Open");
+        const std::string Path = Dir->Path("doc.htm");
+        WriteBytes(Path, Page("doc", "<a id=\"w\" href=\"http://example.invalid/new\" target=\"_blank\">window</a><br>"
+                                     "<a id=\"m\" href=\"mailto:someone@example.invalid\">mail</a><br>"
+                                     "<a id=\"t\" href=\"tel:+15550100\">phone</a><br>"
+                                     "<a id=\"s\" href=\"#\" onclick=\"window.open('http://example.invalid/script');"
+                                     "location.href = 'mailto:script@example.invalid'; return false;\">script</a><br>"
+                                     "<a id=\"c\" href=\"#\" onclick=\"document.getElementById('x').click();"
+                                     "return false;\">clicks</a><a id=\"x\" href=\"tel:+15550199\"></a>"));
+        Frame->LoadFile(Path);
+        ShowPreview();
+        QSignalSpy Hovered(WebView()->page(), &QWebEnginePage::linkHovered);
+        auto ClickLink = [&](const char* Id) {
+            const QVariantList R = Js(QString("(() => { const r = document.getElementById('%1')"
+                                              ".getBoundingClientRect(); return [r.x + 2, r.y + 2]; })()")
+                                          .arg(Id))
+                                       .toList();
+            QCOMPARE(R.size(), 2);
+            QWidget* Target = Browser()->View()->focusProxy();
+            const QPoint At(R[0].toInt(), R[1].toInt());
+            QTest::mouseMove(Target, At);
+            const QString Href = Js(QString("document.getElementById('%1').href").arg(Id)).toString();
+            QTRY_VERIFY_WITH_TIMEOUT(!Hovered.isEmpty() && Hovered.last().at(0).toString() == Href, 5000);
+            QTest::mouseClick(Target, Qt::LeftButton, {}, At);
+        };
+        ClickLink("s");
+        ClickLink("c");
+        // The user's own click after the scripts' tries.
+        ClickLink("m");
+        QTRY_VERIFY_WITH_TIMEOUT(Desktop.Opened.contains(QUrl("mailto:someone@example.invalid")), 10000);
+        ClickLink("w");
+        ClickLink("t");
+        QTRY_COMPARE_WITH_TIMEOUT(Desktop.Opened.size(), 3, 10000);
+        QCOMPARE(Desktop.Opened, (QList<QUrl>{QUrl("mailto:someone@example.invalid"),
+                                              QUrl("http://example.invalid/new"), QUrl("tel:+15550100")}));
+        QCOMPARE(Js("document.title").toString(), QString("doc"));
+        for (const QString& S : Schemes) QDesktopServices::unsetUrlHandler(S);
     }
 
     void keysGoToTheBrowserFirst()

@@ -5,6 +5,9 @@
 #include "PreviewFixture.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QFile>
 #include <QMenu>
 #include <QWebEngineFullScreenRequest>
@@ -87,6 +90,34 @@ class TestPreviewPages : public QObject {
                    ".contentDocument.body.textContent; } catch (e) { r = 'blocked'; } parent.postMessage(r, '*'); };"
                    "</script>");
         WriteBytes(Dir->Path("secret.txt"), Secret);
+        // Secrets in files a page loads as scripts: each is JavaScript that
+        // throws an error naming the secret.
+        WriteBytes(Dir->Path("site/secret.env"), "GITHUB_TOKEN=ghp_thesecret42\n");
+        WriteBytes(Dir->Path("site/secret.yml"), "password: hunter2secret\n");
+        WriteBytes(Dir->Path("site/password"), "hunter2secret\n");
+        // A page from the web that makes a sandboxed child, whose origin is
+        // opaque, and names local files from there.
+        const QString DotPath = QString::fromStdString(Dir->Path("site/sub/dot.png"));
+        const QString Css = QString::fromStdString(Dir->Path("site/own.css"));
+        const QString Env = QString::fromStdString(Dir->Path("site/secret.env"));
+        WriteBytes(
+            Web->Path("widget.htm"),
+            ("<iframe sandbox=\"allow-scripts\" srcdoc=\"<script>"
+             "const img = s => new Promise(ok => { const i = new Image(); i.onload = () => ok('image');"
+             "  i.onerror = () => ok('no image'); i.src = s; });"
+             "const css = s => new Promise(ok => { const l = document.createElement('link'); l.rel = 'stylesheet';"
+             "  l.onload = () => ok('style'); l.onerror = () => ok('no style'); l.href = s;"
+             "  document.head.appendChild(l); });"
+             "const js = s => new Promise(ok => { const l = document.createElement('script');"
+             "  l.onload = () => ok('script'); l.onerror = () => ok('no script'); l.src = s;"
+             "  document.head.appendChild(l); });"
+             "Promise.all([img('preview-file://local" +
+             DotPath + "'), img('preview-file://page" + DotPath + "'), img('file://" + DotPath +
+             "'), css('preview-file://local" + Css + "'), js('preview-file://local" + Env + "'), js('file://" + Env +
+             "')]).then(r => top.postMessage(r.join(', '), '*'));"
+             "</script>\"></iframe>")
+                .toStdString());
+        WriteBytes(Dir->Path("site/index.html"), "<p>mine</p>\n");
     }
 
     // Loads the page into the preview and returns window.result.
@@ -222,6 +253,58 @@ private Q_SLOTS:
                "catch (e) { window.result = i.naturalWidth + ' wide, blocked'; } };</script>"
             << "5 wide, blocked"
             << "";
+        for (const char* Name : {"secret.env", "secret.yml", "password"}) {
+            QTest::newRow(qPrintable(QString("error of a local script ") + Name))
+                << QString(
+                       "<script>onerror = m => { window.result = String(m); };</script><script src=\"%1\"></script>")
+                       .arg(Name)
+                << ""
+                << "Script error."
+                << "";
+        }
+        // Asked for with CORS, which no local file gives: not loaded at all.
+        QTest::newRow("image asked for with CORS")
+            << ""
+            << "<img crossorigin id=\"i\" src=\"sub/dot.png\" onerror=\"window.result = 'no image'\"><script>"
+               "document.getElementById('i').onload = () => { const i = document.getElementById('i');"
+               "const g = document.createElement('canvas').getContext('2d'); g.drawImage(i, 0, 0);"
+               "try { window.result = g.getImageData(0, 0, 1, 1).data.join(','); }"
+               "catch (e) { window.result = 'blocked'; } };</script>"
+            << "no image"
+            << "";
+        QTest::newRow("stylesheet asked for with CORS")
+            << "<link rel=\"stylesheet\" crossorigin href=\"own.css\" onerror=\"window.result = 'no style'\" "
+               "onload=\"try { window.result = this.sheet.cssRules.length; } catch (e) { window.result = 'blocked'; }\">"
+            << ""
+            << "no style"
+            << "";
+        QTest::newRow("script asked for with CORS")
+            << "<script>onerror = m => { window.result = String(m); };</script>"
+               "<script crossorigin src=\"secret.env\" onerror=\"window.result = 'no script'\"></script>"
+            << ""
+            << "no script"
+            << "";
+        QTest::newRow("local image through a video frame")
+            << ""
+            << "<img id=\"i\" src=\"sub/dot.png\"><script>window.onload = async () => {"
+               "const i = document.getElementById('i');"
+               "try { const f = new VideoFrame(i, {timestamp: 0}); const b = new Uint8Array(f.allocationSize());"
+               "await f.copyTo(b); window.result = Array.from(b.slice(0, 4)).join(','); }"
+               "catch (e) { window.result = i.naturalWidth + ' wide, blocked'; } };</script>"
+            << "5 wide, blocked"
+            << "";
+        QTest::newRow("own drawing read back")
+            << ""
+            << "<script>const c = document.createElement('canvas'); c.width = 2; c.height = 2;"
+               "const g = c.getContext('2d'); g.fillStyle = 'rgb(0, 255, 0)'; g.fillRect(0, 0, 2, 2);"
+               "window.result = g.getImageData(0, 0, 1, 1).data.join(',') + ' ' + c.toDataURL().slice(0, 22);</script>"
+            << "0,255,0,255 data:image/png;base64,"
+            << "";
+        QTest::newRow("sandboxed child of a web frame naming local files")
+            << ""
+            << "<script>onmessage = e => window.result = e.data;</script><iframe src=\"%1widget.htm\"></iframe>"
+            << "no image, no image, no image, no style, no script, no script"
+            << "/widget.htm";
         QTest::newRow("rules of a stylesheet")
             << "<link rel=\"stylesheet\" href=\"own.css\">"
             << "<script>window.onload = () => { try { window.result = document.styleSheets[0].cssRules.length; }"
@@ -266,9 +349,6 @@ private Q_SLOTS:
             QVERIFY(W->ShowPreview());
             QTRY_COMPARE_WITH_TIMEOUT(W->Js("document.title").toString(), Expected, 10000);
         } else {
-            // The engine gives a file: page its local stylesheets as if of
-            // its own origin, whatever scheme they come under.
-            QEXPECT_FAIL("rules of a stylesheet", "the rules of a local stylesheet can be read", Continue);
             const QString Got = Run(Html);
             QCOMPARE(Got, Expected);
             QVERIFY2(!Got.contains(Secret), qPrintable(Got));
@@ -370,6 +450,79 @@ private Q_SLOTS:
         QTest::mouseClick(W->View()->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(W->Result(), QString("no full screen, not locked"));
         QVERIFY(!W->Window->isFullScreen());
+    }
+
+    // No page opens a chooser for writing, or truncates, creates or writes
+    // a file, whatever the user answers; a file field stays a chooser that
+    // only reads.
+    void noPageWritesAFile_data()
+    {
+        QTest::addColumn<QString>("Call"); // "" for the file field
+        QTest::addColumn<bool>("Accept");
+        const QList<QPair<const char*, QString>> Calls{
+            {"save picker", "window.showSaveFilePicker({suggestedName: 'index.html'}).then(h => h.createWritable())"
+                            ".then(w => w.write('x').then(() => w.close()))"},
+            {"open picker", "window.showOpenFilePicker().then(([h]) => h.createWritable()).then(w => w.close())"},
+            {"folder picker", "window.showDirectoryPicker().then(d => d.getFileHandle('new.htm', {create: true}))"},
+            {"file field", ""},
+        };
+        for (const auto& C : Calls)
+            for (bool Accept : {true, false})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(C.first, Accept ? "chosen" : "cancelled")))
+                    << C.second << Accept;
+    }
+    void noPageWritesAFile()
+    {
+        QFETCH(QString, Call);
+        QFETCH(bool, Accept);
+        const std::string Index = Dir->Path("site/index.html");
+        const std::string Before = ReadBytes(Index);
+        const QString Act = Call.isEmpty() ? QString("document.getElementById('f').click()")
+                                           : "Promise.resolve().then(() => " + Call +
+                                                 ").then(() => window.result = 'written', e => window.result = e.name)";
+        WriteBytes(Dir->Path("site/doc.htm"),
+                   Page("", "<input type=\"file\" id=\"f\" onchange=\"window.result = 'chose ' + this.files[0].name + "
+                            "' ' + this.files[0].size\"><button id=\"b\" style=\"position: fixed; left: 0; top: 0; "
+                            "width: 300px; height: 100px\" onclick=\"" +
+                                Act.toHtmlEscaped() + "\">b</button>"));
+        const QStringList Listed = QDir(QString::fromStdString(Dir->Path("site"))).entryList(QDir::AllEntries);
+        W->Frame->LoadFile(Dir->Path("site/doc.htm"));
+        QVERIFY(W->ShowPreview());
+        // Every box is answered: a chooser with the document's neighbour,
+        // a question about replacing it with yes.
+        int Choosers = 0;
+        QTimer Answerer;
+        Answerer.setInterval(20);
+        connect(&Answerer, &QTimer::timeout, this, [&] {
+            QWidget* Box = QApplication::activeModalWidget();
+            if (auto* D = qobject_cast<QFileDialog*>(Box)) {
+                ++Choosers;
+                if (Accept) {
+                    D->selectFile(QString::fromStdString(Index));
+                    QMetaObject::invokeMethod(D, "accept");
+                } else {
+                    D->reject();
+                }
+            } else if (auto* M = qobject_cast<QMessageBox*>(Box)) {
+                M->button(QMessageBox::Yes) ? M->button(QMessageBox::Yes)->click() : M->done(QMessageBox::Yes);
+            }
+        });
+        Answerer.start();
+        QTest::mouseClick(W->View()->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
+        if (Call.isEmpty()) {
+            // The field's chooser shows, for reading.
+            QTRY_COMPARE_WITH_TIMEOUT(Choosers, 1, 10000);
+            if (Accept)
+                QCOMPARE(W->Result(), QString("chose index.html %1").arg(Before.size()));
+            else
+                QTRY_COMPARE(W->Js("document.getElementById('f').files.length").toInt(), 0);
+        } else {
+            QCOMPARE(W->Result(), QString("TypeError"));
+            QCOMPARE(Choosers, 0);
+        }
+        Answerer.stop();
+        QCOMPARE(ReadBytes(Index), Before);
+        QCOMPARE(QDir(QString::fromStdString(Dir->Path("site"))).entryList(QDir::AllEntries), Listed);
     }
 
     // Only items that work here; none opens a window, saves or shows the

@@ -23,7 +23,7 @@ class TestCommandLine : public QObject {
         QString Err;
         QElapsedTimer T;
         T.start();
-        while (!QRegularExpression("Cannot open file [^\n]*\n").match(Err).hasMatch() && T.elapsed() < 10000 &&
+        while (!QRegularExpression("Cannot open file [^\n]*: [^\n]*\n").match(Err).hasMatch() && T.elapsed() < 10000 &&
                P.state() != QProcess::NotRunning) {
             P.waitForReadyRead(200);
             Err += QString::fromLocal8Bit(P.readAllStandardError());
@@ -56,6 +56,28 @@ private Q_SLOTS:
         // the program tried to open.
         const QString Err = StartupMessage(D.Dir.path(), Args);
         QVERIFY2(Err.contains("\nCannot open file " + Opened + ".\n"), qPrintable(Err));
+    }
+
+    // The box says what failed; standard error also gets the system's
+    // reason, as beside every other error box.
+    void startupFailureGivesItsReason_data()
+    {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Reason");
+        QTest::newRow("missing") << "missing.htm"
+                                 << "No such file or directory";
+        QTest::newRow("through a file") << "file.htm/doc.htm"
+                                        << "Not a directory";
+        QTest::newRow("name too long") << QString(300, 'n') << "File name too long";
+    }
+    void startupFailureGivesItsReason()
+    {
+        QFETCH(QString, Name);
+        QFETCH(QString, Reason);
+        TDir D;
+        WriteBytes(D.Path("file.htm"), "a file");
+        const QString Err = StartupMessage(D.Dir.path(), {Name});
+        QVERIFY2(Err.contains(": Cannot open file " + Name + ": " + Reason + "\n"), qPrintable(Err));
     }
 };
 

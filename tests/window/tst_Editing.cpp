@@ -122,6 +122,60 @@ private Q_SLOTS:
         Dir.reset();
     }
 
+    // Close with the focus in the page shown, on "Preview" or in the editor:
+    // nothing of the document is left to take typing, and Exit ends without
+    // a question.
+    void closeLeavesNothingToType_data()
+    {
+        QTest::addColumn<bool>("Preview");
+        QTest::newRow("from the preview page") << true;
+        QTest::newRow("from the editor") << false;
+    }
+    void closeLeavesNothingToType()
+    {
+        QFETCH(bool, Preview);
+        Start();
+        Open("<p>doc</p>");
+        ToPreview(); // the page is made either way, to be clicked after Close
+        QWidget* Page = Frame->Form()->HtmView->View();
+        QVERIFY(Page);
+        if (Preview) {
+            QTest::mouseClick(Page, Qt::LeftButton, {}, Page->rect().center());
+            Page->setFocus();
+        } else {
+            QTest::keyClick(Page, Qt::Key_Tab, Qt::ControlModifier);
+            QTRY_COMPARE(Frame->Form()->PageControl->ActivePage(), Frame->Form()->TextSheet);
+            Memo()->setFocus();
+        }
+        // Close by its action from the page: a key sent into the page passes
+        // through the engine's own objects, which the sanitizer build cannot
+        // check (they are built without type information).
+        if (Preview)
+            F()->CloseAction->trigger();
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        QCOMPARE(Frame->FileName(), std::string());
+        QCOMPARE(Pad->Caption(), QStringLiteral("Orvane"));
+        QCOMPARE(Frame->Form()->PageControl->ActivePage(), Frame->Form()->TextSheet);
+        // A click anywhere in the frame, then typing.
+        for (QWidget* W : {static_cast<QWidget*>(Frame), static_cast<QWidget*>(Frame->Form()->PageControl),
+                           static_cast<QWidget*>(Frame->Form()->TextSheet), static_cast<QWidget*>(Memo()),
+                           Memo()->viewport(), Page}) {
+            QTest::mouseClick(W, Qt::LeftButton, {}, W->rect().center());
+            QWidget* Focus = QApplication::focusWidget();
+            QTest::keyClicks(Focus ? Focus : W, "typed");
+            QTest::keyClick(Focus ? Focus : W, Qt::Key_Return);
+            QVERIFY2(!Frame->Modified(), W->metaObject()->className());
+        }
+        QCOMPARE(Memo()->Text(), std::string());
+        QVERIFY(!Memo()->isVisible());
+        QVERIFY(!F()->SaveAction->isEnabled());
+        auto None = WhenModal([](QWidget* W) { static_cast<QDialog*>(W)->reject(); }, 300);
+        F()->ExitAction->trigger();
+        QVERIFY(!*None);
+        QVERIFY(!Pad->isVisible());
+    }
+
     // Each command can act only when it has something to act on.
     void availability()
     {
@@ -210,6 +264,12 @@ private Q_SLOTS:
                                             << "regex" << 3 << 3;
         QTest::newRow("expression, whole word") << "xab ab" << 0 << "a+b"
                                                 << "regex word" << 4 << 2;
+        QTest::newRow("accented capital") << "une \xc3\x89toile" << 0 << "\xc3\xa9toile"
+                                          << "" << 4 << 7;
+        QTest::newRow("expression across lines") << "ab\r\ncd" << 0 << "b\\r\\nc"
+                                                 << "regex" << 1 << 4;
+        QTest::newRow("$ before a line break") << "ab\r\ncd" << 0 << "b$"
+                                               << "regex" << 1 << 1;
         QTest::newRow("bytes beyond ASCII") << "\xc3\xa9t\xc3\xa9 \xc3\xa9" << 5 << "\xc3\xa9"
                                             << "" << 6 << 2;
     }
@@ -261,6 +321,10 @@ private Q_SLOTS:
         QCOMPARE(Sci(S::SCI_GETSELECTIONSTART), 0L);
         FindBox()->Form()->CancelButton->click();
         QVERIFY(!FindBox()->isVisible());
+        // The window takes the keys again once the box has gone (a window
+        // manager's part, which the offscreen platform leaves to us).
+        Pad->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
         Memo()->setFocus();
         QTest::keyClick(Memo(), Qt::Key_F3);
         QTRY_COMPARE(Sci(S::SCI_GETSELECTIONSTART), 4L);
@@ -290,7 +354,26 @@ private Q_SLOTS:
         auto Box = AnswerBox();
         InBox("a(", "FindNextButton", {{"regex", true}});
         QTRY_VERIFY(Box->Seen);
-        QCOMPARE(Box->Text, QStringLiteral("Invalid regular expression."));
+        QCOMPARE(Box->Text, QStringLiteral("Invalid regular expression: missing closing parenthesis at 2."));
+    }
+
+    // Cancel (or Escape) in the box ends a search still under way: it
+    // answers nothing, and the next search answers as usual.
+    void cancelFromTheBox()
+    {
+        Start();
+        Open(std::string(200000, 'a') + "\r\nb");
+        F()->FindAction->trigger();
+        auto Box = AnswerBox();
+        InBox("(?:a|x)*b", "FindNextButton", {{"regex", true}});
+        QVERIFY(Memo()->Searching());
+        FindBox()->Form()->CancelButton->click();
+        QVERIFY(!Memo()->Searching());
+        F()->FindAction->trigger();
+        InBox("b", "FindNextButton", {{"regex", false}});
+        QTRY_COMPARE(Selected(), std::string("b"));
+        QVERIFY(!Box->Seen);
+        CancelPendingAnswers();
     }
 
     void replace()
@@ -315,18 +398,18 @@ private Q_SLOTS:
 
         // Replace all: one step to undo, the count in the hint panel.
         InBox("cat", "ReplaceAllButton");
+        QTRY_COMPARE(F()->StatusBar->PanelText(1), QStringLiteral("2 replaced"));
         QCOMPARE(Memo()->Text(), std::string("cow cow dog cow"));
-        QCOMPARE(F()->StatusBar->PanelText(1), QStringLiteral("2 replaced"));
         F()->UndoAction->trigger();
         QCOMPARE(Memo()->Text(), std::string("cow cat dog cat"));
 
         // Expressions: groups in the replacement, empty matches end.
         FindBox()->Form()->ReplaceEdit->setText("<\\1>");
         InBox("(c\\w+)", "ReplaceAllButton", {{"regex", true}});
-        QCOMPARE(Memo()->Text(), std::string("<cow> <cat> dog <cat>"));
+        QTRY_COMPARE(Memo()->Text(), std::string("<cow> <cat> dog <cat>"));
         FindBox()->Form()->ReplaceEdit->setText("-");
         InBox("x*", "ReplaceAllButton", {{"regex", true}});
-        QCOMPARE(F()->StatusBar->PanelText(1), QStringLiteral("22 replaced"));
+        QTRY_COMPARE(F()->StatusBar->PanelText(1), QStringLiteral("22 replaced"));
     }
 
     void goToLine_data()

@@ -20,6 +20,7 @@
 #include <QCompleter>
 #include <QAbstractItemView>
 #include <QFileDialog>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -33,6 +34,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -648,6 +650,140 @@ private Q_SLOTS:
                                           " has been changed by another program.\nReload it and lose your changes?"}));
     }
 
+    // The file went away and no watch has told of it yet (none could be
+    // added, or the event loop has not run since): every command that would
+    // drop the document looks at the disk first and asks.
+    void droppedOnlyAfterALook_data()
+    {
+        QTest::addColumn<QString>("Command");
+        QTest::addColumn<QString>("Answer");
+        for (const char* C : {"New", "Open", "Close", "Exit", "CloseWindow", "Drop"})
+            for (const char* A : {"Cancel", "Yes"}) QTest::addRow("%s %s", C, A) << QString(C) << QString(A);
+    }
+    void droppedOnlyAfterALook()
+    {
+        QFETCH(QString, Command);
+        QFETCH(QString, Answer);
+        Start();
+        const std::string Path = Dir->Path("doc.htm"), Other = Dir->Path("other.htm"), Text = "the only copy";
+        WriteBytes(Path, Text);
+        WriteBytes(Other, "other");
+        Pad->OpenDocument(Path);
+        QVERIFY(!Frame->Modified());
+        auto Seen = std::make_shared<QStringList>();
+        std::vector<TAnswer> Answers{[=](QWidget* W) {
+            *Seen << static_cast<QMessageBox*>(W)->text();
+            Press(Answer)(W);
+        }};
+        if (Command == "Open" && Answer == "Yes") Answers.push_back(Reject());
+        auto Answered = AnswerInTurn(Answers);
+        QCOMPARE(::unlink(Path.c_str()), 0);
+        auto* Data = new QMimeData;
+        if (Command == "Drop") {
+            Data->setUrls({QUrl::fromLocalFile(QString::fromStdString(Other))});
+            QWidget* To = Memo()->viewport();
+            QDragEnterEvent Enter(To->rect().center(), Qt::CopyAction, Data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(To, &Enter);
+            QDropEvent Drop(To->rect().center(), Qt::CopyAction, Data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(To, &Drop);
+        } else {
+            Run(Command);
+        }
+        QTRY_COMPARE(*Answered, int(Answers.size())); // a drop opens once it is over
+        delete Data;
+        QCOMPARE(*Seen, QStringList{"Save changes?"});
+        if (Answer == "Cancel") {
+            QVERIFY(Frame->Modified());
+            QCOMPARE(Panel(0), QStringLiteral("Modified"));
+            QCOMPARE(Frame->FileName(), Path);
+            QCOMPARE(Memo()->Text(), Text);
+            QVERIFY(Pad->isVisible());
+            QVERIFY(!Exists(Path));
+            return;
+        }
+        QCOMPARE(ReadBytes(Path), Text); // written anew where it was
+        const std::string Now = Command == "New"     ? (Cwd() + "/noname.htm").toStdString()
+                                : Command == "Close" ? std::string()
+                                : Command == "Drop"  ? Other
+                                                     : Path;
+        if (Command == "Exit" || Command == "CloseWindow")
+            QVERIFY(!Pad->isVisible());
+        else
+            QTRY_COMPARE(Frame->FileName(), Now);
+        QVERIFY(!Frame->Modified());
+    }
+
+    // Another program empties the file and writes it a moment later, as
+    // most programs write a file: one question, once the file is quiet, and
+    // Yes reloads the whole new text. Coming back to the window asks nothing
+    // more.
+    void oneOutsideWriteOneQuestion()
+    {
+        Start();
+        const std::string Path = Dir->Path("doc.htm"), New = "the whole new text";
+        WriteBytes(Path, "old");
+        Pad->OpenDocument(Path);
+        auto* Watch = Frame->findChild<QFileSystemWatcher*>();
+        QVERIFY(Watch);
+        QSignalSpy Fired(Watch, &QFileSystemWatcher::fileChanged);
+        auto Seen = std::make_shared<QStringList>();
+        auto Record = [=](QWidget* W) {
+            *Seen << static_cast<QMessageBox*>(W)->text() << QString::fromStdString(ReadBytes(Path));
+            Press("Yes")(W);
+        };
+        AnswerInTurn({Record, Record, Record});
+        const int Fd = ::open(Path.c_str(), O_WRONLY | O_TRUNC);
+        QVERIFY(Fd >= 0);
+        QVERIFY(Fired.wait()); // the emptying is seen before the text comes
+        QCOMPARE(::write(Fd, New.data(), New.size()), ssize_t(New.size()));
+        ::close(Fd);
+        QTRY_VERIFY(!Seen->isEmpty());
+        QCOMPARE(*Seen, (QStringList{QString::fromStdString(Path) + " has been changed by another program.\nReload it?",
+                                     QString::fromStdString(New)}));
+        QCOMPARE(Memo()->Text(), New);
+        QVERIFY(!Frame->Modified());
+
+        QWidget Other;
+        Other.show();
+        Other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Other));
+        Pad->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
+        QTest::qWait(4 * TFileFrame::QuietMs);
+        QCOMPARE(Seen->size(), 2);
+    }
+
+    // Back at the window after another program changed the file, the user
+    // presses F5 at once: the file is reloaded, and no question about the
+    // change comes after it.
+    void reloadTakesTheChange()
+    {
+        Start();
+        const std::string Path = Dir->Path("doc.htm");
+        WriteBytes(Path, "old");
+        Pad->OpenDocument(Path);
+        QWidget Other;
+        Other.show();
+        Other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Other));
+        WriteBytes(Path, "changed");
+        auto Seen = std::make_shared<QStringList>();
+        AnswerInTurn({[=](QWidget* W) {
+            *Seen << static_cast<QMessageBox*>(W)->text();
+            Press("No")(W);
+        }});
+        Pad->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
+        // The key comes after what the activation left to do.
+        QCoreApplication::processEvents();
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_F5);
+        QCOMPARE(Memo()->Text(), std::string("changed"));
+        QTest::qWait(4 * TFileFrame::QuietMs);
+        QCOMPARE(*Seen, QStringList());
+        QVERIFY(!Frame->Modified());
+    }
+
     // A copy that an interrupted save kept, and that differs from the file,
     // is told of at each load; the copy stays. One that matches is not.
     void copyFromAnInterruptedSave()
@@ -1211,6 +1347,30 @@ private Q_SLOTS:
         // An ordinary key still goes to the editor.
         QTest::keyClick(Memo(), Qt::Key_Q);
         QCOMPARE(Memo()->Text().size(), Text.size() + 1);
+    }
+
+    // A modified document with no name to be saved under: Yes in "Save
+    // changes?" asks for a name, and the exit goes on once it is saved;
+    // cancelling the dialog keeps the document and the window.
+    void exitWithNoNameAsksForOne_data()
+    {
+        QTest::addColumn<bool>("Named");
+        QTest::newRow("named") << true;
+        QTest::newRow("dialog cancelled") << false;
+    }
+    void exitWithNoNameAsksForOne()
+    {
+        QFETCH(bool, Named);
+        Start();
+        F()->CloseAction->trigger();
+        Frame->SetModified(true);
+        const std::string Name = Dir->Path("named.htm");
+        auto Answered = AnswerInTurn({Press("Yes"), Named ? Choose(QString::fromStdString(Name)) : Reject()});
+        Run("Exit");
+        QCOMPARE(*Answered, 2);
+        QCOMPARE(Exists(Name), Named);
+        QCOMPARE(Pad->isVisible(), !Named);
+        QCOMPARE(Frame->Modified(), !Named);
     }
 
     // After Close the file commands' keys are consumed with the editor gone.

@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QChildEvent>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QMouseEvent>
 #include <QFile>
 #include <QInputDialog>
 #include <QMenu>
@@ -19,12 +21,15 @@
 #include <QPrinter>
 #include <QMessageBox>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineFindTextResult>
 #include <QWebEngineFullScreenRequest>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineRegisterProtocolHandlerRequest>
@@ -38,6 +43,7 @@
 #include <QWheelEvent>
 
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <fcntl.h>
@@ -49,30 +55,42 @@ namespace Orvane {
 
 namespace {
 
-// A page's own files, as a browser opening a local file gives them: its
-// stylesheets, scripts, images, media and frames load from anywhere on the
-// disk, but no script fetches a local file, and no framed document can be
-// read by the page or by another frame. The engine alone cannot do this:
-// with access to file: URLs off it loads none of the page's own files, and
-// with it on every local file is the page's to read. So the engine keeps
-// that access, and every request for a local file other than the document
-// itself is sent on to one of two schemes of ours: one for what a page
-// shows, which answers no request a script could read the answer of, and
-// gives each framed document an origin of its own; and one for fonts only
-// (they are fetched as if for a script, and give a script nothing of their
-// bytes). The engine still hands a file: page the files it shows as if
-// they were its own, whatever their scheme: so no canvas is read back at
-// all (PrepareWebEngineEnvironment), and the rules of a local stylesheet
-// remain readable.
+// What a page may load: decided here, and only here, for every view of a
+// page (the "Preview" page and any other that shows one).
+//
+// A page's own files load as a browser opening a local file gives them: its
+// stylesheets, scripts, images, fonts, media and frames, from anywhere on
+// the disk. Yet the page and the local files it names are different
+// origins, with no CORS between them, so that the engine's own cross-origin
+// rules keep their content from the page's script, as a browser keeps a
+// web page's images and scripts from another site: a local image taints a
+// canvas and a video frame, a local script's errors are muted, a local
+// stylesheet's rules cannot be read, and every read of a local file by
+// fetch, XHR, a worker or an import is refused. So the document is never
+// shown as a file: URL, whose origin would be every local file's: it is
+// shown under a scheme of ours, host "page" (a framed local document under
+// a host of its own, so that none can read another), and the files it names
+// are handed to the engine as file: URLs, which it serves with the
+// cross-origin answers (opaque responses) that keep them from the page. A
+// file served by a scheme handler would always be the page's own to the
+// engine, whatever origin it came from.
+//
+// A request for a local file counts only when it comes from a document of
+// ours: one from the web, or from a document whose origin is opaque
+// (a sandboxed frame, a data: or srcdoc frame, which give no initiator), is
+// the web's and is refused.
 //
 // The engine would open a file with a blocking open on a thread of its
 // pool: one of a FIFO never returns, the engine's shutdown waits for that
 // thread, and the program would never end; a device could be read for
-// ever. So only regular files are read, looked at before they are opened,
-// and opened without blocking; a folder is refused too, which the engine
+// ever. So only regular files are let through, looked at before the engine
+// opens them; the documents our scheme serves are opened without blocking
+// and looked at again once open. A folder is refused too, which the engine
 // would list.
 const QByteArray ShownScheme = QByteArrayLiteral("preview-file");
-const QByteArray FontScheme = QByteArrayLiteral("preview-font");
+const QString PageHost = QStringLiteral("page");
+// Where a page's image, stylesheet, script or medium goes first.
+const QString LocalHost = QStringLiteral("local");
 
 // Before the first profile: the engine fixes its schemes when it starts.
 void RegisterSchemes()
@@ -80,38 +98,44 @@ void RegisterSchemes()
     static bool Done = false;
     if (Done) return;
     Done = true;
-    // The origin is the scheme and the host: TLocalFileRules gives each
-    // framed document a host, and so an origin, of its own.
+    // The origin is the scheme and the host. Secure as a file: page is, so
+    // that a page keeps the features of a secure context (and the web's
+    // resources are still not mixed content: only https restricts that);
+    // local access lets its documents name file: URLs at all.
     QWebEngineUrlScheme Shown(ShownScheme);
     Shown.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    Shown.setFlags(QWebEngineUrlScheme::SecureScheme);
+    Shown.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalAccessAllowed);
     QWebEngineUrlScheme::registerScheme(Shown);
-    QWebEngineUrlScheme Font(FontScheme);
-    Font.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    Font.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
-    QWebEngineUrlScheme::registerScheme(Font);
+}
+
+bool OurScheme(const QUrl& Url)
+{
+    return Url.scheme() == QLatin1String(ShownScheme);
 }
 
 bool LocalScheme(const QUrl& Url)
 {
-    const QString S = Url.scheme();
-    return S == QLatin1String("file") || S == QLatin1String(ShownScheme) || S == QLatin1String(FontScheme);
+    return Url.scheme() == QLatin1String("file") || OurScheme(Url);
 }
 
-QString LocalPath(QUrl Url)
+// The path's own bytes: a name that is not text in the locale's encoding
+// stays the same bytes, percent-encoded in the URL.
+QByteArray LocalPath(const QUrl& Url)
 {
-    Url.setScheme(QStringLiteral("file"));
-    Url.setHost(QString());
-    return Url.toLocalFile();
+    return QByteArray::fromPercentEncoding(Url.path(QUrl::FullyEncoded).toLatin1());
 }
 
-// Host names the file's place in the page: a frame's document gets a host
-// of its own, the other resources keep the one they came under.
-QUrl InScheme(QUrl Url, const QByteArray& Scheme, const QString& Host = QStringLiteral("local"))
+QUrl InScheme(QUrl Url, const QByteArray& Scheme, const QString& Host = QString())
 {
     Url.setScheme(QString::fromLatin1(Scheme));
-    Url.setHost(Scheme == "file" ? QString() : Host);
+    Url.setHost(Host);
     return Url;
+}
+
+// How a local URL is shown: the document under our scheme, host "page".
+QUrl ShownUrl(const QUrl& Url)
+{
+    return Url.isLocalFile() ? InScheme(Url, ShownScheme, PageHost) : Url;
 }
 
 class TLocalFileRules final : public QWebEngineUrlRequestInterceptor {
@@ -122,42 +146,41 @@ public:
     {
         const QUrl& Url = Info.requestUrl();
         if (!LocalScheme(Url)) return;
-        // No page or frame from the web reaches a local file through our
-        // schemes (the engine keeps it from file: URLs itself).
-        const QUrl From = Info.initiator();
-        if (Url.scheme() != QLatin1String("file") &&
-            (!Info.firstPartyUrl().isLocalFile() || (!From.isEmpty() && !LocalScheme(From)))) {
+        // An opaque origin gives no initiator: that is the web's.
+        const bool FromOurs = OurScheme(Info.initiator());
+        using R = QWebEngineUrlRequestInfo;
+        const R::ResourceType Type = Info.resourceType();
+        // The document the user goes to (the program's load, a bookmark-like
+        // navigation by the user) has no initiator; a page from the web may
+        // not send the window to a local file.
+        if (Type == R::ResourceTypeMainFrame ? !Info.initiator().isEmpty() && !FromOurs : !FromOurs) {
             Info.block(true);
             return;
         }
         struct stat St;
         // A missing file is left to the engine's own answer.
-        if (::stat(QFile::encodeName(LocalPath(Url)).constData(), &St) == 0 && !S_ISREG(St.st_mode)) {
+        if (::stat(LocalPath(Url).constData(), &St) == 0 && !S_ISREG(St.st_mode)) {
             Info.block(true);
             return;
         }
-        using R = QWebEngineUrlRequestInfo;
-        switch (Info.resourceType()) {
+        switch (Type) {
         case R::ResourceTypeMainFrame:
-            // The document itself, or one the user goes to.
-            if (Url.scheme() != QLatin1String("file")) Info.redirect(InScheme(Url, "file"));
-            return;
-        case R::ResourceTypeFontResource:
-            if (Url.scheme() != QLatin1String(FontScheme)) Info.redirect(InScheme(Url, FontScheme));
+            if (!OurScheme(Url) || Url.host() != PageHost) Info.redirect(InScheme(Url, ShownScheme, PageHost));
             return;
         case R::ResourceTypeSubFrame:
             // Every framed document an origin of its own, even one framed by
             // a framed document: none can read another.
-            if (Url.scheme() == QLatin1String(ShownScheme) && FFrameHosts.remove(Url.host())) return;
-            if (Url.scheme() == QLatin1String(FontScheme)) {
-                Info.block(true);
-                return;
-            }
+            if (OurScheme(Url) && FFrameHosts.remove(Url.host())) return;
             {
                 const QString Host = QStringLiteral("frame%1").arg(++FFrames);
                 FFrameHosts.insert(Host);
                 Info.redirect(InScheme(Url, ShownScheme, Host));
             }
+            return;
+        case R::ResourceTypeFontResource:
+            // Fonts are fetched with CORS, which the engine grants a file:
+            // URL here; a script gets nothing of a font's bytes.
+            if (OurScheme(Url)) Info.redirect(InScheme(Url, "file"));
             return;
         case R::ResourceTypeStylesheet:
         case R::ResourceTypeScript:
@@ -165,35 +188,65 @@ public:
         case R::ResourceTypeObject:
         case R::ResourceTypeMedia:
         case R::ResourceTypeFavicon:
-            if (Url.scheme() == QLatin1String("file"))
-                Info.redirect(InScheme(Url, ShownScheme));
-            else if (Url.scheme() != QLatin1String(ShownScheme))
-                Info.block(true);
+            // Another origin than the page's, in two steps: first our scheme
+            // under a host of its own, which refuses a request with CORS
+            // (the engine would grant one for a file: URL, and a page would
+            // read what it asked for with a crossorigin attribute); then the
+            // handler sends the rest on to the file: URL, which the engine
+            // serves as an opaque answer. The second step carries a word
+            // that works once, so that no page can skip the first.
+            if (Url.scheme() == QLatin1String("file")) {
+                if (FPassed.remove(Url.query())) return;
+                Info.redirect(InScheme(Url, ShownScheme, LocalHost));
+            } else if (Url.host() != LocalHost) {
+                Info.redirect(InScheme(Url, ShownScheme, LocalHost));
+            }
             return;
         default:
             // Fetch, XHR, workers, beacons, prefetches: a script's reads.
+            // The engine lets a document of a scheme with local access read
+            // file: URLs with CORS, so these are refused here.
             Info.block(true);
             return;
         }
     }
 
+    // The file: URL that a request let through by the first step goes on
+    // to.
+    QUrl Passed(const QUrl& Url)
+    {
+        const QString Word = QString::number(QRandomGenerator::system()->generate64(), 36) +
+                             QString::number(QRandomGenerator::system()->generate64(), 36);
+        FPassed.insert(Word);
+        QUrl File = InScheme(Url, "file");
+        File.setQuery(Word);
+        return File;
+    }
+
 private:
+    QSet<QString> FPassed;
     // Hosts given to frames whose request has not come back yet.
     QSet<QString> FFrameHosts;
     quint64 FFrames = 0;
 };
 
-// Serves a local file under one of our schemes: a regular file only, opened
-// without blocking and looked at once open, so that nothing swapped in
-// after the request was let through can block either.
+// Serves a document under our scheme: a regular file only, opened without
+// blocking and looked at once open, so that nothing swapped in after the
+// request was let through can block either.
 class TLocalFileScheme final : public QWebEngineUrlSchemeHandler {
 public:
-    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    TLocalFileScheme(TLocalFileRules* Rules, QObject* Parent) : QWebEngineUrlSchemeHandler(Parent), FRules(Rules) {}
 
     void requestStarted(QWebEngineUrlRequestJob* Job) override
     {
-        const QString Path = LocalPath(Job->requestUrl());
-        const int Fd = ::open(QFile::encodeName(Path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        // A page's image, stylesheet, script or medium that came without
+        // CORS (the engine refuses one with CORS here, another origin).
+        if (Job->requestUrl().host() == LocalHost) {
+            Job->redirect(FRules->Passed(Job->requestUrl()));
+            return;
+        }
+        const QByteArray Path = LocalPath(Job->requestUrl());
+        const int Fd = ::open(Path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (Fd < 0) {
             Job->fail(errno == ENOENT || errno == ENOTDIR ? QWebEngineUrlRequestJob::UrlNotFound
                                                           : QWebEngineUrlRequestJob::RequestDenied);
@@ -211,10 +264,13 @@ public:
             Job->fail(QWebEngineUrlRequestJob::RequestFailed);
             return;
         }
-        Job->reply(FMimeTypes.mimeTypeForFile(Path).name().toLatin1(), File);
+        // From the name and the bytes of the file opened, never the path
+        // opened again.
+        Job->reply(FMimeTypes.mimeTypeForFileNameAndData(QFile::decodeName(Path), File).name().toLatin1(), File);
     }
 
 private:
+    TLocalFileRules* const FRules;
     QMimeDatabase FMimeTypes;
 };
 
@@ -225,9 +281,9 @@ void Harden(QWebEngineSettings* S)
 {
     // Stylesheets, scripts, fonts, images and fetches from the web load.
     S->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    // Without it the engine loads none of the page's own files; what keeps
-    // them from the page's script is TLocalFileRules.
-    S->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    // No document is shown as a file: URL (TLocalFileRules); one that was
+    // would read no local file, nor load one.
+    S->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     // WebRTC shows the page no local address of the machine.
     S->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
     // No reading of the clipboard, no pasting by script.
@@ -242,6 +298,9 @@ void Harden(QWebEngineSettings* S)
     // No traffic the page did not ask for.
     S->setAttribute(QWebEngineSettings::HyperlinkAuditingEnabled, false);
     S->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+    // Links of schemes the engine does not know reach the page's
+    // acceptNavigationRequest, which hands on only what the user clicked.
+    S->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
 }
 
 // The page: every permission refused at once, and JavaScript boxes that
@@ -258,12 +317,42 @@ public:
                 [](QWebEngineRegisterProtocolHandlerRequest R) { R.reject(); });
         connect(this, &QWebEnginePage::fileSystemAccessRequested, this,
                 [](QWebEngineFileSystemAccessRequest R) { R.reject(); });
+        connect(this, &QWebEnginePage::linkHovered, this, [this](const QString& Url) { FHovered = QUrl(Url); });
+        // No window is made: a web link the user clicked goes to the
+        // desktop's browser.
+        connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& R) {
+            const QUrl Url = R.requestedUrl();
+            if (ForTheDesktop(Url) && TakeClick(Url)) QDesktopServices::openUrl(Url);
+        });
     }
+
+    // The user clicked in the page: the link under the pointer, if any, is
+    // the one they chose.
+    void NoteClick() { FClicked = FHovered; }
 
     // The next load may show one box again.
     void AllowOneDialog() { FDialogAllowed = true; }
 
 protected:
+    // A mailto: or tel: link goes to the desktop's handler (the engine hands
+    // it to QDesktopServices once this accepts it) only when the user
+    // clicked that link; no script sends one there, nor any other scheme
+    // the engine does not know.
+    bool acceptNavigationRequest(const QUrl& Url, NavigationType Type, bool IsMainFrame) override
+    {
+        static const QStringList Known{"http", "https", "file",  QString::fromLatin1(ShownScheme),
+                                       "data", "blob",  "about", "javascript"};
+        if (!Known.contains(Url.scheme())) return ForTheDesktop(Url) && TakeClick(Url);
+        return QWebEnginePage::acceptNavigationRequest(Url, Type, IsMainFrame);
+    }
+    // A file field chooses files to read, never one to write.
+    QStringList chooseFiles(FileSelectionMode Mode, const QStringList& OldFiles,
+                            const QStringList& AcceptedMimeTypes) override
+    {
+        if (Mode == FileSelectSave) return {};
+        return QWebEnginePage::chooseFiles(Mode, OldFiles, AcceptedMimeTypes);
+    }
+
     void javaScriptAlert(const QUrl&, const QString& Message) override
     {
         if (!TakeDialog()) return;
@@ -291,6 +380,18 @@ protected:
     }
 
 private:
+    static bool ForTheDesktop(const QUrl& Url)
+    {
+        static const QStringList Schemes{"http", "https", "mailto", "tel"};
+        return Schemes.contains(Url.scheme());
+    }
+    // Whether Url is the link of the user's last click, which counts once.
+    bool TakeClick(const QUrl& Url)
+    {
+        const bool Clicked = !FClicked.isEmpty() && FClicked == Url;
+        FClicked.clear();
+        return Clicked;
+    }
     QWidget* View() const { return QWebEngineView::forPage(this); }
     bool TakeDialog()
     {
@@ -301,6 +402,7 @@ private:
 
     const QString FDialogTitle;
     bool FDialogAllowed = true;
+    QUrl FHovered, FClicked;
 };
 
 // The view's context menu keeps only items that work in a preview: none
@@ -367,10 +469,9 @@ public:
         FProfile = new QWebEngineProfile;
         FProfile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         FProfile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-        FProfile->setUrlRequestInterceptor(new TLocalFileRules(FProfile));
-        auto* Files = new TLocalFileScheme(FProfile);
-        FProfile->installUrlSchemeHandler(ShownScheme, Files);
-        FProfile->installUrlSchemeHandler(FontScheme, Files);
+        auto* Rules = new TLocalFileRules(FProfile);
+        FProfile->setUrlRequestInterceptor(Rules);
+        FProfile->installUrlSchemeHandler(ShownScheme, new TLocalFileScheme(Rules, FProfile));
         Harden(FProfile->settings());
         // Downloads are refused: a request nobody accepts is cancelled.
         FView = new TPreviewView(Host.Parent);
@@ -382,7 +483,18 @@ public:
         FView->setStatusTip(FStatusTip);
         for (QWidget* Child : FView->findChildren<QWidget*>()) Watch(Child);
         FView->installEventFilter(this);
-        if (Host.LoadFinished) QObject::connect(FView, &QWebEngineView::loadFinished, this, Host.LoadFinished);
+        if (Host.LoadFinished)
+            QObject::connect(FView, &QWebEngineView::loadFinished, this, [this, Done = Host.LoadFinished](bool Ok) {
+                // Our own page about a load that failed is no load of the host's.
+                if (FNoticeShown) {
+                    FNoticeShown = false;
+                    return;
+                }
+                Done(Ok);
+            });
+        QObject::connect(FPage, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& Info) {
+            if (Info.status() == QWebEngineLoadingInfo::LoadFailedStatus) ExplainFailure(Info.url());
+        });
         QObject::connect(
             FPage, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus Status, int Code) { RendererEnded(Status, Code); });
@@ -406,14 +518,15 @@ public:
     void Load(const QUrl& Url) override
     {
         FPage->AllowOneDialog();
+        FDocument = ShownUrl(Url);
         // After an in-page anchor the page shows the same file under a
         // fragment: loaded as it is shown, the engine takes the load as a
         // reload and the reader keeps the place, as after scrolling.
-        const QUrl Shown = FPage->url();
-        if (Shown.hasFragment() && Shown.adjusted(QUrl::RemoveFragment) == Url)
+        const QUrl Shown = FPage->url(), Target = ShownUrl(Url);
+        if (Shown.hasFragment() && Shown.adjusted(QUrl::RemoveFragment) == Target)
             FView->load(Shown);
         else
-            FView->load(Url);
+            FView->load(Target);
     }
     void Stop() override { FView->stop(); }
 
@@ -463,6 +576,10 @@ protected:
     {
         if (Watched == FView && E->type() == QEvent::ChildAdded) {
             if (auto* Child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(E)->child())) Watch(Child);
+        }
+        if (E->type() == QEvent::MouseButtonRelease && Watched != FView) {
+            const Qt::MouseButton B = static_cast<QMouseEvent*>(E)->button();
+            if (B == Qt::LeftButton || B == Qt::MiddleButton) FPage->NoteClick();
         }
         if (E->type() == QEvent::Wheel && FZoomWheel) {
             // The engine would zoom by itself, out of the host's sight.
@@ -520,6 +637,41 @@ private:
         });
     }
 
+    // A local file that could not be shown gets a plain page of ours that
+    // says why, in place of the engine's, which names no file. A load that
+    // failed otherwise (stopped, say) is left as it is.
+    void ExplainFailure(const QUrl& Url)
+    {
+        if (!LocalScheme(Url)) return;
+        const QByteArray Path = LocalPath(Url);
+        const QString Name = QFile::decodeName(Path);
+        struct stat St;
+        QString Text;
+        if (::stat(Path.constData(), &St) != 0) {
+            const int Error = errno;
+            if (Error == ENOENT || Error == ENOTDIR)
+                Text = Url.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery) == FDocument
+                           ? QStringLiteral("%1 does not exist: save the document to see it here.").arg(Name)
+                           : QStringLiteral("%1 does not exist.").arg(Name);
+            else
+                Text = QStringLiteral("%1 cannot be read: %2.").arg(Name, QString::fromLocal8Bit(::strerror(Error)));
+        } else if (S_ISDIR(St.st_mode)) {
+            Text = QStringLiteral("%1 is a folder: the preview shows files only.").arg(Name);
+        } else if (!S_ISREG(St.st_mode)) {
+            Text = QStringLiteral("%1 is not a regular file: the preview shows files only.").arg(Name);
+        } else if (::access(Path.constData(), R_OK) != 0) {
+            Text = QStringLiteral("%1 cannot be read: %2.").arg(Name, QString::fromLocal8Bit(::strerror(errno)));
+        } else {
+            return;
+        }
+        QTimer::singleShot(0, this, [this, Text] {
+            FNoticeShown = true;
+            FPage->setHtml(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
+                                          "</head><body><p>%1</p></body></html>")
+                               .arg(Text.toHtmlEscaped()));
+        });
+    }
+
     void Watch(QWidget* Child)
     {
         Child->setStatusTip(FStatusTip);
@@ -528,6 +680,9 @@ private:
 
     std::function<void(int)> FZoomWheel;
     int FWheel = 0;
+    // The document of the last load, as shown.
+    QUrl FDocument;
+    bool FNoticeShown = false;
     const QString FStatusTip;
     QWebEngineProfile* FProfile = nullptr;
     TPreviewView* FView = nullptr;

@@ -1,0 +1,219 @@
+#include "platform/editor/Search.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string_view>
+
+namespace Orvane {
+
+namespace {
+
+// The work one match attempt may do. PCRE2's own default, ten million,
+// lets an attempt run for a tenth of a second and more; a million steps is
+// a few milliseconds and still far above what any expression takes on text
+// that is not made to defeat it.
+constexpr uint32_t MatchLimit = 1000000;
+// The interpreter's backtracking memory, in KiB (PCRE2's default is 20 GB).
+constexpr uint32_t HeapLimit = 64 * 1024;
+// The compiled code's own stack: a repeated group takes a few words per
+// repetition, so this holds a group repeated over a line of a megabyte.
+constexpr size_t JitStackMax = size_t(32) << 20;
+
+std::string PcreMessage(int Code)
+{
+    PCRE2_UCHAR Buffer[256];
+    const int Length = pcre2_get_error_message(Code, Buffer, sizeof Buffer);
+    return Length > 0 ? std::string(reinterpret_cast<const char*>(Buffer), size_t(Length)) : std::string("error");
+}
+
+bool IsLimit(int Code)
+{
+    return Code == PCRE2_ERROR_MATCHLIMIT || Code == PCRE2_ERROR_HEAPLIMIT || Code == PCRE2_ERROR_DEPTHLIMIT ||
+           Code == PCRE2_ERROR_JIT_STACKLIMIT || Code == PCRE2_ERROR_NOMEMORY;
+}
+
+} // namespace
+
+struct TSearcher::TPcre {
+    pcre2_code* Code = nullptr;
+    pcre2_match_data* Data = nullptr;
+    pcre2_match_context* Context = nullptr;
+    pcre2_jit_stack* Stack = nullptr;
+    bool Jit = false;
+    ~TPcre()
+    {
+        pcre2_jit_stack_free(Stack);
+        pcre2_match_context_free(Context);
+        pcre2_match_data_free(Data);
+        pcre2_code_free(Code);
+    }
+};
+
+TSearcher::TSearcher(const TMemoSearch& Search) : FExpression(Search.RegularExpression)
+{
+    // Case-sensitive plain text is a substring scan; anything else is
+    // PCRE2's, whose caseless matching folds all of Unicode, not ASCII alone.
+    if (!Search.RegularExpression && Search.MatchCase && !Search.WholeWord) {
+        FLiteral = Search.Pattern;
+        return;
+    }
+    FPcre = std::make_unique<TPcre>();
+    // Text that is not valid UTF-8 is searched too: its bad bytes match
+    // nothing, the rest as usual.
+    uint32_t Options = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_USE_OFFSET_LIMIT;
+    if (!Search.MatchCase) Options |= PCRE2_CASELESS;
+    std::string Pattern = Search.Pattern;
+    if (!Search.RegularExpression && !Search.WholeWord) {
+        Options |= PCRE2_LITERAL;
+    } else {
+        // Words of any script, lines as the editor has them.
+        Options |= PCRE2_UCP | PCRE2_MULTILINE;
+        // Plain text as an expression that matches it: every ASCII mark
+        // escaped (a backslash before one is always the mark itself).
+        if (!Search.RegularExpression) {
+            Pattern.clear();
+            for (const char C : Search.Pattern) {
+                const auto U = static_cast<unsigned char>(C);
+                if (U == 0)
+                    Pattern += "\\x00";
+                else if (U < 0x80 && !std::isalnum(U))
+                    Pattern.append({'\\', C});
+                else
+                    Pattern += C;
+            }
+        }
+    }
+    pcre2_compile_context* Compile = pcre2_compile_context_create(nullptr);
+    if (!Compile) throw EOutOfMemory("Out of memory");
+    if (Search.WholeWord) pcre2_set_compile_extra_options(Compile, PCRE2_EXTRA_MATCH_WORD);
+    // A line ends at CR LF, CR or LF: $ matches before the CR of a CR LF,
+    // . matches neither, and no match starts between the two.
+    pcre2_set_newline(Compile, PCRE2_NEWLINE_ANYCRLF);
+    int Error = 0;
+    PCRE2_SIZE Offset = 0;
+    FPcre->Code =
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(Pattern.data()), Pattern.size(), Options, &Error, &Offset, Compile);
+    pcre2_compile_context_free(Compile);
+    if (!FPcre->Code) {
+        if (Error == PCRE2_ERROR_NOMEMORY) throw EOutOfMemory("Out of memory");
+        throw ESearchError("Invalid regular expression: " + PcreMessage(Error) + " at " + std::to_string(Offset));
+    }
+    // Where the machine allows executable memory (some forbid it), else the
+    // interpreter.
+    FPcre->Jit = pcre2_jit_compile(FPcre->Code, PCRE2_JIT_COMPLETE) == 0;
+    FPcre->Data = pcre2_match_data_create_from_pattern(FPcre->Code, nullptr);
+    FPcre->Context = pcre2_match_context_create(nullptr);
+    if (!FPcre->Data || !FPcre->Context) throw EOutOfMemory("Out of memory");
+    pcre2_set_match_limit(FPcre->Context, MatchLimit);
+    pcre2_set_depth_limit(FPcre->Context, MatchLimit);
+    pcre2_set_heap_limit(FPcre->Context, HeapLimit);
+    if (FPcre->Jit) {
+        FPcre->Stack = pcre2_jit_stack_create(32 * 1024, JitStackMax, nullptr);
+        if (!FPcre->Stack) throw EOutOfMemory("Out of memory");
+        pcre2_jit_stack_assign(FPcre->Context, nullptr, FPcre->Stack);
+    }
+}
+
+TSearcher::~TSearcher() = default;
+
+bool TSearcher::Find(const char* Text, size_t Length, size_t From, size_t LastStart, bool NotEmptyAtFrom,
+                     TSearchMatch& Match)
+{
+    if (From > Length || From > LastStart) return false;
+    if (!FPcre) {
+        // The scan ends where a match starting at LastStart would end.
+        const size_t N = FLiteral.size();
+        if (N == 0) return false;
+        const size_t End = std::min(Length, LastStart + N);
+        if (End < From + N) return false;
+        const void* At = ::memmem(Text + From, End - From, FLiteral.data(), N);
+        if (!At) return false;
+        Match.Start = size_t(static_cast<const char*>(At) - Text);
+        Match.End = Match.Start + N;
+        return true;
+    }
+    pcre2_set_offset_limit(FPcre->Context, LastStart);
+    const int Result = pcre2_match(FPcre->Code, reinterpret_cast<PCRE2_SPTR>(Text), Length, From,
+                                   NotEmptyAtFrom ? PCRE2_NOTEMPTY_ATSTART : 0, FPcre->Data, FPcre->Context);
+    if (Result == PCRE2_ERROR_NOMATCH) return false;
+    if (IsLimit(Result)) throw ESearchLimit();
+    if (Result < 0) throw ESearchError(PcreMessage(Result));
+    const PCRE2_SIZE* Groups = pcre2_get_ovector_pointer(FPcre->Data);
+    // \K in a lookbehind can put the end before the start.
+    Match.Start = std::min(Groups[0], Groups[1]);
+    Match.End = std::max(Groups[0], Groups[1]);
+    return true;
+}
+
+void TSearcher::PrepareReplacement(const std::string& With)
+{
+    FWith = With;
+    FReplacement.clear();
+    if (!FExpression) return;
+    auto Literal = [&](std::string_view S) {
+        if (FReplacement.empty() || FReplacement.back().Group >= 0) FReplacement.push_back({});
+        FReplacement.back().Text.append(S);
+    };
+    auto Group = [&](int N) { FReplacement.push_back({{}, N}); };
+    const size_t Size = With.size();
+    for (size_t I = 0; I < Size; ++I) {
+        const char C = With[I];
+        const char Next = I + 1 < Size ? With[I + 1] : '\0';
+        if (C == '\\' && Next >= '0' && Next <= '9') {
+            Group(Next - '0');
+            ++I;
+        } else if (C == '\\' && Next == '\\') {
+            Literal("\\");
+            ++I;
+        } else if (C == '$' && Next == '$') {
+            Literal("$");
+            ++I;
+        } else if (C == '$' && Next >= '0' && Next <= '9') {
+            int N = 0;
+            for (++I; I < Size && With[I] >= '0' && With[I] <= '9' && N < 100000; ++I) N = N * 10 + (With[I] - '0');
+            --I;
+            Group(N);
+        } else if (C == '$' && Next == '{' && With.find('}', I + 2) != std::string::npos) {
+            const size_t Close = With.find('}', I + 2);
+            const std::string Name = With.substr(I + 2, Close - I - 2);
+            const bool Digits = !Name.empty() && Name.size() < 6 &&
+                                std::all_of(Name.begin(), Name.end(), [](char D) { return D >= '0' && D <= '9'; });
+            int N = Digits ? std::stoi(Name) : -1;
+            if (!Digits) {
+                N = pcre2_substring_number_from_name(FPcre->Code, reinterpret_cast<PCRE2_SPTR>(Name.c_str()));
+                if (N < 0) throw ESearchError("The pattern has no group named \"" + Name + "\"");
+            }
+            Group(N);
+            I = Close;
+        } else {
+            Literal(std::string_view(&With[I], 1));
+        }
+    }
+}
+
+void TSearcher::AppendReplacement(std::string& Out, const char* Text) const
+{
+    if (!FExpression) {
+        Out += FWith;
+        return;
+    }
+    const PCRE2_SIZE* Groups = pcre2_get_ovector_pointer(FPcre->Data);
+    const uint32_t Count = pcre2_get_ovector_count(FPcre->Data);
+    for (const TPiece& P : FReplacement) {
+        if (P.Group < 0) {
+            Out += P.Text;
+            continue;
+        }
+        // A group that did not take part, or that the pattern lacks: nothing.
+        if (uint32_t(P.Group) >= Count) continue;
+        const PCRE2_SIZE A = Groups[2 * P.Group], B = Groups[2 * P.Group + 1];
+        if (A == PCRE2_UNSET || B == PCRE2_UNSET || B < A) continue;
+        Out.append(Text + A, B - A);
+    }
+}
+
+} // namespace Orvane
