@@ -85,10 +85,12 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     ui->OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
     ui->SaveDialog = new TFileDialog(TFileDialog::Save, QStringLiteral("Save file"), this);
     ui->SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
-    // The hints fill what the other panels leave; the caret's place is at
-    // the right end.
+    // The hints fill what the other panels leave; the caret's place and the
+    // file's encoding and line breaks are at the right end.
     const int CaretWidth = ui->StatusBar->fontMetrics().horizontalAdvance(QStringLiteral("Ln 9999999, Col 99999")) + 8;
-    ui->StatusBar->SetPanels({60, 50, CaretWidth}, HintPanel);
+    const int EncodingWidth =
+        ui->StatusBar->fontMetrics().horizontalAdvance(QStringLiteral("windows-1252, CR LF")) + 12;
+    ui->StatusBar->SetPanels({60, 50, CaretWidth, EncodingWidth}, HintPanel);
     ui->StatusBar->Panel(ModifiedPanel)->setLayoutDirection(Qt::LeftToRight);
     ui->StatusBar->Panel(CaretPanel)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QMenu* Menu : {ui->File1, ui->Edit1, ui->View1, ui->About1}) AutoAccelerators(Menu);
@@ -116,6 +118,8 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     Bind(ui->AboutAction, &QAction::triggered, this, &TFramePad::AboutActionExecute);
     Bind(qApp, &QGuiApplication::commitDataRequest, this, &TFramePad::SessionCommitData);
     BindEditing();
+    BindFormat();
+    BindRecent();
 
     FormCreate();
 }
@@ -139,6 +143,7 @@ void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
     Bind(Frame, &TFileFrame::OnEditStateChange, this, &TFramePad::FrameEditStateChange);
     Bind(Frame, &TFileFrame::OnViewChange, this, &TFramePad::FrameViewChange);
     BindProblems();
+    AttachFormat();
     // The View choices kept from the last run, before the first document.
     Frame->SetViewOptions(ReadViewOptions());
     FWrittenOptions = Frame->ViewOptions();
@@ -159,6 +164,7 @@ void TFramePad::OpenDocument(const std::string& Name)
 {
     FFileFrame->LoadFile(Name);
     UpdateCaption();
+    NoteRecent();
     TellKeptCopies();
 }
 
@@ -193,7 +199,9 @@ bool TFramePad::SaveDocument(const std::string& Name, bool ReplaceAsked)
             return false;
         break;
     }
+    if (!QueryEncodingLoss(Name)) return false;
     FFileFrame->SaveFile(Name);
+    NoteRecent();
     return true;
 }
 

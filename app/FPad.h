@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+class QAction;
+class QMenu;
 class QSessionManager;
 
 namespace Orvane {
@@ -87,6 +89,12 @@ public:
     void NextProblemActionExecute();
     void PreviousProblemActionExecute();
 
+    void NewWindowActionExecute();
+    void PrintActionExecute();
+    void KeepLineBreaksActionExecute();
+    void ReopenWithEncoding(const std::string& Encoding);
+    void SaveWithEncoding(const std::string& Encoding);
+
 protected:
     bool event(QEvent* E) override;
     void closeEvent(QCloseEvent* E) override;
@@ -142,6 +150,26 @@ private:
     void ProblemListEscaped(Orvane::TProblemList* Sender);
     // F8 before the check answered: the step to take when it does.
     int FProblemStepDue = 0;
+    // The file's encoding and line breaks (FPadFormat.cpp).
+    void BindFormat();
+    void AttachFormat();
+    void FrameFormatChange(Orvane::TFileFrame* Sender);
+    void FillEncodingMenu(QMenu* Menu);
+    void ReopenEncoding1AboutToShow();
+    void SaveEncoding1AboutToShow();
+    void ReopenEncoding1Triggered(QAction* Item);
+    void SaveEncoding1Triggered(QAction* Item);
+    // The files last opened or saved (FPadRecent.cpp).
+    void BindRecent();
+    void NoteRecent();
+    void Reopen1AboutToShow();
+    void Reopen1Triggered(QAction* Item);
+    void CloseKeyExecute();
+    void SaveAsKeyExecute();
+    void ExitKeyExecute();
+    // Asks what to do with a text the file's encoding cannot hold; false:
+    // nothing is to be saved.
+    bool QueryEncodingLoss(const std::string& Name);
 
     std::unique_ptr<TFramePadForm> ui;
     TFileFrame* FFileFrame = nullptr;

@@ -28,10 +28,16 @@ size_t TLineBreakNormaliser::Feed(const char* In, size_t Count, char* Out) noexc
     char* O = Out;
     const char* End = In + Count;
     const char* P = In;
+    const bool ToLF = FTo == TLineBreak::LF;
     if (FPendingCR && P < End) {
         // The CR that ended the last piece has been written; complete it.
-        *O++ = '\n';
-        if (*P == '\n') ++P;
+        if (!ToLF) *O++ = '\n';
+        if (*P == '\n') {
+            ++P;
+            ++FCount.CRLF;
+        } else {
+            ++FCount.CR;
+        }
         FPendingCR = false;
     }
     // The next CR at or after P (End: none), looked for again only once
@@ -50,15 +56,17 @@ size_t TLineBreakNormaliser::Feed(const char* In, size_t Count, char* Out) noexc
         std::memcpy(O, P, size_t(Q - P));
         O += Q - P;
         if (Q == End) break;
-        *O++ = '\r';
+        *O++ = ToLF ? '\n' : '\r';
         if (*Q == '\n') {
-            *O++ = '\n';
+            if (!ToLF) *O++ = '\n';
+            ++FCount.LF;
             P = Q + 1;
         } else if (Q + 1 == End) {
             FPendingCR = true;
             P = End;
         } else {
-            *O++ = '\n';
+            if (!ToLF) *O++ = '\n';
+            ++(Q[1] == '\n' ? FCount.CRLF : FCount.CR);
             P = Q[1] == '\n' ? Q + 2 : Q + 1;
         }
     }
@@ -69,17 +77,20 @@ size_t TLineBreakNormaliser::Finish(char* Out) noexcept
 {
     if (!FPendingCR) return 0;
     FPendingCR = false;
+    ++FCount.CR;
+    if (FTo == TLineBreak::LF) return 0;
     *Out = '\n';
     return 1;
 }
 
-std::string NormaliseLineBreaks(std::string_view Text)
+std::string NormaliseLineBreaks(std::string_view Text, TLineBreak To, TLineBreakCount* Count)
 {
     std::string Out(Text.size() * 2 + 1, '\0');
-    TLineBreakNormaliser N;
+    TLineBreakNormaliser N(To);
     size_t Len = N.Feed(Text.data(), Text.size(), Out.data());
     Len += N.Finish(Out.data() + Len);
     Out.resize(Len);
+    if (Count) *Count = N.Count();
     return Out;
 }
 
@@ -321,8 +332,8 @@ void CheckMemory(int Fd, size_t Size, const TTextCost& Cost)
 
 } // namespace
 
-void ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink, const std::string& Shown,
-                      TFileStamp* Seen)
+bool ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink, const std::string& Shown,
+                      TFileStamp* Seen, TReadWatch* Watch)
 {
     const std::string& Name = Shown.empty() ? Path : Shown;
     // Non-blocking, so that a FIFO or a device cannot hang the open.
@@ -353,13 +364,15 @@ void ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink,
 
     TLineBreakNormaliser Normaliser;
     size_t Total = 0;
+    const char* From = Out.get();
+    bool Watched = false; // a piece went to the watch
     auto Put = [&](size_t Len) {
         // Checked as the text arrives: the size reported may be 0 (files in
         // /proc) or grow while the file is read.
         if (Len > Capacity - Total) throw EOutOfResources("Text exceeds memo capacity");
         Total += Len;
         try {
-            Sink.Append(Out.get(), Len);
+            Sink.Append(From, Len);
         } catch (const std::bad_alloc&) {
             throw EOutOfMemory("Out of memory");
         }
@@ -368,9 +381,22 @@ void ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink,
         ssize_t N = ReadSome(Fd.Get(), In.get(), Chunk);
         if (N < 0) throw EReadError("Stream read error", errno);
         if (N == 0) break;
+        if (Watch) {
+            const bool First = !Watched;
+            Watched = true;
+            if (!Watch->Piece(In.get(), size_t(N), First)) return false;
+            if (Watch->Raw()) {
+                From = In.get();
+                Put(size_t(N));
+                continue;
+            }
+            if (First) Normaliser = TLineBreakNormaliser(Watch->Target());
+        }
         Put(Normaliser.Feed(In.get(), size_t(N), Out.get()));
     }
     if (size_t Len = Normaliser.Finish(Out.get())) Put(Len);
+    if (Watch) Watch->Breaks(Normaliser.Count());
+    return true;
 }
 
 // ---------------------------------------------------------------- writing

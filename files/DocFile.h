@@ -9,21 +9,33 @@
 
 namespace Orvane {
 
+// The line breaks a text is given, and those a text had.
+enum class TLineBreak { CRLF, LF };
+struct TLineBreakCount {
+    size_t CRLF = 0, LF = 0, CR = 0;
+};
+
 // Turns every lone LF and every lone CR into CR LF and keeps CR LF, in one
 // pass over text that may arrive in pieces (a CR LF may be split between
-// two of them). LF CR is two line breaks.
+// two of them). LF CR is two line breaks. To LF: every break becomes LF.
 class TLineBreakNormaliser {
 public:
+    explicit TLineBreakNormaliser(TLineBreak To = TLineBreak::CRLF) : FTo(To) {}
     // Out must have room for 2 * Count bytes; returns the bytes written.
     size_t Feed(const char* In, size_t Count, char* Out) noexcept;
     // Ends the text; Out must have room for 1 byte. Returns the bytes written.
     size_t Finish(char* Out) noexcept;
+    // The breaks met so far, as they were in the text.
+    const TLineBreakCount& Count() const { return FCount; }
 
 private:
     bool FPendingCR = false;
+    TLineBreak FTo;
+    TLineBreakCount FCount;
 };
 
-std::string NormaliseLineBreaks(std::string_view Text);
+std::string NormaliseLineBreaks(std::string_view Text, TLineBreak To = TLineBreak::CRLF,
+                                TLineBreakCount* Count = nullptr);
 
 // Name against the current folder, joined as it is (no link resolved, no
 // ".." taken away, which a link in the path could make mean another
@@ -73,6 +85,22 @@ public:
     virtual void Append(const char* Data, size_t Count) = 0;
 };
 
+// What a read shows of the file's bytes on their way, before their line
+// breaks are found: it may stop the read, take the bytes as they are, or
+// choose the breaks the text gets.
+class TReadWatch {
+public:
+    virtual ~TReadWatch() = default;
+    // Each piece as read; false stops the read there.
+    virtual bool Piece(const char* Data, size_t Count, bool First) = 0;
+    // The pieces go to the sink as they are, breaks and all.
+    virtual bool Raw() const { return false; }
+    // The breaks the text gets; asked after the first piece.
+    virtual TLineBreak Target() const { return TLineBreak::CRLF; }
+    // The breaks the text had, at the end of a read that was not stopped.
+    virtual void Breaks(const TLineBreakCount&) {}
+};
+
 // Reads the regular file Path whole, normalising its line breaks, into Sink.
 // Raises EFOpenError for anything that cannot be opened or is not a regular
 // file, EOutOfResources when the text would pass Capacity (checked before
@@ -80,9 +108,10 @@ public:
 // what the text will cost the sink is more than the process can get),
 // EReadError. Messages name
 // the file as Shown, when given, else as Path. Seen, when given, gets the
-// stamp of the file read.
-void ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink, const std::string& Shown = {},
-                      TFileStamp* Seen = nullptr);
+// stamp of the file read. Watch, when given, sees the bytes; returns false
+// where it stopped the read.
+bool ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink, const std::string& Shown = {},
+                      TFileStamp* Seen = nullptr, TReadWatch* Watch = nullptr);
 
 // Writes Data to Path so that a failure never destroys the file that was
 // there: a temporary file in the same folder renamed over it, or, where a

@@ -48,6 +48,7 @@ ORVANE_ERROR_KIND(EOutOfResources) // "Text exceeds memo capacity"
 ORVANE_ERROR_KIND(EOutOfMemory)    // "Out of memory"
 ORVANE_ERROR_KIND(EOleError)       // the browser control's failures
 ORVANE_ERROR_KIND(ESearchError)    // a regular expression that does not compile
+ORVANE_ERROR_KIND(EConvertError)   // a text its encoding cannot hold
 
 #undef ORVANE_ERROR_KIND
 

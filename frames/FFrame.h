@@ -170,6 +170,30 @@ public:
     // How often a file is looked at where it cannot be watched.
     static constexpr int PollMs = 2000;
 
+    // The file's encoding and line breaks; a kind of document without them
+    // keeps these defaults. As the status bar shows them: "UTF-8",
+    // "windows-1252", "UTF-16 LE", "UTF-8*" (bytes that are not UTF-8);
+    // "CR LF" or "LF".
+    virtual std::string EncodingCaption() const { return {}; }
+    virtual std::string LineBreakCaption() const { return {}; }
+    // What the last load or save found worth telling, once; then empty.
+    virtual std::string TakeFormatHint() { return {}; }
+    // The encodings the document can be read again in or saved in.
+    virtual std::vector<std::string> Encodings() const { return {}; }
+    virtual void ReloadWithEncoding(const std::string&) {}
+    // The encoding the next save writes.
+    virtual std::string SaveEncoding() const { return {}; }
+    virtual void SetSaveEncoding(const std::string&) {}
+    // What keeps the text from being saved in that encoding ("line 3 holds
+    // ..."); empty when nothing does.
+    virtual std::string SaveLoss() { return {}; }
+    // Lines keep the breaks most of the file's lines had, rather than CR LF.
+    virtual void SetKeepLineBreaks(bool) {}
+    // Prints the document as its page renders it, through the print dialog
+    // over DialogParent; a kind of document that cannot print does nothing.
+    virtual bool CanPrint() const { return false; }
+    virtual void Print(QWidget*) {}
+
 Q_SIGNALS:
     void OnModifiedChange(Orvane::TFileFrame* Sender);
     // The caret, the selection, what can be undone, or the page shown changed.
@@ -184,6 +208,8 @@ Q_SIGNALS:
     // Something the user should know of that needs no answer, for the
     // window's hint panel.
     void OnNotice(Orvane::TFileFrame* Sender, const QString& Text);
+    // The encoding or the line breaks of the document's file changed.
+    void OnFormatChange(Orvane::TFileFrame* Sender);
 
 protected:
     // The file that Name means now: the document's own for its own name,

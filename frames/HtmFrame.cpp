@@ -18,25 +18,6 @@
 
 namespace Orvane {
 
-namespace {
-
-// The editor's load, with what a text costs the editor: its bytes with a
-// thirty-second more of room, its line index, and the layout of its longest
-// line, which the editor makes whole whenever the line shows (about six
-// bytes a character, measured on lines of 5 and 256 MB).
-class TEditorLoad : public TTextSink {
-public:
-    explicit TEditorLoad(TTextSink& Loader) : FLoader(Loader) {}
-    TTextCost Cost() const override { return {1.04, 16, 8}; }
-    void Reserve(size_t Bytes) override { FLoader.Reserve(Bytes); }
-    void Append(const char* Data, size_t Count) override { FLoader.Append(Data, Count); }
-
-private:
-    TTextSink& FLoader;
-};
-
-} // namespace
-
 THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame), FProblems(new TFrameProblems)
 {
     ui->setupUi(this);
@@ -80,6 +61,7 @@ void THtmFrame::HtmMemoChange(TMemo*)
 {
     // What a check would find is no longer the text's.
     FProblems->Check.Cancel();
+    FEncoded.Valid = false;
     SetModified(true);
 }
 
@@ -131,15 +113,8 @@ void THtmFrame::LoadFile(const std::string& FileName)
     const std::string Path = PathFor(Name);
     // Read whole before anything changes: a failed load leaves the editor,
     // the name and the pages as they were.
-    auto Loader = ui->HtmMemo->BeginLoad();
     TFileStamp Seen;
-    TEditorLoad Load(*Loader);
-    ReadDocumentFile(Path, MemoCapacity, Load, Name, &Seen);
-    // The loaded document takes the old one's place whole, which is what
-    // emptying the editor first would give, without a document made only to
-    // be dropped; the page is set as emptying it would.
-    ui->PageControl->SetActivePage(ui->TextSheet);
-    ui->HtmMemo->CommitLoad(*Loader);
+    LoadFormatted(Path, Name, Seen);
     StoreFileName(Name);
     RememberFile(Path, Seen);
     StoreKeptCopies(KeptCopiesOf(Path));
@@ -152,7 +127,7 @@ void THtmFrame::SaveFile(const std::string& FileName)
 {
     const std::string Path = PathFor(FileName);
     TFileStamp Written;
-    WriteDocumentFile(Path, ui->HtmMemo->CharacterPointer(), ui->HtmMemo->TextLength(), FileName, &Written);
+    WriteFormatted(Path, FileName, Written);
     StoreFileName(FileName);
     RememberFile(Path, Written);
     SetModified(false);
@@ -170,6 +145,7 @@ void THtmFrame::CloseFile()
     ClearText();
     StoreFileName({});
     ForgetFile({});
+    FormatChange(TDocFormat());
     SetModified(false);
     HideEditor();
     CheckProblems(false);
@@ -180,6 +156,7 @@ void THtmFrame::NewFile()
     ClearText();
     StoreFileName(WithTrailingDelimiter(CurrentDirectory(), PathDelimiter) + "noname.htm");
     ForgetFile(FileName());
+    FormatChange(TDocFormat());
     SetModified(false);
     ShowEditor();
     CheckProblems(false);

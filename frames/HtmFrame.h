@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frames/FFrame.h"
+#include "frames/encoding/DocumentRead.h"
 
 #include <memory>
 
@@ -59,6 +60,18 @@ public:
     void PageConsoleMessage(int Level, const QString& Message, int Line, const QUrl& Source);
     void Markup(TMarkupCommand Command) override;
 
+    std::string EncodingCaption() const override;
+    std::string LineBreakCaption() const override;
+    std::string TakeFormatHint() override;
+    std::vector<std::string> Encodings() const override;
+    void ReloadWithEncoding(const std::string& Encoding) override;
+    std::string SaveEncoding() const override;
+    void SetSaveEncoding(const std::string& Encoding) override;
+    std::string SaveLoss() override;
+    void SetKeepLineBreaks(bool Keep) override;
+    bool CanPrint() const override;
+    void Print(QWidget* DialogParent) override;
+
     // The page's zoom factor for a number of steps from the normal size.
     static double PageZoomFactor(int Steps);
     static constexpr int MinPageZoom = -7, MaxPageZoom = 9;
@@ -91,10 +104,24 @@ private:
     void CheckProblems(bool FromFile);
     void ShowProblems();
 
+    // The document's text as its file's bytes (HtmFrameFormat.cpp).
+    void LoadFormatted(const std::string& Path, const std::string& Name, TFileStamp& Seen);
+    void WriteFormatted(const std::string& Path, const std::string& Name, TFileStamp& Written);
+    void FormatChange(TDocFormat Format);
+
     std::unique_ptr<Ui::HtmFrame> ui;
     TViewOptions FViewOptions;
     std::unique_ptr<TFrameProblems> FProblems;
     Html::TTagTools* FTags = nullptr; // the editor's child
+    TDocFormat FFormat;
+    std::string FReadEncoding; // for the next load; empty: found
+    bool FKeepLineBreaks = false;
+    std::string FDetected; // the encoding the file was found to be in
+    // The text in its encoding, as last made, while no edit came since.
+    struct {
+        bool Valid = false;
+        std::string Bytes;
+    } FEncoded;
 };
 
 } // namespace Orvane

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <map>
 #include <memory>
 #include <spawn.h>
@@ -60,6 +62,82 @@ void MakeDocument(const std::string& Name, size_t Bytes)
     Text.resize(Bytes - 1);
     Text += '\n';
     std::ofstream(Name, std::ios::binary).write(Text.data(), std::streamsize(Text.size()));
+}
+
+// 10 MB of the same page with accented words, in UTF-8 (Kind 0) and in
+// windows-1252 (Kind 1), its encoding declared, CR LF breaks.
+std::string AccentedName(long Kind)
+{
+    return GDir + (Kind ? "/accented-windows-1252.html" : "/accented-utf-8.html");
+}
+
+void MakeAccented(long Kind)
+{
+    const std::string Name = AccentedName(Kind);
+    struct stat St;
+    if (::stat(Name.c_str(), &St) == 0 && St.st_size > 0) return;
+    const std::string E = Kind ? "\xe9" : "\xc3\xa9";
+    std::string Text = std::string("<!DOCTYPE html>\r\n<html><head><meta charset=\"") +
+                       (Kind ? "windows-1252" : "utf-8") + "\"><title>Bench</title></head><body>\r\n";
+    const std::string Line =
+        "<p>Caf" + E + " cr" + E + "me br\xfbl" + E + "e, d" + E + "j" + E + " vu: lorem ipsum dolor sit amet</p>\r\n";
+    std::string Plain = Line;
+    if (!Kind) {
+        // The same characters as UTF-8 (and the one û).
+        Plain.replace(Plain.find('\xfb'), 1, "\xc3\xbb");
+    }
+    while (Text.size() < (size_t(10) << 20)) Text += Plain;
+    std::ofstream(Name, std::ios::binary).write(Text.data(), std::streamsize(Text.size()));
+}
+
+// The CPU this process used, from /proc (utime + stime), in seconds: beside
+// each wall time, so that a figure cannot be lower than the work it took.
+double ProcessCpu()
+{
+    std::ifstream In("/proc/self/stat");
+    std::string All((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    const size_t Close = All.rfind(')');
+    if (Close == std::string::npos) return 0;
+    std::istringstream Fields(All.substr(Close + 2));
+    std::string F;
+    long long Utime = 0, Stime = 0;
+    for (int I = 3; I <= 15 && Fields >> F; ++I) {
+        if (I == 14) Utime = std::atoll(F.c_str());
+        if (I == 15) Stime = std::atoll(F.c_str());
+    }
+    return double(Utime + Stime) / double(::sysconf(_SC_CLK_TCK));
+}
+
+void BM_LoadAccented(benchmark::State& State)
+{
+    const std::string Name = AccentedName(State.range(0));
+    Orvane::THtmFrame Frame;
+    const double Cpu = ProcessCpu();
+    for (auto _ : State) {
+        Frame.LoadFile(Name);
+        benchmark::DoNotOptimize(Frame.Form()->HtmMemo->TextLength());
+    }
+    State.counters["proc_cpu_s"] = (ProcessCpu() - Cpu) / double(State.iterations());
+    if (Frame.EncodingCaption() != (State.range(0) ? "windows-1252" : "UTF-8")) State.SkipWithError("wrong encoding");
+}
+
+void BM_SaveAccented(benchmark::State& State)
+{
+    const std::string Target = GDir + "/saved-accented.html";
+    Orvane::THtmFrame Frame;
+    Frame.LoadFile(AccentedName(State.range(0)));
+    const double Cpu = ProcessCpu();
+    for (auto _ : State) {
+        State.PauseTiming();
+        ::unlink(Target.c_str());
+        // An edit, so that the text must be converted again.
+        Frame.Form()->HtmMemo->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 1, "x");
+        State.ResumeTiming();
+        if (!Frame.SaveLoss().empty()) State.SkipWithError("cannot be saved");
+        Frame.SaveFile(Target);
+    }
+    State.counters["proc_cpu_s"] = (ProcessCpu() - Cpu) / double(State.iterations());
+    ::unlink(Target.c_str());
 }
 
 // ---------------------------------------------------------------- runs
@@ -138,6 +216,13 @@ BENCHMARK(BM_LoadFile)->Apply(Sizes);
 BENCHMARK(BM_LoadBaseline)->Apply(Sizes);
 BENCHMARK(BM_SaveFile)->Apply(Sizes);
 BENCHMARK(BM_SaveBaseline)->Apply(Sizes);
+
+void Kinds(benchmark::internal::Benchmark* B)
+{
+    B->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_LoadAccented)->Apply(Kinds);
+BENCHMARK(BM_SaveAccented)->Apply(Kinds);
 
 // Keeps each run's time per iteration (the median where runs repeat), for the
 // ratio table.
@@ -243,6 +328,8 @@ int main(int argc, char** argv)
     ::mkdir(GDir.c_str(), 0755);
     MakeDocument(DocumentName(1), size_t(1) << 20);
     MakeDocument(DocumentName(50), size_t(50) << 20);
+    MakeAccented(0);
+    MakeAccented(1);
 
     QApplication App(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -260,6 +347,9 @@ int main(int argc, char** argv)
     Row("LoadFile 50 MB", "BM_LoadFile/50", "BM_LoadBaseline/50", 1.3);
     Row("SaveFile 1 MB", "BM_SaveFile/1", "BM_SaveBaseline/1", 1.3);
     Row("SaveFile 50 MB", "BM_SaveFile/50", "BM_SaveBaseline/50", 1.3);
+    // A page in windows-1252 beside the same page in UTF-8.
+    Row("Load 10 MB 1252/UTF-8", "BM_LoadAccented/1", "BM_LoadAccented/0", 2.0);
+    Row("Save 10 MB 1252/UTF-8", "BM_SaveAccented/1", "BM_SaveAccented/0", 2.0);
 
     const std::string Big = DocumentName(50);
     struct stat St;

@@ -309,6 +309,11 @@ void TMemo::CommitLoad(TLoader& Loader)
     if (Loader.FSize > 0) Q_EMIT Change(this);
 }
 
+void TMemo::SetLineBreaks(TLineBreak Break)
+{
+    SendScintilla(SCI_SETEOLMODE, Break == TLineBreak::LF ? SC_EOL_LF : SC_EOL_CRLF);
+}
+
 // ---------------------------------------------------------------- edits
 
 bool TMemo::CharacterEndsAt(long Position) const

@@ -79,6 +79,9 @@ public:
     // Shows the loaded text with the caret at its start and the view at the
     // top left, with nothing to undo. Sends Change when the text is not empty.
     void CommitLoad(TLoader& Loader);
+    // The break Enter types and a paste gets: CR LF (as every new document
+    // has it) or LF.
+    void SetLineBreaks(TLineBreak Break);
 
     // ---- editing commands, as the control's own keys give them
     bool CanUndo() const;

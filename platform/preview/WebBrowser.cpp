@@ -255,4 +255,21 @@ void TWebBrowser::SelectAll()
     if (FEngine) FEngine->SelectAll();
 }
 
+void TWebBrowser::PrintFile(const std::string& Path, QWidget* DialogParent, std::function<void(bool Printed)> Done)
+{
+    disconnect(FPrintWait);
+    QPointer<QWidget> Parent(DialogParent);
+    // The dialog comes once the page is there, outside the engine's signal.
+    FPrintWait = connect(this, &TWebBrowser::LoadFinished, this, [this, Parent, Done](bool) {
+        disconnect(FPrintWait);
+        QMetaObject::invokeMethod(
+            this,
+            [this, Parent, Done] {
+                if (FEngine) FEngine->Print(Parent, Done);
+            },
+            Qt::QueuedConnection);
+    });
+    Navigate(Path);
+}
+
 } // namespace Orvane

@@ -51,6 +51,10 @@ public:
     bool HasSelection() const;
     void Copy();
     void SelectAll();
+    // Loads the file that Path names afresh, as a turn to the page does,
+    // then offers it to print once it is rendered; Done hears whether it
+    // was printed.
+    void PrintFile(const std::string& Path, QWidget* DialogParent, std::function<void(bool Printed)> Done);
 
     // The file URL for a path: bytes that do not decode in the locale's
     // encoding stay as they are, percent-encoded.
@@ -76,6 +80,7 @@ Q_SIGNALS:
 private:
     std::unique_ptr<TWebEngineView> FEngine;
     double FZoomFactor = 1.0;
+    QMetaObject::Connection FPrintWait;
 };
 
 } // namespace Orvane

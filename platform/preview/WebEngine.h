@@ -35,6 +35,9 @@ public:
     virtual bool HasSelection() const = 0;
     virtual void Copy() = 0;
     virtual void SelectAll() = 0;
+    // The print dialog for the page as rendered (a PDF file among its
+    // printers), then the print; Done hears whether it was printed.
+    virtual void Print(QWidget* DialogParent, std::function<void(bool Printed)> Done) = 0;
 };
 
 struct TWebEngineViewHost {

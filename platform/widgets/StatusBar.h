@@ -15,6 +15,8 @@ enum TStatusPanel : int {
     HintPanel = 1,     // hints and short messages; fills what the others leave
     CaretPanel = 2,    // the caret's line and column, at the right end
 };
+// The pad's panel that shows the file's encoding and line breaks.
+constexpr int EncodingPanel = 3;
 
 class TStatusBar : public QStatusBar {
     Q_OBJECT

@@ -148,8 +148,6 @@ private Q_SLOTS:
         QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe\x80\xc3(\xe2\x82")
                                        << QByteArray("\xff\xfe\x80\xc3(\xe2\x82");
         QTest::newRow("U+00A0") << QByteArray("a\xc2\xa0 b") << QByteArray("a\xc2\xa0 b");
-        QTest::newRow("UTF-16 with BOM") << QByteArray("\xff\xfe<\0h\0\n\0", 8)
-                                         << QByteArray("\xff\xfe<\0h\0\r\n\0", 9);
         QByteArray All, AllSaved;
         for (int I = 0; I < 256; ++I) All += char(I);
         AllSaved = All;
@@ -678,7 +676,9 @@ private Q_SLOTS:
         QTemporaryDir Dir;
         const std::string Path = Dir.path().toStdString() + "/doc.htm";
         WriteBytes(Path, Text);
+        // Read as UTF-8 whatever it holds: bytes that are not stay bytes.
         Frame->LoadFile(Path);
+        Frame->ReloadWithEncoding("UTF-8");
     }
 
     // A long line is searched with an expression like any other: a group

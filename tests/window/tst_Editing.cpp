@@ -624,7 +624,9 @@ private Q_SLOTS:
         Open("<p class=\"a\">x</p>\r\n<script>var a = 1;</script>\r\n");
         QCOMPARE(Sci(S::SCI_GETLEXER), long(S::SCLEX_HTML));
         QTRY_VERIFY(Sci(S::SCI_GETSTYLEAT, 1) != 0); // the tag is coloured
-        QVERIFY(!QFile::exists(ConfigFile()));       // nothing changed, nothing written
+        // No choice changed, none written (the file opened went to the
+        // list of recent files kept there).
+        QCOMPARE(QSettings(ConfigFile(), QSettings::IniFormat).allKeys(), QStringList{"Recent/Files"});
 
         F()->ColouringAction->trigger();
         QVERIFY(!F()->ColouringAction->isChecked());
@@ -661,7 +663,7 @@ private Q_SLOTS:
         const TViewOptions Kept1 = Frame->ViewOptions();
         QVERIFY(Kept1.CloseTags && Kept1.SuggestAsYouType && Kept1.FoldElements && Kept1.TabIndents);
         QSettings Kept(ConfigFile(), QSettings::IniFormat);
-        QCOMPARE(Kept.allKeys(), (QStringList{"View/CloseTags", "View/FoldElements", "View/LineNumbers",
+        QCOMPARE(Kept.allKeys(), (QStringList{"Recent/Files", "View/CloseTags", "View/FoldElements", "View/LineNumbers",
                                               "View/PageZoom", "View/SuggestAsYouType", "View/SyntaxColouring",
                                               "View/TabIndents", "View/TextZoom", "View/WordWrap"}));
         F()->NormalSizeAction->trigger();

@@ -296,13 +296,17 @@ private Q_SLOTS:
         // Status bar: 21 high, panel 0 60 wide, panel 1 the rest, the
         // caret's panel right-aligned at the right end, a grip.
         QCOMPARE(F()->StatusBar->height(), 21);
-        QCOMPARE(F()->StatusBar->PanelCount(), 3);
+        QCOMPARE(F()->StatusBar->PanelCount(), 4);
         QCOMPARE(F()->StatusBar->Panel(ModifiedPanel)->width(), 60);
-        QVERIFY2(F()->StatusBar->Panel(HintPanel)->width() > 300,
+        // The hints fill what the others leave: it reaches the caret's panel.
+        QVERIFY2(F()->StatusBar->Panel(HintPanel)->width() > 200,
                  qPrintable(QString::number(F()->StatusBar->Panel(HintPanel)->width())));
-        QVERIFY(F()->StatusBar->Panel(CaretPanel)->x() >
-                F()->StatusBar->Panel(HintPanel)->x() + F()->StatusBar->Panel(HintPanel)->width() - 1);
+        QVERIFY(F()->StatusBar->Panel(CaretPanel)->x() - (F()->StatusBar->Panel(HintPanel)->x() + F()->StatusBar->Panel(HintPanel)->width()) <
+                12);
+        QVERIFY(F()->StatusBar->Panel(CaretPanel)->x() > F()->StatusBar->Panel(HintPanel)->x() + F()->StatusBar->Panel(HintPanel)->width() - 1);
         QVERIFY(F()->StatusBar->Panel(CaretPanel)->alignment() & Qt::AlignRight);
+        QVERIFY(F()->StatusBar->Panel(EncodingPanel)->x() > F()->StatusBar->Panel(CaretPanel)->x());
+        QVERIFY(F()->StatusBar->Panel(EncodingPanel)->alignment() & Qt::AlignRight);
         QVERIFY(F()->StatusBar->isSizeGripEnabled());
 
         // Menus: accelerators chosen per menu, shortcut texts, no images.
@@ -314,8 +318,10 @@ private Q_SLOTS:
             return R;
         };
         QCOMPARE(F()->File1->title(), QStringLiteral("&File"));
-        QCOMPARE(Items(F()->File1), (QStringList{"&New\tCtrl+N", "&Open\tCtrl+O", "&Save\tCtrl+S", "S&ave as...\t", "-",
-                                                 "&Close\tCtrl+F4", "-", "&Exit\t"}));
+        QCOMPARE(Items(F()->File1),
+                 (QStringList{"&New\tCtrl+N", "New &window\tCtrl+Shift+N", "&Open\tCtrl+O", "&Reopen\t",
+                              "Reopen wit&h encoding\t", "&Print...\tCtrl+P", "&Save\tCtrl+S", "Save with encodin&g\t",
+                              "S&ave as...\t", "-", "&Close\tCtrl+F4", "-", "&Exit\t"}));
         QCOMPARE(F()->Edit1->title(), QStringLiteral("&Edit"));
         QCOMPARE(Items(F()->Edit1),
                  (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Cut\tCtrl+X", "C&opy\tCtrl+C", "&Paste\tCtrl+V",
@@ -325,10 +331,11 @@ private Q_SLOTS:
         QCOMPARE(F()->RedoAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
         QCOMPARE(F()->View1->title(), QStringLiteral("&View"));
         QCOMPARE(Items(F()->View1),
-                 (QStringList{"&Reload\tF5", "-", "&Syntax colouring\t", "&Line numbers\t", "&Word wrap\t", "-",
-                              "&Close tags\t", "S&uggest as you type\t", "&Fold elements\t", "&Tab indents\t", "-",
-                              "&Zoom in\tCtrl++", "Z&oom out\tCtrl+-", "&Normal size\tCtrl+0", "-", "&Problems\t",
-                              "N&ext problem\tF8", "Pre&vious problem\tShift+F8"}));
+                 (QStringList{"&Reload\tF5", "-", "&Syntax colouring\t", "&Line numbers\t", "&Word wrap\t",
+                              "&Keep each file's line breaks\t", "-", "&Close tags\t", "S&uggest as you type\t",
+                              "&Fold elements\t", "&Tab indents\t", "-", "&Zoom in\tCtrl++", "Z&oom out\tCtrl+-",
+                              "&Normal size\tCtrl+0", "-", "&Problems\t", "N&ext problem\tF8",
+                              "Pre&vious problem\tShift+F8"}));
         QCOMPARE(F()->ZoomInAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+=")));
         QCOMPARE(F()->About1->title(), QStringLiteral("&Help"));
         QCOMPARE(Items(F()->About1), QStringList{"&About\t"});

@@ -73,7 +73,9 @@ private Q_SLOTS:
         QTest::qWait(0);
         QVERIFY(Frame->Problems().empty());
         QCOMPARE(Memo()->SendScintilla(S::SCI_GETMARGINWIDTHN, 1UL), 0L);
-        QVERIFY(!QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Orvane/Orvane.conf"));
+        // Nothing of the panel is written (the file, if any, holds the recent files).
+        const QSettings Kept(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Orvane/Orvane.conf", QSettings::IniFormat);
+        QVERIFY2(!Kept.contains(QStringLiteral("View/Problems")), qPrintable(Kept.allKeys().join(' ')));
     }
 
     void F8GoesFromProblemToProblem()

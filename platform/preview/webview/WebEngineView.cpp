@@ -17,6 +17,8 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMimeDatabase>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QMessageBox>
 #include <QQuickWindow>
 #include <QRandomGenerator>
@@ -44,10 +46,12 @@
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace Orvane {
 
@@ -523,6 +527,10 @@ public:
 
     ~TEngineView() override
     {
+        // A print still going on paints into its printer from the engine's
+        // own thread, which nothing here can wait for: that printer is left
+        // to the end of the process rather than freed under the painter.
+        if (FPrinting) (void)FPrinter.release();
         // The page must go before its profile.
         delete FView;
         delete FProfile;
@@ -557,6 +565,33 @@ public:
     bool HasSelection() const override { return FView->hasSelection(); }
     void Copy() override { FView->triggerPageAction(QWebEnginePage::Copy); }
     void SelectAll() override { FView->triggerPageAction(QWebEnginePage::SelectAll); }
+    void Print(QWidget* DialogParent, std::function<void(bool)> Done) override
+    {
+        // One print at a time.
+        if (FPrinting) {
+            if (Done) Done(false);
+            return;
+        }
+        // The engine's worker thread paints into the printer until after it
+        // has said it is done: the printer is kept until the next print, or
+        // until the view (which waits for that thread) has gone.
+        if (FPrinter) FPrinted.push_back(std::move(FPrinter));
+        FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        QPrintDialog Dialog(FPrinter.get(), DialogParent);
+        Dialog.setObjectName(QStringLiteral("PrintDialog"));
+        if (Dialog.exec() != QDialog::Accepted) {
+            if (Done) Done(false);
+            return;
+        }
+        FPrinting = true;
+        QObject::disconnect(FPrintDone);
+        FPrintDone = QObject::connect(FView, &QWebEngineView::printFinished, this, [this, Done](bool Printed) {
+            QObject::disconnect(FPrintDone);
+            FPrinting = false;
+            if (Done) Done(Printed);
+        });
+        FView->print(FPrinter.get());
+    }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* E) override
@@ -594,6 +629,11 @@ protected:
     }
 
 private:
+    std::unique_ptr<QPrinter> FPrinter;
+    std::vector<std::unique_ptr<QPrinter>> FPrinted; // the earlier prints'
+    bool FPrinting = false;
+    QMetaObject::Connection FPrintDone;
+
     void RendererEnded(QWebEnginePage::RenderProcessTerminationStatus Status, int Code)
     {
         QString Reason;

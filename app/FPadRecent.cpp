@@ -1,0 +1,116 @@
+// The File menu's list of the files last opened or saved, kept with the
+// View choices. Each window reads the list afresh before it changes it, so
+// that two windows writing it lose nothing of each other's.
+#include "app/FPad.h"
+
+#include "app/FPadForm.h"
+#include "files/DocFile.h"
+#include "files/Errors.h"
+#include "platform/application/Application.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStringList>
+
+namespace Orvane {
+
+namespace {
+
+constexpr int RecentCount = 10;
+const char* const RecentKey = "Recent/Files";
+
+QSettings RecentSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("Orvane"));
+}
+
+// The list as the file holds it now, another program's changes included.
+QStringList ReadRecent(QSettings& S)
+{
+    S.sync();
+    QStringList List = S.value(QLatin1String(RecentKey)).toStringList();
+    List.removeAll(QString());
+    List.removeDuplicates();
+    while (List.size() > RecentCount) List.removeLast();
+    return List;
+}
+
+// Written only when it changed; a folder that cannot be written keeps
+// nothing, and says nothing.
+void WriteRecent(QSettings& S, const QStringList& Was, const QStringList& List)
+{
+    if (List == Was) return;
+    if (List.isEmpty())
+        S.remove(QLatin1String(RecentKey));
+    else
+        S.setValue(QLatin1String(RecentKey), List);
+    S.sync();
+}
+
+void ChangeRecent(const QString& Path, bool Add)
+{
+    QSettings S = RecentSettings();
+    const QStringList Was = ReadRecent(S);
+    QStringList List = Was;
+    List.removeAll(Path);
+    if (Add) List.prepend(Path);
+    while (List.size() > RecentCount) List.removeLast();
+    WriteRecent(S, Was, List);
+}
+
+} // namespace
+
+void TFramePad::BindRecent()
+{
+    Bind(ui->Reopen1, &QMenu::aboutToShow, this, &TFramePad::Reopen1AboutToShow);
+    Bind(ui->Reopen1, &QMenu::triggered, this, &TFramePad::Reopen1Triggered);
+}
+
+void TFramePad::NoteRecent()
+{
+    if (FFileFrame->FileName().empty()) return;
+    ChangeRecent(QFile::decodeName(QByteArray::fromStdString(FFileFrame->FilePath())), true);
+}
+
+void TFramePad::Reopen1AboutToShow()
+{
+    QSettings S = RecentSettings();
+    const QStringList List = ReadRecent(S);
+    ui->Reopen1->clear();
+    for (int I = 0; I < List.size(); ++I) {
+        // 1 to 9, then 0 for the tenth; the path's own & shown as written.
+        QString Text = List[I];
+        Text.replace(u'&', QStringLiteral("&&"));
+        QAction* A = ui->Reopen1->addAction(QStringLiteral("&%1 %2").arg((I + 1) % 10).arg(Text));
+        A->setData(QStringList{List[I]});
+    }
+    ui->Reopen1->addSeparator();
+    QAction* Clear = ui->Reopen1->addAction(QStringLiteral("&Clear list"));
+    Clear->setData(QStringLiteral("clear"));
+    Clear->setEnabled(!List.isEmpty());
+}
+
+void TFramePad::Reopen1Triggered(QAction* Item)
+{
+    if (Item->data().typeId() == QMetaType::QString) {
+        QSettings S = RecentSettings();
+        WriteRecent(S, ReadRecent(S), {});
+        return;
+    }
+    const QString Path = Item->data().toStringList().value(0);
+    if (Path.isEmpty() || !QuerySave()) return;
+    const std::string Name = QFile::encodeName(Path).toStdString();
+    // A file that is gone leaves the list as Open fails on it.
+    struct TDropIfGone {
+        const QString& Path;
+        const std::string& Name;
+        ~TDropIfGone()
+        {
+            TFileStamp Now;
+            if (LookAt(Name, Now) && !Now.Present) ChangeRecent(Path, false);
+        }
+    } Drop{Path, Name};
+    OpenDocument(Name);
+}
+
+} // namespace Orvane

@@ -1,0 +1,33 @@
+// A document file into the editor: UTF-8 streamed in as it always was, any
+// other encoding read whole, found, and converted.
+#pragma once
+
+#include "files/DocFile.h"
+#include "platform/editor/Memo.h"
+
+#include <memory>
+#include <string>
+
+namespace Orvane {
+
+// How the document's file is kept.
+struct TDocFormat {
+    std::string Encoding = "UTF-8"; // the converter's name
+    bool Bytes = false;             // held as the file's bytes: UTF-8 with bytes that are not
+    bool Bom = false;               // a UTF-16 file that starts with its mark
+    bool LF = false;                // its lines end in LF
+    std::string Hint;               // what to tell of it once, if anything
+};
+
+struct TDocumentRead {
+    std::unique_ptr<TMemo::TLoader> Loader;
+    TDocFormat Format;
+};
+
+// Reads Path (messages name it as Shown) for Memo. Encoding: the one to
+// read it in, empty to find it. KeepBreaks: the text keeps the breaks most
+// of its lines have (LF or CR LF) rather than all becoming CR LF.
+TDocumentRead ReadDocument(TMemo& Memo, const std::string& Path, const std::string& Shown, TFileStamp& Seen,
+                           const std::string& Encoding, bool KeepBreaks);
+
+} // namespace Orvane

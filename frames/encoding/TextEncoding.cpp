@@ -1,0 +1,497 @@
+#include "frames/encoding/TextEncoding.h"
+
+#include "files/Utf8Check.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <uchardet/uchardet.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace Orvane {
+
+namespace {
+
+bool SameName(std::string_view A, std::string_view B)
+{
+    return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) {
+               return std::tolower(static_cast<unsigned char>(X)) == std::tolower(static_cast<unsigned char>(Y));
+           });
+}
+
+// One UTF-8 sequence at P (Count bytes left): its code point, or -1 where
+// the bytes are no whole, well-formed sequence. Length gets its bytes.
+long NextCode(const unsigned char* P, size_t Count, size_t& Length)
+{
+    TUtf8Check Check;
+    const unsigned char C = P[0];
+    Length = C < 0x80 ? 1 : C >= 0xF0 ? 4 : C >= 0xE0 ? 3 : C >= 0xC0 ? 2 : 1;
+    if (Length > Count || !Check.Feed(reinterpret_cast<const char*>(P), Length) || !Check.Finish()) {
+        Length = 1;
+        return -1;
+    }
+    if (Length == 1) return C;
+    long Code = C & (0x3F >> (Length - 1));
+    for (size_t I = 1; I < Length; ++I) Code = (Code << 6) | (P[I] & 0x3F);
+    return Code;
+}
+
+void AppendUtf8(std::string& Out, char32_t Code)
+{
+    if (Code < 0x80) {
+        Out += char(Code);
+    } else if (Code < 0x800) {
+        Out += char(0xC0 | (Code >> 6));
+        Out += char(0x80 | (Code & 0x3F));
+    } else if (Code < 0x10000) {
+        Out += char(0xE0 | (Code >> 12));
+        Out += char(0x80 | ((Code >> 6) & 0x3F));
+        Out += char(0x80 | (Code & 0x3F));
+    } else {
+        Out += char(0xF0 | (Code >> 18));
+        Out += char(0x80 | ((Code >> 12) & 0x3F));
+        Out += char(0x80 | ((Code >> 6) & 0x3F));
+        Out += char(0x80 | (Code & 0x3F));
+    }
+}
+
+// An encoding of one byte a character, as the converter maps it: each byte
+// that comes back as itself, both ways, as a table.
+struct TByteTable {
+    std::array<std::string, 256> Forward; // empty: a byte that does not come back
+    std::array<int16_t, 0x10000> Back;    // -1: no byte
+    bool AsciiSame = false;               // ASCII is itself, both ways
+};
+
+// The table of Encoding when it is an encoding of one byte a character;
+// null otherwise. Made once for each.
+const TByteTable* ByteTable(const std::string& Encoding)
+{
+    static std::map<std::string, std::unique_ptr<TByteTable>> Tables;
+    auto Found = Tables.find(Encoding);
+    if (Found != Tables.end()) return Found->second.get();
+    std::unique_ptr<TByteTable> Table;
+    QStringDecoder Whole(Encoding.c_str());
+    QByteArray All(256, '\0');
+    for (int B = 0; B < 256; ++B) All[B] = char(B);
+    const QString Decoded = Whole.decode(All);
+    if (Whole.isValid() && Decoded.size() == 256) {
+        Table = std::make_unique<TByteTable>();
+        Table->Back.fill(-1);
+        for (int B = 0; B < 256; ++B) {
+            const QChar C = Decoded.at(B);
+            if (C.isSurrogate() || C == QChar::ReplacementCharacter) continue;
+            QStringEncoder Encoder(Encoding.c_str());
+            const QByteArray Again = Encoder.encode(QString(C));
+            if (Encoder.hasError() || Again.size() != 1 || static_cast<unsigned char>(Again[0]) != B) continue;
+            AppendUtf8(Table->Forward[size_t(B)], C.unicode());
+            if (Table->Back[C.unicode()] < 0) Table->Back[C.unicode()] = int16_t(B);
+        }
+        Table->AsciiSame = true;
+        for (int B = 0; B < 0x80; ++B)
+            if (Table->Back[size_t(B)] != B || Table->Forward[size_t(B)] != std::string(1, char(B)))
+                Table->AsciiSame = false;
+    }
+    return (Tables[Encoding] = std::move(Table)).get();
+}
+
+std::string CodeName(char32_t Code)
+{
+    char Buf[16];
+    std::snprintf(Buf, sizeof Buf, "U+%04X", unsigned(Code));
+    return Buf;
+}
+
+long LineAt(std::string_view Text, size_t Offset)
+{
+    return long(std::count(Text.begin(), Text.begin() + long(Offset), '\n')) + 1;
+}
+
+TEncodeLoss LossAt(std::string_view Text, size_t Offset)
+{
+    TEncodeLoss L;
+    L.Line = LineAt(Text, Offset);
+    size_t Length = 1;
+    const long Code =
+        NextCode(reinterpret_cast<const unsigned char*>(Text.data()) + Offset, Text.size() - Offset, Length);
+    L.Character = std::string(Text.substr(Offset, Length));
+    L.Code = Code < 0 ? char32_t(static_cast<unsigned char>(Text[Offset])) : char32_t(Code);
+    if (Code < 0) L.Character.clear(); // a byte that is no character
+    return L;
+}
+
+bool IsAsciiSpace(char C)
+{
+    return C == ' ' || C == '\t' || C == '\n' || C == '\r' || C == '\f';
+}
+
+char Lower(char C)
+{
+    return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C;
+}
+
+// The charset named in a Content-Type value: "text/html; charset=x".
+std::string CharsetInContent(std::string_view Content)
+{
+    std::string L(Content);
+    std::transform(L.begin(), L.end(), L.begin(), Lower);
+    size_t At = 0;
+    while ((At = L.find("charset", At)) != std::string::npos) {
+        size_t P = At + 7;
+        while (P < L.size() && IsAsciiSpace(L[P])) ++P;
+        if (P >= L.size() || L[P] != '=') {
+            At = P;
+            continue;
+        }
+        ++P;
+        while (P < L.size() && IsAsciiSpace(L[P])) ++P;
+        if (P >= L.size()) return {};
+        if (L[P] == '"' || L[P] == '\'') {
+            const size_t End = L.find(L[P], P + 1);
+            return End == std::string::npos ? std::string() : std::string(Content.substr(P + 1, End - P - 1));
+        }
+        size_t End = P;
+        while (End < L.size() && !IsAsciiSpace(L[End]) && L[End] != ';') ++End;
+        return std::string(Content.substr(P, End - P));
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<std::string> OfferedEncodings()
+{
+    return {Encodings::Utf8, Encodings::Windows1252, "ISO-8859-1",
+            "ISO-8859-15",   Encodings::Utf16LE,     Encodings::Utf16BE};
+}
+
+std::string EncodingCaption(const std::string& Encoding)
+{
+    if (Encoding == Encodings::Utf16LE) return "UTF-16 LE";
+    if (Encoding == Encodings::Utf16BE) return "UTF-16 BE";
+    return Encoding;
+}
+
+std::string EncodingNamed(std::string_view Label)
+{
+    std::string L(Label);
+    L.erase(0, L.find_first_not_of(" \t\r\n\f"));
+    L.erase(L.find_last_not_of(" \t\r\n\f") + 1);
+    if (L.empty()) return {};
+    for (const std::string& Known : OfferedEncodings())
+        if (SameName(L, Known) || SameName(L, EncodingCaption(Known))) return Known;
+    if (SameName(L, "utf8")) return Encodings::Utf8;
+    QStringDecoder Decoder(L.c_str());
+    if (!Decoder.isValid() || !Decoder.name()) return {};
+    std::string Name = Decoder.name();
+    // Qt's own converters answer with their names, ICU's with its own.
+    for (const std::string& Known : OfferedEncodings())
+        if (SameName(Name, Known)) return Known;
+    return Name;
+}
+
+bool IsUtf16(const std::string& Encoding)
+{
+    return Encoding == Encodings::Utf16LE || Encoding == Encodings::Utf16BE;
+}
+
+std::string ByteOrderMark(std::string_view Bytes, size_t* Length)
+{
+    auto Starts = [&](std::string_view Mark) { return Bytes.substr(0, Mark.size()) == Mark; };
+    std::string Found;
+    size_t N = 0;
+    if (Starts("\xEF\xBB\xBF")) {
+        Found = Encodings::Utf8;
+        N = 3;
+    } else if (Starts("\xFF\xFE")) {
+        Found = Encodings::Utf16LE;
+        N = 2;
+    } else if (Starts("\xFE\xFF")) {
+        Found = Encodings::Utf16BE;
+        N = 2;
+    }
+    if (Length) *Length = N;
+    return Found;
+}
+
+std::string Utf16Pattern(std::string_view Head)
+{
+    // The first characters in pairs: a NUL and a printable ASCII byte, the
+    // NUL first (BE) or second (LE): the first two, and half of them at least.
+    const size_t Pairs = std::min<size_t>(Head.size() / 2, 16);
+    if (Pairs < 2) return {};
+    size_t LE = 0, BE = 0, FirstLE = 0, FirstBE = 0;
+    for (size_t I = 0; I < Pairs; ++I) {
+        const char A = Head[2 * I], B = Head[2 * I + 1];
+        auto Ascii = [](char C) { return (C >= 0x20 && C < 0x7F) || IsAsciiSpace(C); };
+        if (B == '\0' && Ascii(A)) LE += 1, FirstLE += I < 2;
+        if (A == '\0' && Ascii(B)) BE += 1, FirstBE += I < 2;
+    }
+    if (FirstLE == 2 && 2 * LE >= Pairs) return Encodings::Utf16LE;
+    if (FirstBE == 2 && 2 * BE >= Pairs) return Encodings::Utf16BE;
+    return {};
+}
+
+std::string DeclaredCharset(std::string_view Bytes)
+{
+    const std::string_view Head = Bytes.substr(0, 1024);
+    std::string L(Head);
+    std::transform(L.begin(), L.end(), L.begin(), Lower);
+    size_t P = 0;
+    while (P < L.size()) {
+        const size_t Open = L.find('<', P);
+        if (Open == std::string::npos) break;
+        if (L.compare(Open, 4, "<!--") == 0) {
+            const size_t End = L.find("-->", Open + 4);
+            if (End == std::string::npos) break;
+            P = End + 3;
+            continue;
+        }
+        P = Open + 1;
+        if (L.compare(Open, 5, "<meta") != 0 || Open + 5 >= L.size() ||
+            !(IsAsciiSpace(L[Open + 5]) || L[Open + 5] == '/'))
+            continue;
+        // The tag's attributes, names in lower case, values as written.
+        std::map<std::string, std::string> Attributes;
+        size_t Q = Open + 5;
+        for (;;) {
+            while (Q < L.size() && (IsAsciiSpace(L[Q]) || L[Q] == '/')) ++Q;
+            if (Q >= L.size() || L[Q] == '>') break;
+            size_t NameEnd = Q;
+            while (NameEnd < L.size() && !IsAsciiSpace(L[NameEnd]) && L[NameEnd] != '=' && L[NameEnd] != '>' &&
+                   L[NameEnd] != '/')
+                ++NameEnd;
+            const std::string Name = L.substr(Q, NameEnd - Q);
+            Q = NameEnd;
+            while (Q < L.size() && IsAsciiSpace(L[Q])) ++Q;
+            std::string Value;
+            if (Q < L.size() && L[Q] == '=') {
+                ++Q;
+                while (Q < L.size() && IsAsciiSpace(L[Q])) ++Q;
+                if (Q < L.size() && (L[Q] == '"' || L[Q] == '\'')) {
+                    const size_t End = L.find(L[Q], Q + 1);
+                    if (End == std::string::npos) return {};
+                    Value = std::string(Head.substr(Q + 1, End - Q - 1));
+                    Q = End + 1;
+                } else {
+                    size_t End = Q;
+                    while (End < L.size() && !IsAsciiSpace(L[End]) && L[End] != '>') ++End;
+                    Value = std::string(Head.substr(Q, End - Q));
+                    Q = End;
+                }
+            }
+            if (!Name.empty()) Attributes.emplace(Name, Value);
+            if (Name.empty()) ++Q;
+        }
+        P = Q;
+        auto Charset = Attributes.find("charset");
+        if (Charset != Attributes.end() && !Charset->second.empty()) return Charset->second;
+        auto Equiv = Attributes.find("http-equiv"), Content = Attributes.find("content");
+        if (Equiv != Attributes.end() && SameName(Equiv->second, "content-type") && Content != Attributes.end()) {
+            std::string Named = CharsetInContent(Content->second);
+            if (!Named.empty()) return Named;
+        }
+    }
+    return {};
+}
+
+std::string DetectedEncoding(std::string_view Bytes)
+{
+    // A quarter of a megabyte tells as much as the whole file would.
+    const std::string_view Sample = Bytes.substr(0, 256 * 1024);
+    uchardet_t Detector = uchardet_new();
+    if (!Detector) return {};
+    std::string Found;
+    if (uchardet_handle_data(Detector, Sample.data(), Sample.size()) == 0) {
+        uchardet_data_end(Detector);
+        const char* Name = uchardet_get_charset(Detector);
+        if (Name && *Name && !SameName(Name, "ASCII")) Found = EncodingNamed(Name);
+    }
+    uchardet_delete(Detector);
+    return Found;
+}
+
+bool HoldsControls(std::string_view Bytes)
+{
+    for (const char Ch : Bytes) {
+        const auto C = static_cast<unsigned char>(Ch);
+        if (C < 0x20 && C != '\t' && C != '\n' && C != '\v' && C != '\f' && C != '\r' && C != 0x1B) return true;
+    }
+    return false;
+}
+
+bool DecodeText(std::string_view Bytes, const std::string& Encoding, std::string& Text, bool& Bom, std::string& Why)
+{
+    Text.clear();
+    Bom = false;
+    const std::string Caption = EncodingCaption(Encoding);
+    if (IsUtf16(Encoding)) {
+        size_t Mark = 0;
+        if (ByteOrderMark(Bytes, &Mark) == Encoding) {
+            Bom = true;
+            Bytes.remove_prefix(Mark);
+        }
+        QStringDecoder Decoder(Encoding == Encodings::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                               QStringConverter::Flag::ConvertInitialBom);
+        const QString S = Decoder.decode(QByteArrayView(Bytes.data(), qsizetype(Bytes.size())));
+        if (Decoder.hasError() || Bytes.size() % 2 != 0) {
+            Why = "the file is not well-formed " + Caption;
+            return false;
+        }
+        const QByteArray U = S.toUtf8();
+        Text.assign(U.constData(), size_t(U.size()));
+        return true;
+    }
+    if (const TByteTable* Table = ByteTable(Encoding)) {
+        Text.resize(Bytes.size() * 3);
+        char* O = Text.data();
+        const auto* In = reinterpret_cast<const unsigned char*>(Bytes.data());
+        for (size_t I = 0, N = Bytes.size(); I < N; ++I) {
+            const unsigned char B = In[I];
+            const std::string& U = Table->Forward[B];
+            if (U.size() == 1) {
+                *O++ = U[0];
+                continue;
+            }
+            if (U.empty()) {
+                Text.clear();
+                Why = "the byte " + CodeName(B).replace(0, 2, "0x") + " would not come back as itself from " + Caption;
+                return false;
+            }
+            std::memcpy(O, U.data(), U.size());
+            O += U.size();
+        }
+        Text.resize(size_t(O - Text.data()));
+        return true;
+    }
+    QStringDecoder Decoder(Encoding.c_str(), QStringConverter::Flag::ConvertInitialBom);
+    if (!Decoder.isValid()) {
+        Why = "no converter reads " + Caption;
+        return false;
+    }
+    const QByteArrayView In(Bytes.data(), qsizetype(Bytes.size()));
+    const QString S = Decoder.decode(In);
+    QStringEncoder Encoder(Encoding.c_str());
+    const QByteArray Again = Encoder.encode(S);
+    if (Decoder.hasError() || Encoder.hasError() || QByteArrayView(Again) != In) {
+        Why = "read as " + Caption + " and written back, the file would not keep its bytes";
+        return false;
+    }
+    const QByteArray U = S.toUtf8();
+    Text.assign(U.constData(), size_t(U.size()));
+    return true;
+}
+
+std::string TEncodeLoss::Describe() const
+{
+    if (Character.empty())
+        return "line " + std::to_string(Line) + " holds the byte " + CodeName(Code).replace(0, 2, "0x");
+    return "line " + std::to_string(Line) + " holds \"" + Character + "\" (" + CodeName(Code) + ")";
+}
+
+bool EncodeText(std::string_view Text, const std::string& Encoding, bool Bom, std::string& Out, TEncodeLoss& Loss)
+{
+    Out.clear();
+    const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
+    if (const TByteTable* Table = IsUtf16(Encoding) ? nullptr : ByteTable(Encoding)) {
+        Out.resize(Text.size());
+        char* O = Out.data();
+        const size_t N = Text.size();
+        for (size_t I = 0; I < N;) {
+            // A run of ASCII, which these encodings hold as it is, copied
+            // whole; found eight bytes at a look.
+            if (Table->AsciiSame) {
+                size_t J = I;
+                while (J + 8 <= N) {
+                    uint64_t W;
+                    std::memcpy(&W, P + J, 8);
+                    if (W & 0x8080808080808080u) break;
+                    J += 8;
+                }
+                while (J < N && P[J] < 0x80) ++J;
+                std::memcpy(O, P + I, J - I);
+                O += J - I;
+                I = J;
+                if (I == N) break;
+            }
+            const unsigned char C = P[I];
+            long Code = -1;
+            size_t Length = 1;
+            if (C < 0x80) {
+                Code = C;
+            } else if (C >= 0xC2 && C <= 0xDF && I + 1 < N && (P[I + 1] & 0xC0) == 0x80) {
+                Code = long(C & 0x1F) << 6 | (P[I + 1] & 0x3F);
+                Length = 2;
+            } else {
+                Code = NextCode(P + I, N - I, Length);
+            }
+            if (Code < 0 || Code > 0xFFFF || Table->Back[size_t(Code)] < 0) {
+                Loss = LossAt(Text, I);
+                Out.clear();
+                return false;
+            }
+            *O++ = char(Table->Back[size_t(Code)]);
+            I += Length;
+        }
+        Out.resize(size_t(O - Out.data()));
+        return true;
+    }
+    // A converter of its own: the text must be whole UTF-8 to begin with.
+    TUtf8Check Check;
+    if (!Check.Feed(Text.data(), Text.size()) || !Check.Finish()) {
+        for (size_t I = 0, Length = 1; I < Text.size(); I += Length)
+            if (NextCode(P + I, Text.size() - I, Length) < 0) {
+                Loss = LossAt(Text, I);
+                return false;
+            }
+    }
+    const QString S = QString::fromUtf8(Text.data(), qsizetype(Text.size()));
+    QStringEncoder Encoder =
+        IsUtf16(Encoding)
+            ? QStringEncoder(Encoding == Encodings::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE)
+            : QStringEncoder(Encoding.c_str());
+    if (!Encoder.isValid()) {
+        Loss = TEncodeLoss();
+        Loss.Line = 1;
+        return false;
+    }
+    const QByteArray Bytes = Encoder.encode(S);
+    // A character the converter writes as another one (a fallback) does not
+    // come back as itself: read back and compared, character by character
+    // where they part.
+    QStringDecoder Decoder =
+        IsUtf16(Encoding)
+            ? QStringDecoder(Encoding == Encodings::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                             QStringConverter::Flag::ConvertInitialBom)
+            : QStringDecoder(Encoding.c_str(), QStringConverter::Flag::ConvertInitialBom);
+    const QString Back = Decoder.decode(Bytes);
+    if (Encoder.hasError() || Back != S) {
+        // The first character that does not come back through the converter
+        // by itself.
+        for (size_t I = 0, Length = 1; I < Text.size(); I += Length) {
+            const long Code = NextCode(P + I, Text.size() - I, Length);
+            if (Code < 0x80) continue;
+            const QString One = QString::fromUtf8(Text.data() + I, qsizetype(Length));
+            QStringEncoder E1(Encoding.c_str());
+            QStringDecoder D1(Encoding.c_str(), QStringConverter::Flag::ConvertInitialBom);
+            const QByteArray B1 = E1.encode(One);
+            if (E1.hasError() || D1.decode(B1) != One) {
+                Loss = LossAt(Text, I);
+                return false;
+            }
+        }
+        Loss = LossAt(Text, 0);
+        return false;
+    }
+    if (Bom) Out = Encoding == Encodings::Utf16LE ? "\xFF\xFE" : "\xFE\xFF";
+    Out.append(Bytes.constData(), size_t(Bytes.size()));
+    return true;
+}
+
+} // namespace Orvane

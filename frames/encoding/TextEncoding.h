@@ -1,0 +1,62 @@
+// The encodings a page comes in: found from its bytes, converted to the
+// editor's UTF-8 and back, so that a file saved unchanged keeps its bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Orvane {
+
+// The names are the converters' own ("windows-1252", "UTF-16LE", ...).
+namespace Encodings {
+inline const std::string Utf8 = "UTF-8";
+inline const std::string Utf16LE = "UTF-16LE";
+inline const std::string Utf16BE = "UTF-16BE";
+inline const std::string Windows1252 = "windows-1252";
+} // namespace Encodings
+
+// The encodings offered for reopening and saving, in the menus' order.
+std::vector<std::string> OfferedEncodings();
+// As the status bar shows it: "UTF-16 LE" for UTF-16LE, else the name.
+std::string EncodingCaption(const std::string& Encoding);
+// The converters' name for Label ("latin1" gives "ISO-8859-1"); empty when
+// no converter knows it.
+std::string EncodingNamed(std::string_view Label);
+bool IsUtf16(const std::string& Encoding);
+
+// The byte-order mark at the start of Bytes: UTF-8, UTF-16LE, UTF-16BE or
+// empty; Length gets its size.
+std::string ByteOrderMark(std::string_view Bytes, size_t* Length = nullptr);
+// UTF-16 without a mark, as an HTML page in it starts: a NUL beside each of
+// the first ASCII characters.
+std::string Utf16Pattern(std::string_view Head);
+// The charset a page declares in its first 1024 bytes, by <meta charset>
+// or <meta http-equiv="Content-Type" content="...; charset=...">, as
+// written; empty when it declares none.
+std::string DeclaredCharset(std::string_view Bytes);
+// The detector's guess, among the converters' names; empty when it has none.
+std::string DetectedEncoding(std::string_view Bytes);
+// Control characters that no text in a legacy encoding holds (NUL and the
+// like): such a file is shown as bytes.
+bool HoldsControls(std::string_view Bytes);
+
+// Bytes in Encoding as UTF-8, with their line breaks as they were. False,
+// with Why, where encoding the text again would not give Bytes back. A
+// UTF-16 mark is taken off (Bom says it was there).
+bool DecodeText(std::string_view Bytes, const std::string& Encoding, std::string& Text, bool& Bom, std::string& Why);
+
+// What keeps a text from being saved in an encoding: its first character
+// that the encoding does not hold.
+struct TEncodeLoss {
+    long Line = 0;         // 1-based
+    std::string Character; // as UTF-8
+    char32_t Code = 0;
+    // As the question puts it: line 3 holds "€" (U+20AC).
+    std::string Describe() const;
+};
+// Text (UTF-8) in Encoding, a UTF-16 mark first when Bom. False, with Loss,
+// where a character cannot be held.
+bool EncodeText(std::string_view Text, const std::string& Encoding, bool Bom, std::string& Out, TEncodeLoss& Loss);
+
+} // namespace Orvane

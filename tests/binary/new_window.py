@@ -1,0 +1,113 @@
+#!/usr/bin/python3
+"""File > New window (Ctrl+Shift+N) starts another process of the program,
+from the same folder, with a window and a new document of its own; Exit
+(Ctrl+Q) in the first window ends only the first.
+
+    new_window.py ORVANE_BINARY
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from with_xvfb import Xvfb, XvfbError  # noqa: E402
+
+ORVANE = os.path.realpath(sys.argv[1])
+TITLE = "Orvane"
+
+
+def wait_for(what, timeout=20.0, step=0.05):
+    end = time.time() + timeout
+    while time.time() < end:
+        got = what()
+        if got:
+            return got
+        time.sleep(step)
+    return None
+
+
+def ours(folder):
+    """The processes of the program whose current folder is Folder."""
+    found = set()
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit():
+            continue
+        try:
+            if os.path.realpath("/proc/%s/exe" % pid) == ORVANE and os.path.realpath(
+                    "/proc/%s/cwd" % pid) == folder:
+                found.add(int(pid))
+        except OSError:
+            pass
+    return found
+
+
+def main():
+    for tool in ("Xvfb", "xdotool"):
+        if shutil.which(tool) is None:
+            print("SKIP: %s is not installed" % tool)
+            return 0
+    try:
+        server = Xvfb().start()
+    except XvfbError as e:
+        print("SKIP: %s" % e)
+        return 0
+    folder = os.path.realpath(tempfile.mkdtemp())
+    started = []
+    try:
+        env = dict(os.environ, DISPLAY=server.name, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=folder + "/config")
+        env.pop("WAYLAND_DISPLAY", None)
+
+        def xdo(*args):
+            return subprocess.run(["xdotool"] + list(args), env=env, stdout=subprocess.PIPE,
+                                  stderr=subprocess.DEVNULL, timeout=20).stdout.decode("utf-8", "replace")
+
+        def window_of(pid):
+            for wid in xdo("search", "--onlyvisible", "--pid", str(pid), ".*").split():
+                if xdo("getwindowname", wid).strip().endswith(" - " + TITLE):
+                    return wid
+            return None
+
+        first = subprocess.Popen([ORVANE], cwd=folder, env=env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        started.append(first.pid)
+        main_window = wait_for(lambda: window_of(first.pid))
+        assert main_window, "the first window did not show"
+        xdo("windowfocus", "--sync", main_window)
+        xdo("key", "--clearmodifiers", "ctrl+shift+n")
+        others = wait_for(lambda: ours(folder) - {first.pid})
+        assert others and len(others) == 1, "no second process of the program: %r" % (others,)
+        second = others.pop()
+        started.append(second)
+        second_window = wait_for(lambda: window_of(second))
+        assert second_window, "the second process shows no window"
+        name = xdo("getwindowname", second_window).strip()
+        assert name == os.path.join(folder, "noname.htm") + " - " + TITLE, name
+
+        # Exit in the first window ends the first process only.
+        xdo("windowfocus", "--sync", main_window)
+        xdo("key", "--clearmodifiers", "ctrl+q")
+        assert first.wait(20) == 0, "the first program did not end as told"
+        try:
+            state = open("/proc/%d/stat" % second).read().rsplit(")", 1)[1].split()[0]
+        except OSError:
+            state = "gone"
+        assert state not in ("gone", "Z", "X"), "the second program ended with the first (%s)" % state
+        # Looked for again: xdotool may miss a window while another one goes.
+        assert wait_for(lambda: window_of(second), 5), "the second window is gone"
+        print("new window: a process of its own (%d beside %d)" % (second, first.pid))
+        return 0
+    finally:
+        for pid in started:
+            try:
+                os.kill(pid, 9)
+            except OSError:
+                pass
+        server.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

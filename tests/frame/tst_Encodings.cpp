@@ -1,0 +1,250 @@
+// Files in other encodings than UTF-8 through the HTML frame: found, shown
+// as text, saved back byte for byte; their line breaks kept when asked.
+#include "files/Errors.h"
+#include "frames/HtmFrame.h"
+#include "frames/encoding/TextEncoding.h"
+#include "platform/editor/Memo.h"
+#include "support/TestSupport.h"
+#include "ui_HtmFrame.h"
+
+#include <QStringEncoder>
+#include <QtTest>
+
+using namespace Orvane;
+using namespace TestSupport;
+
+namespace {
+
+QByteArray Utf16(const QString& Text, bool LE, bool Bom)
+{
+    QStringEncoder E(LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    QByteArray B = E.encode(Text);
+    if (Bom) B.prepend(LE ? "\xff\xfe" : "\xfe\xff");
+    return B;
+}
+
+QByteArray Declared(const char* Charset, const QByteArray& Body)
+{
+    return QByteArray("<html><head><meta charset=\"") + Charset + "\"></head>\r\n<body>" + Body + "</body>\r\n";
+}
+
+// Every byte that is text in a single-byte encoding, on lines of 16.
+QByteArray HighBytes(int From)
+{
+    QByteArray B;
+    for (int I = From; I < 256; ++I) {
+        B += char(I);
+        if (I % 16 == 15) B += "\r\n";
+    }
+    return B;
+}
+
+} // namespace
+
+class TestEncodings : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<THtmFrame> Frame;
+    TDir D;
+    TMemo* Memo() { return Frame->Form()->HtmMemo; }
+    std::string Load(const QByteArray& Bytes)
+    {
+        WriteBytes(D.Path("in.htm"), Bytes.toStdString());
+        Frame->LoadFile(D.Path("in.htm"));
+        return Frame->EncodingCaption();
+    }
+    QByteArray Saved()
+    {
+        Frame->SaveFile(D.Path("out.htm"));
+        return QByteArray::fromStdString(ReadBytes(D.Path("out.htm")));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        Frame.reset(new THtmFrame);
+        Frame->show();
+    }
+    void cleanup() { Frame.reset(); }
+
+    // Characters whose two bytes in UTF-16 are a CR and an LF: the breaks
+    // are the text's, never those bytes; an edit undone and saved gives the
+    // file back.
+    void utf16BreaksAreInTheText_data()
+    {
+        QTest::addColumn<bool>("LE");
+        QTest::addColumn<bool>("Bom");
+        QTest::newRow("LE") << true << true;
+        QTest::newRow("BE") << false << true;
+        QTest::newRow("LE without mark") << true << false;
+        QTest::newRow("BE without mark") << false << false;
+    }
+    void utf16BreaksAreInTheText()
+    {
+        QFETCH(bool, LE);
+        QFETCH(bool, Bom);
+        const QString Text = QStringLiteral("<p>\u0d0a\u0a0d\r\n\u0a0d</p>\r\n");
+        const QByteArray File = Utf16(Text, LE, Bom);
+        QCOMPARE(Load(File), std::string(LE ? "UTF-16 LE" : "UTF-16 BE"));
+        QCOMPARE(QString::fromStdString(Memo()->Text()), Text);
+        QCOMPARE(Memo()->LineCount(), 3);
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_X);
+        QTest::keyClick(Memo(), Qt::Key_Backspace);
+        QVERIFY(Frame->Modified());
+        QCOMPARE(Saved(), File);
+    }
+
+    // Loaded and saved unchanged, a file keeps its bytes; the text shown is
+    // the characters.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("File");
+        QTest::addColumn<QString>("Caption");
+        QTest::addColumn<QString>("Shown"); // a part of the text as shown
+        QTest::newRow("windows-1252, every byte")
+            << Declared("windows-1252", HighBytes(0x20)) << "windows-1252" << QStringLiteral("\u20ac\u0081\u201a");
+        QTest::newRow("ISO-8859-1") << Declared("iso-8859-1", HighBytes(0xa0)) << "ISO-8859-1"
+                                    << QStringLiteral("\u00a4\u00a5");
+        QTest::newRow("ISO-8859-15") << Declared("ISO-8859-15", HighBytes(0xa0)) << "ISO-8859-15"
+                                     << QStringLiteral("\u20ac\u00a5");
+        QTest::newRow("Shift_JIS") << Declared("Shift_JIS", "\x93\xfa\x96\x7b\x8c\xea \x82\xa0\r\n\x83\x5c")
+                                   << "Shift_JIS" << QStringLiteral("\u65e5\u672c\u8a9e \u3042\r\n\u30bd");
+        QTest::newRow("GB18030") << Declared("gb18030", "\xd6\xd0\xce\xc4 \x81\x30\x81\x30 \x95\x32\x82\x36")
+                                 << "GB18030" << QStringLiteral("\u4e2d\u6587 \u0080 \U00020000");
+        const QString Page = QStringLiteral("<p>caf\u00e9 \u20ac \U0001F600</p>\r\n");
+        QTest::newRow("UTF-16 LE") << Utf16(Page, true, true) << "UTF-16 LE" << Page;
+        QTest::newRow("UTF-16 BE") << Utf16(Page, false, true) << "UTF-16 BE" << Page;
+        QTest::newRow("UTF-16 LE without mark") << Utf16(Page, true, false) << "UTF-16 LE" << Page;
+        QTest::newRow("UTF-16 BE without mark") << Utf16(Page, false, false) << "UTF-16 BE" << Page;
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xef\xbb\xbf<p>\xc3\xa9</p>\r\n") << "UTF-8"
+                                         << QStringLiteral("<p>\u00e9");
+    }
+    void roundTrip()
+    {
+        QFETCH(QByteArray, File);
+        QFETCH(QString, Caption);
+        QFETCH(QString, Shown);
+        QCOMPARE(QString::fromStdString(Load(File)), Caption);
+        QVERIFY2(QString::fromStdString(Memo()->Text()).contains(Shown), Memo()->Text().c_str());
+        QCOMPARE(Frame->SaveLoss(), std::string());
+        QCOMPARE(Saved(), File);
+    }
+
+    // A mark, then valid UTF-8, then the page's declaration, then the
+    // detector; bytes that no encoding would give back are shown as bytes.
+    void detectionOrder_data()
+    {
+        QTest::addColumn<QByteArray>("File");
+        QTest::addColumn<QString>("Caption");
+        const QString Declaring = QStringLiteral("<meta charset=\"windows-1252\"><p>\u00e9</p>");
+        QTest::newRow("mark beats declaration") << Utf16(Declaring, true, true) << "UTF-16 LE";
+        QTest::newRow("UTF-8 beats declaration") << Declared("windows-1252", "caf\xc3\xa9") << "UTF-8";
+        QTest::newRow("declaration beats detector") << Declared("ISO-8859-15", "caf\xe9 \xa4") << "ISO-8859-15";
+        QTest::newRow("http-equiv") << QByteArray("<META HTTP-EQUIV='Content-Type' CONTENT='text/html; "
+                                                  "charset=ISO-8859-1'>\r\n<p>caf\xe9</p>")
+                                    << "ISO-8859-1";
+        QTest::newRow("declaration in a comment") << QByteArray("<!-- <meta charset=\"Shift_JIS\"> -->"
+                                                                "<meta charset=\"iso-8859-15\">caf\xe9")
+                                                  << "ISO-8859-15";
+        const QByteArray Russian = "\xcf\xf0\xe8\xe2\xe5\xf2, \xec\xe8\xf0! \xdd\xf2\xee \xf1\xf2\xf0\xe0\xed\xe8"
+                                   "\xf6\xe0 \xed\xe0 \xf0\xf3\xf1\xf1\xea\xee\xec \xff\xe7\xfb\xea\xe5. ";
+        QTest::newRow("detector") << QByteArray("<p>") + Russian.repeated(30) + "</p>"
+                                  << "windows-1251";
+        QTest::newRow("declaration past 1024 bytes")
+            << QByteArray("<p>") + Russian.repeated(30) + "</p><meta charset=\"ISO-8859-15\">"
+            << "windows-1251";
+        QTest::newRow("UTF-8 declared, bytes are not") << Declared("utf-8", "caf\xe9") << "UTF-8*";
+        QTest::newRow("control characters") << QByteArray("caf\xe9\x01\x02") << "UTF-8*";
+        QTest::newRow("odd UTF-16") << QByteArray("\xff\xfe<\0p\0>", 7) << "UTF-8*";
+    }
+    void detectionOrder()
+    {
+        QFETCH(QByteArray, File);
+        QFETCH(QString, Caption);
+        QCOMPARE(QString::fromStdString(Load(File)), Caption);
+        // Whatever it was found to be, the file comes back as it was.
+        QCOMPARE(Saved(), File);
+    }
+
+    // A character the encoding cannot hold: the save refuses it and says
+    // which; in UTF-8 it goes, and the page's declaration is told of.
+    void characterTheEncodingLacks()
+    {
+        Load(Declared("windows-1252", "caf\xe9"));
+        Memo()->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 5, "\r\n\xe4\xb8\xad");
+        QCOMPARE(Frame->SaveLoss(), std::string("line 4 holds \"\xe4\xb8\xad\" (U+4E2D)"));
+        const auto [Kind, Message] = Raised([&] { Frame->SaveFile(D.Path("lost.htm")); });
+        QCOMPARE(Kind, std::string("EConvertError"));
+        QVERIFY(!Exists(D.Path("lost.htm")));
+        QVERIFY(Frame->Modified());
+        Frame->TakeFormatHint();
+        Frame->SetSaveEncoding(Encodings::Utf8);
+        QCOMPARE(Frame->SaveLoss(), std::string());
+        QCOMPARE(Saved(), Declared("windows-1252", "caf\xc3\xa9") + "\r\n\xe4\xb8\xad");
+        QCOMPARE(Frame->EncodingCaption(), std::string("UTF-8"));
+        QCOMPARE(Frame->TakeFormatHint(), std::string("Saved as UTF-8: the page still declares charset=windows-1252"));
+    }
+
+    void reopenAndSaveWithEncoding()
+    {
+        const QByteArray File = "<p>\xa4\xe9</p>\r\n";
+        Load(File);
+        Frame->ReloadWithEncoding("ISO-8859-15");
+        QCOMPARE(Frame->EncodingCaption(), std::string("ISO-8859-15"));
+        QCOMPARE(QString::fromStdString(Memo()->Text()), QStringLiteral("<p>\u20ac\u00e9</p>\r\n"));
+        QVERIFY(!Frame->Modified());
+        Frame->ReloadWithEncoding(Encodings::Utf8);
+        QCOMPARE(Frame->EncodingCaption(), std::string("UTF-8*"));
+        QCOMPARE(QByteArray::fromStdString(Memo()->Text()), File);
+        Frame->ReloadWithEncoding("ISO-8859-15");
+        Frame->SetSaveEncoding(Encodings::Utf16BE);
+        QCOMPARE(Saved(), Utf16(QStringLiteral("<p>\u20ac\u00e9</p>\r\n"), false, true));
+        QCOMPARE(Frame->EncodingCaption(), std::string("UTF-16 BE"));
+        // The next load finds the encoding again.
+        Frame->LoadFile(D.Path("in.htm"));
+        QVERIFY(Frame->EncodingCaption() != "ISO-8859-15");
+        QVERIFY(Frame->Encodings().size() >= 6);
+    }
+
+    void lineBreaks_data()
+    {
+        QTest::addColumn<bool>("Keep");
+        QTest::addColumn<QByteArray>("File");
+        QTest::addColumn<QByteArray>("Saved"); // after an Enter typed at the end
+        QTest::addColumn<QString>("Caption");
+        QTest::addColumn<bool>("Hint");
+        QTest::newRow("LF, not kept") << false << QByteArray("a\nb") << QByteArray("a\r\nb\r\n") << "CR LF" << false;
+        QTest::newRow("LF kept") << true << QByteArray("a\nb") << QByteArray("a\nb\n") << "LF" << false;
+        QTest::newRow("CR LF kept") << true << QByteArray("a\r\nb") << QByteArray("a\r\nb\r\n") << "CR LF" << false;
+        QTest::newRow("mixed, mostly LF")
+            << true << QByteArray("a\r\nb\nc\nd") << QByteArray("a\nb\nc\nd\n") << "LF" << true;
+        QTest::newRow("mixed, mostly CR LF")
+            << true << QByteArray("a\nb\r\nc\r\nd") << QByteArray("a\r\nb\r\nc\r\nd\r\n") << "CR LF" << true;
+        QTest::newRow("windows-1252 LF kept") << true << Declared("windows-1252", "\xe9").replace("\r\n", "\n")
+                                              << Declared("windows-1252", "\xe9").replace("\r\n", "\n") + "\n"
+                                              << "LF" << false;
+        QTest::newRow("UTF-16 LF kept") << true << Utf16(QStringLiteral("a\nb"), true, true)
+                                        << Utf16(QStringLiteral("a\nb\n"), true, true) << "LF" << false;
+    }
+    void lineBreaks()
+    {
+        QFETCH(bool, Keep);
+        QFETCH(QByteArray, File);
+        QFETCH(QByteArray, Saved);
+        QFETCH(QString, Caption);
+        QFETCH(bool, Hint);
+        Frame->SetKeepLineBreaks(Keep);
+        Load(File);
+        QCOMPARE(QString::fromStdString(Frame->LineBreakCaption()), Caption);
+        QCOMPARE(!Frame->TakeFormatHint().empty(), Hint);
+        QCOMPARE(Frame->TakeFormatHint(), std::string()); // told once
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(Memo(), Qt::Key_Return);
+        QCOMPARE(this->Saved(), Saved);
+    }
+};
+
+QTEST_MAIN(TestEncodings)
+#include "tst_Encodings.moc"

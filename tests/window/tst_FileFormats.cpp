@@ -1,0 +1,296 @@
+// The window's side of a file's encoding and line breaks: the status panel,
+// the question before a character is lost, the encoding submenus, the
+// line-break choice; the list of recent files, and the desktop's second
+// shortcuts.
+#include "app/FPad.h"
+#include "app/FPadForm.h"
+#include "frames/HtmFrame.h"
+#include "platform/editor/Memo.h"
+#include "platform/widgets/StatusBar.h"
+#include "support/TestSupport.h"
+#include "support/WindowTestMain.h"
+#include "ui_HtmFrame.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Orvane;
+using namespace TestSupport;
+
+class TestFileFormats : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TDir> Dir;
+    std::unique_ptr<TFramePad> Pad;
+    THtmFrame* Frame = nullptr;
+    TFramePadForm* F() { return Pad->Form(); }
+    TMemo* Memo() { return Frame->Form()->HtmMemo; }
+    QString Panel(int I) { return F()->StatusBar->PanelText(I); }
+
+    std::string Open(const std::string& Bytes)
+    {
+        const std::string Path = Dir->Path("page.htm");
+        WriteBytes(Path, Bytes);
+        Pad->OpenDocument(Path);
+        return Path;
+    }
+    // Answers the next Yes/No box with the button named Button; Seen gets
+    // its text and whether No was its default.
+    struct TAsked {
+        bool Seen = false, NoDefault = false;
+        QString Text;
+    };
+    std::shared_ptr<TAsked> Answer(const char* Button)
+    {
+        auto Asked = std::make_shared<TAsked>();
+        WhenModal([=](QWidget* W) {
+            auto* Box = qobject_cast<QMessageBox*>(W);
+            if (!Box) return static_cast<QDialog*>(W)->reject();
+            Asked->Seen = true;
+            Asked->Text = Box->text();
+            Asked->NoDefault = Box->defaultButton() && Box->defaultButton()->objectName() == "No";
+            if (auto* B = Box->findChild<QPushButton*>(QLatin1String(Button))) B->click();
+        });
+        return Asked;
+    }
+    QAction* Item(QMenu* Menu, const QString& Text)
+    {
+        Q_EMIT Menu->aboutToShow();
+        for (QAction* A : Menu->actions())
+            if (A->text() == Text) return A;
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        Dir = std::make_unique<TDir>();
+        Pad = std::make_unique<TFramePad>();
+        Frame = new THtmFrame(Pad.get());
+        Pad->AttachFrame(Frame, {});
+        Pad->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
+    }
+    void cleanup()
+    {
+        CancelPendingAnswers();
+        Pad.reset();
+        Dir.reset();
+    }
+
+    void panelShowsEncodingAndBreaks()
+    {
+        QLabel* P = F()->StatusBar->Panel(EncodingPanel);
+        QVERIFY(P->alignment() & Qt::AlignRight);
+        QVERIFY(!P->accessibleName().isEmpty());
+        QCOMPARE(Panel(EncodingPanel), QStringLiteral("UTF-8, CR LF")); // the new document
+        Open("<meta charset=\"windows-1252\">caf\xe9\r\n");
+        QCOMPARE(Panel(EncodingPanel), QStringLiteral("windows-1252, CR LF"));
+        Open("caf\xe9\x01");
+        QCOMPARE(Panel(EncodingPanel), QStringLiteral("UTF-8*, CR LF"));
+        QVERIFY(Panel(1).contains("bytes"));
+        F()->CloseAction->trigger();
+        QCOMPARE(Panel(EncodingPanel), QString());
+        QVERIFY(!F()->ReopenEncoding1->isEnabled());
+        QVERIFY(!F()->PrintAction->isEnabled()); // nothing to print
+        F()->NewAction->trigger();
+        QVERIFY(F()->PrintAction->isEnabled());
+    }
+
+    // No saves nothing and leaves the document modified; Yes saves UTF-8
+    // and says the page's declaration still names the old encoding.
+    void characterLostAsks()
+    {
+        const std::string Original = "<meta charset=\"windows-1252\">caf\xe9\r\n";
+        const std::string Path = Open(Original);
+        Memo()->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 3, "\xe2\x82\xac"); // windows-1252 has it
+        Memo()->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 3, "\xe4\xb8\xad");
+        auto No = Answer("No");
+        F()->SaveAction->trigger();
+        QTRY_VERIFY(No->Seen);
+        QVERIFY(No->NoDefault);
+        QCOMPARE(No->Text, QString::fromStdString(Path) + QString::fromUtf8(" cannot be saved in windows-1252: line 2 "
+                                                                            "holds \"\xe4\xb8\xad\" (U+4E2D).\nSave it "
+                                                                            "as UTF-8 instead?"));
+        QCOMPARE(ReadBytes(Path), Original);
+        QVERIFY(Frame->Modified());
+        auto Yes = Answer("Yes");
+        F()->SaveAction->trigger();
+        QTRY_VERIFY(Yes->Seen);
+        QCOMPARE(QByteArray::fromStdString(ReadBytes(Path)),
+                 QByteArray("<meta charset=\"windows-1252\">caf\xc3\xa9\r\n\xe2\x82\xac\xe4\xb8\xad"));
+        QVERIFY(!Frame->Modified());
+        QCOMPARE(Panel(EncodingPanel), QStringLiteral("UTF-8, CR LF"));
+        QCOMPARE(Panel(1), QStringLiteral("Saved as UTF-8: the page still declares charset=windows-1252"));
+    }
+
+    void reopenAndSaveWithEncoding()
+    {
+        const std::string Path = Open("<p>\xa4</p>\r\n");
+        QAction* Latin9 = Item(F()->ReopenEncoding1, "ISO-8859-15");
+        QVERIFY(Latin9);
+        Latin9->trigger();
+        QCOMPARE(Panel(EncodingPanel), QStringLiteral("ISO-8859-15, CR LF"));
+        QCOMPARE(Memo()->Text(), std::string("<p>\xe2\x82\xac</p>\r\n"));
+        QAction* Utf8 = Item(F()->SaveEncoding1, "UTF-8");
+        QVERIFY(Utf8);
+        Utf8->trigger();
+        QCOMPARE(ReadBytes(Path), std::string("<p>\xe2\x82\xac</p>\r\n"));
+        QCOMPARE(Panel(EncodingPanel), QStringLiteral("UTF-8, CR LF"));
+        // A save answered No keeps the encoding the file had.
+        Item(F()->ReopenEncoding1, "ISO-8859-15")->trigger();
+        Memo()->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 3, "\xe4\xb8\xad");
+        auto No = Answer("No");
+        Item(F()->SaveEncoding1, "windows-1252")->trigger();
+        QTRY_VERIFY(No->Seen);
+        QCOMPARE(Panel(EncodingPanel), QStringLiteral("ISO-8859-15, CR LF"));
+        QVERIFY(Frame->Modified());
+    }
+
+    void keepLineBreaksIsKept()
+    {
+        const QString Conf = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Orvane/Orvane.conf";
+        QVERIFY(!F()->KeepLineBreaksAction->isChecked());
+        const std::string Path = Open("a\nb\n");
+        QCOMPARE(Panel(EncodingPanel), QStringLiteral("UTF-8, CR LF"));
+        F()->KeepLineBreaksAction->trigger();
+        QCOMPARE(QSettings(Conf, QSettings::IniFormat).value("View/KeepLineBreaks").toString(), QString("true"));
+        F()->ReloadAction->trigger();
+        QCOMPARE(Panel(EncodingPanel), QStringLiteral("UTF-8, LF"));
+        Memo()->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 1, "c");
+        F()->SaveAction->trigger();
+        QCOMPARE(ReadBytes(Path), std::string("a\nb\nc"));
+        F()->KeepLineBreaksAction->trigger();
+        QCOMPARE(QSettings(Conf, QSettings::IniFormat).value("View/KeepLineBreaks").toString(), QString("false"));
+    }
+
+    // Ctrl+W, Ctrl+Shift+S (and Ctrl+Q, below) beside the menus' shortcuts, which the
+    // menus go on showing.
+    QString Conf() { return qEnvironmentVariable("XDG_CONFIG_HOME") + "/Orvane/Orvane.conf"; }
+    QStringList Recent()
+    {
+        QStringList R;
+        Q_EMIT F()->Reopen1->aboutToShow();
+        for (QAction* A : F()->Reopen1->actions()) R << (A->isSeparator() ? QStringLiteral("-") : A->text());
+        return R;
+    }
+    std::string Made(const std::string& Name)
+    {
+        const std::string Path = Dir->Path(Name);
+        WriteBytes(Path, "x");
+        return Path;
+    }
+
+    // Newest first, ten at most, numbered 1 to 9 and 0; a file opened again
+    // moves to the top; saving under a new name counts too.
+    void recentFiles()
+    {
+        Recent();
+        F()->Reopen1->actions().last()->trigger(); // what the tests before left
+        QCOMPARE(Recent(), (QStringList{"-", "&Clear list"}));
+        for (int I = 0; I < 12; ++I) Pad->OpenDocument(Made("f" + std::to_string(I) + ".htm"));
+        Pad->OpenDocument(Dir->Path("f5.htm"));
+        QStringList Want;
+        const int Order[] = {5, 11, 10, 9, 8, 7, 6, 4, 3, 2};
+        for (int I = 0; I < 10; ++I)
+            Want << QStringLiteral("&%1 %2")
+                        .arg((I + 1) % 10)
+                        .arg(QString::fromStdString(Dir->Path("f" + std::to_string(Order[I]) + ".htm")));
+        Want << "-"
+             << "&Clear list";
+        QCOMPARE(Recent(), Want);
+        Pad->SaveDocument(Dir->Path("saved & kept.htm"));
+        QCOMPARE(Recent().value(0), QString::fromStdString("&1 " + Dir->Path("saved && kept.htm")));
+        // Nothing written when nothing changed.
+        const QByteArray Before = QByteArray::fromStdString(ReadBytes(Conf().toStdString()));
+        const QDateTime Written = QFileInfo(Conf()).lastModified();
+        Pad->OpenDocument(Dir->Path("saved & kept.htm"));
+        QCOMPARE(QFileInfo(Conf()).lastModified(), Written);
+        QCOMPARE(QByteArray::fromStdString(ReadBytes(Conf().toStdString())), Before);
+        // A file that is gone goes from the list when picked.
+        QFile::remove(QString::fromStdString(Dir->Path("f11.htm")));
+        auto Box = AnswerBox();
+        Q_EMIT F()->Reopen1->aboutToShow();
+        F()->Reopen1->actions().at(2)->trigger();
+        QTRY_VERIFY(Box->Seen);
+        QCOMPARE(Box->Text, QString::fromStdString("Cannot open file " + Dir->Path("f11.htm") + "."));
+        QVERIFY(!Recent().join(' ').contains("f11.htm"));
+        QCOMPARE(Frame->FileName(), Dir->Path("saved & kept.htm"));
+        // Picking one opens it.
+        Q_EMIT F()->Reopen1->aboutToShow();
+        F()->Reopen1->actions().at(1)->trigger();
+        QCOMPARE(Frame->FileName(), Dir->Path("f5.htm"));
+        Recent();
+        F()->Reopen1->actions().last()->trigger(); // Clear list
+        QCOMPARE(Recent(), (QStringList{"-", "&Clear list"}));
+        QVERIFY(!F()->Reopen1->actions().last()->isEnabled());
+    }
+
+    // Another program of ours changed the list meanwhile: neither loses
+    // the other's files.
+    void recentFilesOfTwoPrograms()
+    {
+        Pad->OpenDocument(Made("mine.htm"));
+        const QString Other = QString::fromStdString(Dir->Path("other.htm"));
+        QProcess Writer;
+        Writer.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sys\n"
+                                     "t = open(sys.argv[1]).read()\n"
+                                     "t = t.replace('Files=', 'Files=' + sys.argv[2] + ', ')\n"
+                                     "open(sys.argv[1], 'w').write(t)\n"),
+                      Conf(), Other});
+        QVERIFY(Writer.waitForFinished());
+        QCOMPARE(Writer.exitCode(), 0);
+        Pad->OpenDocument(Made("again.htm"));
+        const QStringList List = Recent();
+        QCOMPARE(List.value(0), "&1 " + QString::fromStdString(Dir->Path("again.htm")));
+        QCOMPARE(List.value(1), "&2 " + Other);
+        QCOMPARE(List.value(2), "&3 " + QString::fromStdString(Dir->Path("mine.htm")));
+    }
+
+    void exitKey()
+    {
+        QVERIFY(F()->ExitAction->shortcut().isEmpty());
+        QSignalSpy Exit(F()->ExitAction, &QAction::triggered);
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(Exit.count(), 1);
+        QTRY_VERIFY(!Pad->isVisible());
+    }
+    void secondShortcuts()
+    {
+        QCOMPARE(F()->CloseAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F4));
+        QVERIFY(F()->SaveAsAction->shortcut().isEmpty());
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(Frame->FileName(), std::string());
+        // Disabled with no document: nothing.
+        QTest::keyClick(Pad.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!QApplication::activeModalWidget());
+        F()->NewAction->trigger();
+        bool Shown = false;
+        WhenModal([&](QWidget* W) {
+            Shown = true;
+            static_cast<QDialog*>(W)->reject();
+        });
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(Shown);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return TestSupport::RunWindowTest<TestFileFormats>(argc, argv);
+}
+
+#include "tst_FileFormats.moc"
