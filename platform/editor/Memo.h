@@ -244,7 +244,7 @@ private:
     bool FLineNumbers = false;
     bool FFolding = false;
     void ApplyFolding(); // MemoFold.cpp
-    int FNumberFit = 0; // digits and zoom the margin was fitted to, 0: none
+    int FNumberFit = 0;  // digits and zoom the margin was fitted to, 0: none
     int FWheelZoom = 0;
     std::unique_ptr<TMemoSearchJob, TMemoSearchJobDeleter> FSearch;
     unsigned FSearchSerial = 0;

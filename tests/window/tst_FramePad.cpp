@@ -301,9 +301,11 @@ private Q_SLOTS:
         // The hints fill what the others leave: it reaches the caret's panel.
         QVERIFY2(F()->StatusBar->Panel(HintPanel)->width() > 200,
                  qPrintable(QString::number(F()->StatusBar->Panel(HintPanel)->width())));
-        QVERIFY(F()->StatusBar->Panel(CaretPanel)->x() - (F()->StatusBar->Panel(HintPanel)->x() + F()->StatusBar->Panel(HintPanel)->width()) <
+        QVERIFY(F()->StatusBar->Panel(CaretPanel)->x() -
+                    (F()->StatusBar->Panel(HintPanel)->x() + F()->StatusBar->Panel(HintPanel)->width()) <
                 12);
-        QVERIFY(F()->StatusBar->Panel(CaretPanel)->x() > F()->StatusBar->Panel(HintPanel)->x() + F()->StatusBar->Panel(HintPanel)->width() - 1);
+        QVERIFY(F()->StatusBar->Panel(CaretPanel)->x() >
+                F()->StatusBar->Panel(HintPanel)->x() + F()->StatusBar->Panel(HintPanel)->width() - 1);
         QVERIFY(F()->StatusBar->Panel(CaretPanel)->alignment() & Qt::AlignRight);
         QVERIFY(F()->StatusBar->Panel(EncodingPanel)->x() > F()->StatusBar->Panel(CaretPanel)->x());
         QVERIFY(F()->StatusBar->Panel(EncodingPanel)->alignment() & Qt::AlignRight);
