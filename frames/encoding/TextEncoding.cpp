@@ -304,7 +304,7 @@ std::string DeclaredCharset(std::string_view Bytes)
 std::string DetectedEncoding(std::string_view Bytes)
 {
     // A quarter of a megabyte tells as much as the whole file would.
-    const std::string_view Sample = Bytes.substr(0, 256 * 1024);
+    const std::string_view Sample = Bytes.substr(0, size_t(256) * 1024);
     uchardet_t Detector = uchardet_new();
     if (!Detector) return {};
     std::string Found;
@@ -364,8 +364,7 @@ bool DecodeText(std::string_view Bytes, const std::string& Encoding, std::string
                 Why = "the byte " + CodeName(B).replace(0, 2, "0x") + " would not come back as itself from " + Caption;
                 return false;
             }
-            std::memcpy(O, U.data(), U.size());
-            O += U.size();
+            O = std::copy(U.begin(), U.end(), O);
         }
         Text.resize(size_t(O - Text.data()));
         return true;

@@ -10,7 +10,7 @@ namespace Orvane::Html {
 namespace {
 
 // A question reads at most this much before its place.
-constexpr long PointSpacing = 8 * 1024;
+constexpr long PointSpacing = 8L * 1024;
 // Past the '<' of "</plaintext>", the longest raw text element's end tag.
 constexpr long RawEndLookahead = 16;
 

@@ -63,7 +63,7 @@ public:
     // How far past a start tag the marks look for its end: a key's time on
     // a large document (an end further away is not marked either way; the
     // commands look to the text's end).
-    static constexpr long MarkReach = 64 * 1024;
+    static constexpr long MarkReach = 64L * 1024;
 
     // The indicators that mark the pair and a tag alone.
     static constexpr int PairIndicator = 20, AloneIndicator = 21;

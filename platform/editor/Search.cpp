@@ -112,7 +112,7 @@ TSearcher::TSearcher(const TMemoSearch& Search) : FExpression(Search.RegularExpr
     pcre2_set_depth_limit(FPcre->Context, MatchLimit);
     pcre2_set_heap_limit(FPcre->Context, HeapLimit);
     if (FPcre->Jit) {
-        FPcre->Stack = pcre2_jit_stack_create(32 * 1024, JitStackMax, nullptr);
+        FPcre->Stack = pcre2_jit_stack_create(size_t(32) * 1024, JitStackMax, nullptr);
         if (!FPcre->Stack) throw EOutOfMemory("Out of memory");
         pcre2_jit_stack_assign(FPcre->Context, nullptr, FPcre->Stack);
     }
@@ -210,7 +210,7 @@ void TSearcher::AppendReplacement(std::string& Out, const char* Text) const
         }
         // A group that did not take part, or that the pattern lacks: nothing.
         if (uint32_t(P.Group) >= Count) continue;
-        const PCRE2_SIZE A = Groups[2 * P.Group], B = Groups[2 * P.Group + 1];
+        const PCRE2_SIZE A = Groups[size_t(2) * P.Group], B = Groups[size_t(2) * P.Group + 1];
         if (A == PCRE2_UNSET || B == PCRE2_UNSET || B < A) continue;
         Out.append(Text + A, B - A);
     }

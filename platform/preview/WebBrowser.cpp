@@ -255,7 +255,8 @@ void TWebBrowser::SelectAll()
     if (FEngine) FEngine->SelectAll();
 }
 
-void TWebBrowser::PrintFile(const std::string& Path, QWidget* DialogParent, std::function<void(bool Printed)> Done)
+void TWebBrowser::PrintFile(const std::string& Path, QWidget* DialogParent,
+                            const std::function<void(bool Printed)>& Done)
 {
     disconnect(FPrintWait);
     QPointer<QWidget> Parent(DialogParent);

@@ -54,7 +54,7 @@ public:
     // Loads the file that Path names afresh, as a turn to the page does,
     // then offers it to print once it is rendered; Done hears whether it
     // was printed.
-    void PrintFile(const std::string& Path, QWidget* DialogParent, std::function<void(bool Printed)> Done);
+    void PrintFile(const std::string& Path, QWidget* DialogParent, const std::function<void(bool Printed)>& Done);
 
     // The file URL for a path: bytes that do not decode in the locale's
     // encoding stay as they are, percent-encoded.
