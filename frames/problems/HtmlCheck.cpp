@@ -1,6 +1,7 @@
 #include "frames/problems/HtmlCheck.h"
 
 #include "frames/problems/TidyCheck.h"
+#include "frames/html/HtmlNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <set>
 #include <unordered_map>
+#include <vector>
 #include <string_view>
 #include <sys/stat.h>
 
@@ -40,16 +42,18 @@ TTidyCheck TidyEntry(std::string& Why)
     return Loaded;
 }
 
-const char* const TagNames[] = {
-#include "frames/problems/HtmlTagNames.inc"
-};
-
 bool KnownElement(std::string_view Name)
 {
+    // The names table the tag tools read; sorted here once, as the check's
+    // thread may be the first to ask.
+    static const std::vector<std::string_view> Sorted = [] {
+        std::vector<std::string_view> V = Html::ElementNames();
+        std::sort(V.begin(), V.end());
+        return V;
+    }();
     std::string Lower(Name);
     std::transform(Lower.begin(), Lower.end(), Lower.begin(), [](unsigned char C) { return char(std::tolower(C)); });
-    return std::binary_search(std::begin(TagNames), std::end(TagNames), Lower,
-                              [](const auto& A, const auto& B) { return std::string_view(A) < std::string_view(B); });
+    return std::binary_search(Sorted.begin(), Sorted.end(), std::string_view(Lower));
 }
 
 bool StartsWithNoCase(const std::string& T, size_t At, const char* What)
