@@ -384,6 +384,8 @@ private Q_SLOTS:
         QCOMPARE(Js("getComputedStyle(document.body).backgroundColor").toString(), QString("rgb(4, 5, 6)"));
     }
 
+    // The page is dropped while "Text" is shown; the reader's place in the
+    // document is not.
     void scrollPositionKeptForTheSameFile()
     {
         const std::string Body = "<div style=\"height: 20000px\">tall</div>";
@@ -394,19 +396,46 @@ private Q_SLOTS:
         ShowPreview();
         Js("window.scrollTo(0, 1234)");
         QTRY_COMPARE(WebView()->page()->scrollPosition().y(), 1234.0);
+        auto Leave = [&] {
+            ShowText();
+            QTRY_VERIFY(WebView()->page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded);
+        };
+        auto ScrollY = [&] { return qRound(WebView()->page()->scrollPosition().y()); };
 
-        // Also after the file changed.
-        ShowText();
-        WriteBytes(Path, Page("taller", Body + "<p>more</p>"));
+        // Also after the file changed; a page that takes over its window's
+        // scrolling neither misleads nor stops the program's.
+        Leave();
+        WriteBytes(Path, Page("taller", Body + "<p>more</p><script>window.scrollTo = window.scroll = () => {};"
+                                               "Object.defineProperty(window, 'scrollY', {get: () => 7});</script>"));
         ShowPreview();
         QCOMPARE(Js("document.title").toString(), QString("taller"));
-        QCOMPARE(Js("window.scrollY").toInt(), 1234);
+        QTRY_COMPARE(ScrollY(), 1234);
+        Js("document.scrollingElement.scrollTop = 2345");
+        QTRY_COMPARE(ScrollY(), 2345);
+        Leave();
+        ShowPreview();
+        QTRY_COMPARE(ScrollY(), 2345);
 
-        // Another file starts at its top.
-        ShowText();
+        // Shorter now: as far as it goes.
+        Leave();
+        WriteBytes(Path, Page("short", "<div style=\"height: 2000px\">short</div>"));
+        ShowPreview();
+        const int End = Js("document.scrollingElement.scrollHeight - window.innerHeight").toInt();
+        QVERIFY(End > 0 && End < 2345);
+        QTRY_COMPARE(ScrollY(), End);
+
+        // Another file starts at its top, and so does the first after it.
+        Leave();
         Frame->LoadFile(Dir->Path("other.htm"));
         ShowPreview();
-        QCOMPARE(Js("window.scrollY").toInt(), 0);
+        QCOMPARE(Js("document.title").toString(), QString("other"));
+        QCOMPARE(ScrollY(), 0);
+        ShowText();
+        Frame->LoadFile(Path);
+        ShowPreview();
+        QCOMPARE(Js("document.title").toString(), QString("short"));
+        QTest::qWait(100);
+        QCOMPARE(ScrollY(), 0);
     }
 
     void linksFollowedStayInTheView()
