@@ -400,7 +400,7 @@ private Q_SLOTS:
             ShowText();
             QTRY_VERIFY(WebView()->page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded);
         };
-        auto ScrollY = [&] { return qRound(WebView()->page()->scrollPosition().y()); };
+        auto ScrollY = [&] { return Js("document.scrollingElement.scrollTop").toInt(); };
 
         // Also after the file changed; a page that takes over its window's
         // scrolling neither misleads nor stops the program's.
@@ -410,11 +410,14 @@ private Q_SLOTS:
         ShowPreview();
         QCOMPARE(Js("document.title").toString(), QString("taller"));
         QTRY_COMPARE(ScrollY(), 1234);
+        // In the page's own pixels, whatever the zoom.
+        Browser()->SetZoomFactor(2);
         Js("document.scrollingElement.scrollTop = 2345");
-        QTRY_COMPARE(ScrollY(), 2345);
+        QTRY_COMPARE(WebView()->page()->scrollPosition().y(), 2 * 2345.0);
         Leave();
         ShowPreview();
         QTRY_COMPARE(ScrollY(), 2345);
+        Browser()->SetZoomFactor(1);
 
         // Shorter now: as far as it goes.
         Leave();
@@ -482,6 +485,36 @@ private Q_SLOTS:
         ShowText();
         ShowPreview();
         QCOMPARE(Js("document.title").toString(), QString("doc"));
+    }
+
+    // Alt+Left and Alt+Right on the page, as in a browser; on "Text" they
+    // are the editor's.
+    void backAndForward()
+    {
+        const std::string Path = Dir->Path("doc.htm");
+        WriteBytes(Path, Page("doc", "<a id=\"l\" href=\"next.htm\">next</a>"));
+        WriteBytes(Dir->Path("next.htm"), Page("next"));
+        Frame->LoadFile(Path);
+        ShowPreview();
+        const QVariantList R =
+            Js("(() => { const r = document.getElementById('l').getBoundingClientRect(); return [r.x + 2, r.y + 2]; })()")
+                .toList();
+        QCOMPARE(R.size(), 2);
+        QTest::mouseClick(Browser()->View()->focusProxy(), Qt::LeftButton, {}, QPoint(R[0].toInt(), R[1].toInt()));
+        QTRY_COMPARE_WITH_TIMEOUT(Js("document.title").toString(), QString("next"), 10000);
+        QVERIFY(FocusIn(F()->HtmSheet));
+        QTest::keyClick(Focus(), Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(Js("document.title").toString(), QString("doc"), 10000);
+        QTest::keyClick(Focus(), Qt::Key_Right, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(Js("document.title").toString(), QString("next"), 10000);
+
+        ShowText();
+        F()->HtmMemo->setFocus();
+        QSignalSpy Urls(WebView()->page(), &QWebEnginePage::urlChanged);
+        QTest::keyClick(F()->HtmMemo, Qt::Key_Left, Qt::AltModifier);
+        QTest::qWait(200);
+        QCOMPARE(Urls.count(), 0);
+        QCOMPARE(Focus(), F()->HtmMemo);
     }
 
     // A link to what cannot be shown gets a page of ours that says what.

@@ -599,11 +599,7 @@ public:
     }
     void GoBack() override { FView->back(); }
     void GoForward() override { FView->forward(); }
-    void ForgetPlace() override
-    {
-        FPlace = {};
-        ++FPlaceEpoch;
-    }
+    void ForgetPlace() override { FPlace = {}; }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* E) override
@@ -632,7 +628,11 @@ protected:
         // that it uses nothing while it cannot be seen. The engine ends its
         // renderer; the next load starts one afresh.
         if (Watched == FView && E->type() == QEvent::Hide && !E->spontaneous()) {
-            QTimer::singleShot(0, this, [this, Epoch = FPlaceEpoch] { LeavePage(Epoch); });
+            NotePlace();
+            QTimer::singleShot(0, this, [this] {
+                if (!FView->isVisible() && FPage->lifecycleState() != QWebEnginePage::LifecycleState::Discarded)
+                    FPage->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
+            });
         }
         return QObject::eventFilter(Watched, E);
     }
@@ -644,8 +644,9 @@ private:
     QMetaObject::Connection FPrintDone;
 
     // The reader's place: where the document was scrolled to when the page
-    // was last hidden, and put back once it has loaded again. Read and set
-    // by scripts of ours in a world of their own, which see the page's
+    // was last hidden, and put back once it has loaded again. Known from
+    // the engine's own scroll position, never asked of the page; put back by
+    // a script of ours in a world of its own, which sees the page's
     // document but none of its scripts' changes to the window (a page may
     // replace scrollTo, or scrollY, in its own world).
     struct TPlace {
@@ -654,8 +655,6 @@ private:
         bool Valid = false;
     };
     TPlace FPlace;
-    // Changed by ForgetPlace: a place read before is another document's.
-    quint64 FPlaceEpoch = 0;
     // The place is put back after a load of ours, not after the user's
     // own (Back and Forward have the engine's).
     bool FPlaceDue = false;
@@ -675,39 +674,21 @@ private:
                              });
     }
 
-    void Discard()
+    // The page is being hidden: where its reader was, if on the document.
+    // Read now, while the page is still there, for it goes once hidden.
+    void NotePlace()
     {
-        if (!FView->isVisible() && FPage->lifecycleState() != QWebEnginePage::LifecycleState::Discarded)
-            FPage->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
-    }
-
-    // The page was hidden: its place is read, then the page dropped. A page
-    // whose scripts keep the renderer busy gives no answer, and is dropped
-    // all the same, its place left as it was.
-    void LeavePage(quint64 Epoch)
-    {
-        if (FView->isVisible() || FPage->lifecycleState() == QWebEnginePage::LifecycleState::Discarded) return;
         const QUrl Shown = FPage->url();
+        if (FPage->lifecycleState() == QWebEnginePage::LifecycleState::Discarded) return;
         if (Shown.adjusted(QUrl::RemoveFragment) != FDocument) {
             // Away on a page the user went to: the document starts at its
             // top next time.
-            if (Epoch == FPlaceEpoch) FPlace = {};
-            Discard();
+            FPlace = {};
             return;
         }
-        auto Answered = std::make_shared<bool>(false);
-        FPage->runJavaScript(QStringLiteral("[window.scrollX, window.scrollY]"), QWebEngineScript::ApplicationWorld,
-                             [this, Epoch, Shown, Answered](const QVariant& Value) {
-                                 // No answer: the page went first.
-                                 const QVariantList At = Value.toList();
-                                 if (At.size() != 2) return;
-                                 *Answered = true;
-                                 if (Epoch == FPlaceEpoch) FPlace = {Shown, At[0].toDouble(), At[1].toDouble(), true};
-                                 Discard();
-                             });
-        QTimer::singleShot(500, this, [this, Answered] {
-            if (!*Answered) Discard();
-        });
+        // In the page's own pixels, whatever its zoom.
+        const QPointF At = FPage->scrollPosition() / FView->zoomFactor();
+        FPlace = {Shown, At.x(), At.y(), true};
     }
 
     // After a load of the document shown as it was left. A page shorter
