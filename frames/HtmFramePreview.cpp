@@ -10,6 +10,8 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include <utility>
+
 namespace Orvane {
 
 const char* const THtmFrame::PreviewAsSaved = "The preview shows the file as last saved";

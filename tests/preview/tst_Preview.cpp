@@ -419,6 +419,15 @@ private Q_SLOTS:
         QTRY_COMPARE(ScrollY(), 2345);
         Browser()->SetZoomFactor(1);
 
+        // Turned away again before the page came: still the place.
+        Leave();
+        const int Loads = Loaded->count();
+        ClickTab(PreviewTab);
+        Leave();
+        (void)QTest::qWaitFor([&] { return Loaded->count() > Loads; }, 2000);
+        ShowPreview();
+        QTRY_COMPARE(ScrollY(), 2345);
+
         // Shorter now: as far as it goes.
         Leave();
         WriteBytes(Path, Page("short", "<div style=\"height: 2000px\">short</div>"));

@@ -659,12 +659,19 @@ private:
     // own (Back and Forward have the engine's).
     bool FPlaceDue = false;
     quint64 FLoads = 0;
+    // The load whose place is being put back, until the page says it is.
+    quint64 FRestoring = 0;
+    // The zoom that the engine's last scroll position was told under: it
+    // comes a frame after a change of zoom.
+    double FScrollZoom = 1.0;
 
     void BindReading(const TWebEngineViewHost& Host)
     {
         QObject::connect(FPage, &QWebEnginePage::loadFinished, this, [this](bool Ok) {
             if (std::exchange(FPlaceDue, false) && Ok) RestorePlace();
         });
+        QObject::connect(FPage, &QWebEnginePage::scrollPositionChanged, this,
+                         [this] { FScrollZoom = FView->zoomFactor(); });
         if (Host.LinkHovered)
             QObject::connect(FPage, &QWebEnginePage::linkHovered, this,
                              [Hovered = Host.LinkHovered](const QString& Link) {
@@ -678,8 +685,10 @@ private:
     // Read now, while the page is still there, for it goes once hidden.
     void NotePlace()
     {
-        const QUrl Shown = FPage->url();
         if (FPage->lifecycleState() == QWebEnginePage::LifecycleState::Discarded) return;
+        // Hidden again before the place was put back: it is still the one.
+        if (FPlaceDue || FRestoring == FLoads) return;
+        const QUrl Shown = FPage->url();
         if (Shown.adjusted(QUrl::RemoveFragment) != FDocument) {
             // Away on a page the user went to: the document starts at its
             // top next time.
@@ -687,7 +696,7 @@ private:
             return;
         }
         // In the page's own pixels, whatever its zoom.
-        const QPointF At = FPage->scrollPosition() / FView->zoomFactor();
+        const QPointF At = FPage->scrollPosition() / FScrollZoom;
         FPlace = {Shown, At.x(), At.y(), true};
     }
 
@@ -698,7 +707,7 @@ private:
     void RestorePlace()
     {
         if (!FPlace.Valid || FPage->url() != FPlace.Url) return;
-        const quint64 Load = FLoads;
+        const quint64 Load = FRestoring = FLoads;
         const double X = FPlace.X, Y = FPlace.Y;
         const auto Number = [](double V) { return QString::number(V, 'f', 2); };
         FPage->runJavaScript(
@@ -706,6 +715,7 @@ private:
             QWebEngineScript::ApplicationWorld, [this, Load, X, Y, Number](const QVariant& Value) {
                 const QVariantList At = Value.toList();
                 if (At.size() != 2 || Load != FLoads) return;
+                FRestoring = 0;
                 const double AtX = At[0].toDouble(), AtY = At[1].toDouble();
                 if (std::abs(AtX - X) < 1 && std::abs(AtY - Y) < 1) return;
                 QTimer::singleShot(500, this, [this, Load, X, Y, AtX, AtY, Number] {
