@@ -293,8 +293,17 @@ void TFramePad::AppHint(QObject*)
 
 void TFramePad::FrameNotice(TFileFrame*, const QString& Text)
 {
-    // In the hint panel until the pointer's hint changes, as a hint would.
-    ui->StatusBar->SetPanelText(1, Text);
+    auto* App = TApplication::Instance();
+    // An empty one takes the frame's notice back: the pointer's hint again.
+    if (Text.isEmpty()) {
+        ui->StatusBar->SetPanelText(HintPanel, App ? App->Hint() : QString());
+        return;
+    }
+    // In the hint panel until the user's next move changes the hint, as a
+    // hint would; not as soon as what the command did changes what is
+    // under the pointer.
+    ui->StatusBar->SetPanelText(HintPanel, Text);
+    if (App) App->HoldHint();
 }
 
 void TFramePad::NewActionExecute()

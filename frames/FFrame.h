@@ -206,7 +206,8 @@ Q_SIGNALS:
     // the document changed.
     void OnProblemsChange(Orvane::TFileFrame* Sender);
     // Something the user should know of that needs no answer, for the
-    // window's hint panel.
+    // window's hint panel; empty when what the frame last told is over
+    // (the pointer left the link whose address it was).
     void OnNotice(Orvane::TFileFrame* Sender, const QString& Text);
     // The encoding or the line breaks of the document's file changed.
     void OnFormatChange(Orvane::TFileFrame* Sender);

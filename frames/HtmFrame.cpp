@@ -38,6 +38,7 @@ THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame), 
     };
     BindEditing();
     Bind(ui->HtmView, &TWebBrowser::ConsoleMessage, this, &THtmFrame::PageConsoleMessage);
+    BindPreview();
     // The class is final: no descendant's CloseFile is passed by here.
     CloseFile();
 }
@@ -69,10 +70,12 @@ void THtmFrame::PageControlChanging(QObject*, bool&)
 {
     // The old page is still the active one. The preview shows the file as
     // saved, read afresh on every turn to it.
-    if (ui->PageControl->ActivePage() == ui->TextSheet)
+    if (ui->PageControl->ActivePage() == ui->TextSheet) {
         ui->HtmView->Navigate(FilePath());
-    else
+        PreviewShowing();
+    } else {
         ui->HtmView->Stop();
+    }
 }
 
 void THtmFrame::HtmViewDialogsNotShown()
@@ -115,6 +118,7 @@ void THtmFrame::LoadFile(const std::string& FileName)
     // the name and the pages as they were.
     TFileStamp Seen;
     LoadFormatted(Path, Name, Seen);
+    PreviewDocumentChange(Path);
     StoreFileName(Name);
     RememberFile(Path, Seen);
     StoreKeptCopies(KeptCopiesOf(Path));
@@ -143,6 +147,7 @@ void THtmFrame::ReloadFile()
 void THtmFrame::CloseFile()
 {
     ClearText();
+    PreviewDocumentChange({});
     StoreFileName({});
     ForgetFile({});
     FormatChange(TDocFormat());
@@ -154,6 +159,7 @@ void THtmFrame::CloseFile()
 void THtmFrame::NewFile()
 {
     ClearText();
+    PreviewDocumentChange({});
     StoreFileName(WithTrailingDelimiter(CurrentDirectory(), PathDelimiter) + "noname.htm");
     ForgetFile(FileName());
     FormatChange(TDocFormat());

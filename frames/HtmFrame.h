@@ -72,6 +72,9 @@ public:
     bool CanPrint() const override;
     void Print(QWidget* DialogParent) override;
 
+    // Told when the user turns to "Preview" while the text has changes.
+    static const char* const PreviewAsSaved;
+
     // The page's zoom factor for a number of steps from the normal size.
     static double PageZoomFactor(int Steps);
     static constexpr int MinPageZoom = -7, MaxPageZoom = 9;
@@ -108,6 +111,17 @@ private:
     void LoadFormatted(const std::string& Path, const std::string& Name, TFileStamp& Seen);
     void WriteFormatted(const std::string& Path, const std::string& Name, TFileStamp& Written);
     void FormatChange(TDocFormat Format);
+
+    // The "Preview" page for its reader (HtmFramePreview.cpp).
+    void BindPreview();
+    void HtmViewBack();
+    void HtmViewForward();
+    void HtmViewLinkHovered(const QString& Text);
+    // The user is turning to "Preview".
+    void PreviewShowing();
+    // The document is to be the file at Path (empty: none).
+    void PreviewDocumentChange(const std::string& Path);
+    bool FLinkShown = false;
 
     std::unique_ptr<Ui::HtmFrame> ui;
     TViewOptions FViewOptions;

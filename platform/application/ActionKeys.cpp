@@ -34,7 +34,10 @@ QAction* TShortcutPrecedence::ActionFor(const QKeyEvent* Key) const
     return nullptr;
 }
 
-bool TShortcutPrecedence::eventFilter(QObject* Watched, QEvent* E)
+// Every object's keys pass by here, the web engine's own among them, whose
+// classes are built without type information: the sanitizer's check of the
+// type of the object called would take them for broken ones.
+__attribute__((no_sanitize("vptr"))) bool TShortcutPrecedence::eventFilter(QObject* Watched, QEvent* E)
 {
     const QEvent::Type Type = E->type();
     if (Type != QEvent::ShortcutOverride && Type != QEvent::KeyPress) return false;

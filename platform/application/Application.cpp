@@ -149,6 +149,15 @@ public:
         return W ? W : FTop.data();
     }
 
+    // Whether the user pressed a key or a button, turned the wheel or moved
+    // the pointer since the last Arm.
+    bool Acted() const { return FActed; }
+    void Arm()
+    {
+        FActed = false;
+        FArmedAt = FGlobal;
+    }
+
 protected:
     bool eventFilter(QObject* Watched, QEvent* E) override
     {
@@ -159,11 +168,27 @@ protected:
         case QEvent::Enter:
             if (Watched->isWindowType()) {
                 FWindow = static_cast<QWindow*>(Watched);
-                if (E->type() == QEvent::Enter)
+                if (E->type() == QEvent::Enter) {
                     FPos = static_cast<QEnterEvent*>(E)->position().toPoint();
-                else
-                    FPos = static_cast<QMouseEvent*>(E)->position().toPoint();
+                } else {
+                    const auto* Mouse = static_cast<QMouseEvent*>(E);
+                    FPos = Mouse->position().toPoint();
+                    FGlobal = Mouse->globalPosition().toPoint();
+                    // A window made anew under a pointer at rest gets a
+                    // move that goes nowhere.
+                    if (E->type() == QEvent::MouseButtonPress ||
+                        (E->type() == QEvent::MouseMove && FGlobal != FArmedAt))
+                        FActed = true;
+                }
             }
+            break;
+        case QEvent::Wheel:
+            if (Watched->isWindowType()) FActed = true;
+            break;
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+            // Sent on to the focused widget, not to its window.
+            if (E->spontaneous()) FActed = true;
             break;
         case QEvent::Leave:
             if (Watched == FWindow) FWindow = nullptr;
@@ -176,7 +201,8 @@ protected:
 
 private:
     QPointer<QWindow> FWindow;
-    QPoint FPos;
+    QPoint FPos, FGlobal, FArmedAt;
+    bool FActed = false;
     mutable QPointer<QWidget> FTop;
 };
 
@@ -221,9 +247,26 @@ QString TApplication::CurrentHint() const
     return {};
 }
 
+void TApplication::HoldHint()
+{
+    FHold = THold::Pending;
+}
+
 void TApplication::Idle()
 {
     QString Now = CurrentHint();
+    // The command that put the notice up is done by the first idle.
+    if (FHold == THold::Pending) {
+        FHold = THold::Holding;
+        FTracker->Arm();
+    }
+    if (FHold == THold::Holding) {
+        if (!FTracker->Acted()) {
+            FHint = Now;
+            return;
+        }
+        FHold = THold::None;
+    }
     if (Now == FHint) return;
     FHint = Now;
     Q_EMIT OnHint(this);

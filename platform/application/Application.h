@@ -77,6 +77,11 @@ public:
     static TApplication* Instance();
 
     const QString& Hint() const { return FHint; }
+    // The program has just put a notice where the hint shows: it stays
+    // there through what the command that made it goes on to change under
+    // the pointer, until the user next acts (a key, a click, the wheel, the
+    // pointer moved); after that, a change of the hint replaces it.
+    void HoldHint();
 
     // The last line of defence: an error that escapes an event handler
     // goes to the error box at the end of the event that caused it.
@@ -91,6 +96,9 @@ private:
 
     THintTracker* FTracker;
     QString FHint;
+    // Held: not yet idle since the notice came (Pending), then until the
+    // user acts (Holding).
+    enum class THold { None, Pending, Holding } FHold = THold::None;
 };
 
 } // namespace Orvane

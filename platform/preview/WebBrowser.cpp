@@ -197,6 +197,7 @@ void TWebBrowser::StartEngine()
         Q_EMIT ConsoleMessage(Level, Message, Line, Source);
     };
     Host.DialogsNotShown = [this] { Q_EMIT DialogsNotShown(); };
+    Host.LinkHovered = [this](const QUrl& Url) { Q_EMIT LinkHovered(LinkText(Url)); };
     FEngine.reset(Factory(Host));
     if (!FEngine) throw EOleError(ActivationFailed);
     if (FZoomFactor != 1.0) FEngine->SetZoomFactor(FZoomFactor);
@@ -218,6 +219,56 @@ void TWebBrowser::Stop()
 {
     if (FEngine) FEngine->Stop();
     Q_EMIT Stopped();
+}
+
+void TWebBrowser::GoBack()
+{
+    if (FEngine) FEngine->GoBack();
+}
+
+void TWebBrowser::GoForward()
+{
+    if (FEngine) FEngine->GoForward();
+}
+
+void TWebBrowser::ForgetPlace()
+{
+    if (FEngine) FEngine->ForgetPlace();
+}
+
+QString TWebBrowser::LinkText(const QUrl& Url)
+{
+    if (Url.isEmpty()) return {};
+    QString Text;
+    if (Url.isLocalFile()) {
+        // The path's own bytes, as the file's name is shown elsewhere.
+        Text = QFile::decodeName(QByteArray::fromPercentEncoding(Url.path(QUrl::FullyEncoded).toLatin1()));
+        if (Url.hasFragment()) Text += u'#' + Url.fragment(QUrl::FullyDecoded);
+    } else {
+        Text = Url.toDisplayString();
+    }
+    // Control characters, and the invisible ones that change the order
+    // in which the rest reads (a page could show another address than the
+    // link's), are dropped.
+    std::u32string Kept;
+    for (const uint C : Text.toUcs4()) {
+        switch (QChar::category(C)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            break;
+        default:
+            Kept += char32_t(C);
+        }
+    }
+    // Both ends of a long one say most: where it goes, and what it names.
+    constexpr size_t Longest = 160;
+    if (Kept.size() > Longest) {
+        const size_t Head = Longest / 2, Tail = Longest - Head - 1;
+        Kept = Kept.substr(0, Head) + U'\u2026' + Kept.substr(Kept.size() - Tail);
+    }
+    return QString::fromUcs4(Kept.data(), qsizetype(Kept.size()));
 }
 
 void TWebBrowser::FindText(const QString& Text, bool MatchCase, bool Backward,

@@ -56,6 +56,18 @@ public:
     // was printed.
     void PrintFile(const std::string& Path, QWidget* DialogParent, const std::function<void(bool Printed)>& Done);
 
+    // Back and forward in the page's history.
+    void GoBack();
+    void GoForward();
+    // The next Navigate shows the file from its top: the document is
+    // another one, whatever its name.
+    void ForgetPlace();
+
+    // A link's address as the user reads it: a local file as its path;
+    // never markup, no control or direction-changing characters (a page
+    // chooses its links), long ones cut in the middle.
+    static QString LinkText(const QUrl& Url);
+
     // The file URL for a path: bytes that do not decode in the locale's
     // encoding stay as they are, percent-encoded.
     static QUrl FileUrl(const std::string& Path);
@@ -76,6 +88,8 @@ Q_SIGNALS:
     // The page shows one box of its script's (alert, confirm, prompt) per
     // Navigate; the first of the rest it asked for, answered without a box.
     void DialogsNotShown();
+    // The pointer went over a link (its LinkText) or left it (empty).
+    void LinkHovered(const QString& Text);
 
 private:
     std::unique_ptr<TWebEngineView> FEngine;

@@ -38,6 +38,14 @@ public:
     // The print dialog for the page as rendered (a PDF file among its
     // printers), then the print; Done hears whether it was printed.
     virtual void Print(QWidget* DialogParent, std::function<void(bool Printed)> Done) = 0;
+
+    // The page's history, as a browser's Back and Forward.
+    virtual void GoBack() = 0;
+    virtual void GoForward() = 0;
+    // The reader's place in the document is kept from one showing to the
+    // next (the page itself is dropped while hidden); after this, the next
+    // load of the document starts at its top.
+    virtual void ForgetPlace() = 0;
 };
 
 struct TWebEngineViewHost {
@@ -60,6 +68,9 @@ struct TWebEngineViewHost {
     // about them (an uncaught exception): Level 0 information, 1 warning,
     // 2 error; Source the script's URL (the page's own for an inline one).
     std::function<void(int Level, const QString& Message, int Line, const QUrl& Source)> ConsoleMessage;
+    // The link under the pointer, empty when it leaves it; a local file
+    // as its file: URL.
+    std::function<void(const QUrl& Url)> LinkHovered;
 };
 
 // Makes a view, or null when the engine cannot. Never throws: it is called

@@ -384,6 +384,8 @@ private Q_SLOTS:
         QCOMPARE(Js("getComputedStyle(document.body).backgroundColor").toString(), QString("rgb(4, 5, 6)"));
     }
 
+    // The page is dropped while "Text" is shown; the reader's place in the
+    // document is not.
     void scrollPositionKeptForTheSameFile()
     {
         const std::string Body = "<div style=\"height: 20000px\">tall</div>";
@@ -394,19 +396,58 @@ private Q_SLOTS:
         ShowPreview();
         Js("window.scrollTo(0, 1234)");
         QTRY_COMPARE(WebView()->page()->scrollPosition().y(), 1234.0);
+        auto Leave = [&] {
+            ShowText();
+            QTRY_VERIFY(WebView()->page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded);
+        };
+        auto ScrollY = [&] { return Js("document.scrollingElement.scrollTop").toInt(); };
 
-        // Also after the file changed.
-        ShowText();
-        WriteBytes(Path, Page("taller", Body + "<p>more</p>"));
+        // Also after the file changed; a page that takes over its window's
+        // scrolling neither misleads nor stops the program's.
+        Leave();
+        WriteBytes(Path, Page("taller", Body + "<p>more</p><script>window.scrollTo = window.scroll = () => {};"
+                                               "Object.defineProperty(window, 'scrollY', {get: () => 7});</script>"));
         ShowPreview();
         QCOMPARE(Js("document.title").toString(), QString("taller"));
-        QCOMPARE(Js("window.scrollY").toInt(), 1234);
+        QTRY_COMPARE(ScrollY(), 1234);
+        // In the page's own pixels, whatever the zoom.
+        Browser()->SetZoomFactor(2);
+        Js("document.scrollingElement.scrollTop = 2345");
+        QTRY_COMPARE(WebView()->page()->scrollPosition().y(), 2 * 2345.0);
+        Leave();
+        ShowPreview();
+        QTRY_COMPARE(ScrollY(), 2345);
+        Browser()->SetZoomFactor(1);
 
-        // Another file starts at its top.
-        ShowText();
+        // Turned away again before the page came: still the place.
+        Leave();
+        const int Loads = Loaded->count();
+        ClickTab(PreviewTab);
+        Leave();
+        (void)QTest::qWaitFor([&] { return Loaded->count() > Loads; }, 2000);
+        ShowPreview();
+        QTRY_COMPARE(ScrollY(), 2345);
+
+        // Shorter now: as far as it goes.
+        Leave();
+        WriteBytes(Path, Page("short", "<div style=\"height: 2000px\">short</div>"));
+        ShowPreview();
+        const int End = Js("document.scrollingElement.scrollHeight - window.innerHeight").toInt();
+        QVERIFY(End > 0 && End < 2345);
+        QTRY_COMPARE(ScrollY(), End);
+
+        // Another file starts at its top, and so does the first after it.
+        Leave();
         Frame->LoadFile(Dir->Path("other.htm"));
         ShowPreview();
-        QCOMPARE(Js("window.scrollY").toInt(), 0);
+        QCOMPARE(Js("document.title").toString(), QString("other"));
+        QCOMPARE(ScrollY(), 0);
+        ShowText();
+        Frame->LoadFile(Path);
+        ShowPreview();
+        QCOMPARE(Js("document.title").toString(), QString("short"));
+        QTest::qWait(100);
+        QCOMPARE(ScrollY(), 0);
     }
 
     void linksFollowedStayInTheView()
@@ -453,6 +494,36 @@ private Q_SLOTS:
         ShowText();
         ShowPreview();
         QCOMPARE(Js("document.title").toString(), QString("doc"));
+    }
+
+    // Alt+Left and Alt+Right on the page, as in a browser; on "Text" they
+    // are the editor's.
+    void backAndForward()
+    {
+        const std::string Path = Dir->Path("doc.htm");
+        WriteBytes(Path, Page("doc", "<a id=\"l\" href=\"next.htm\">next</a>"));
+        WriteBytes(Dir->Path("next.htm"), Page("next"));
+        Frame->LoadFile(Path);
+        ShowPreview();
+        const QVariantList R =
+            Js("(() => { const r = document.getElementById('l').getBoundingClientRect(); return [r.x + 2, r.y + 2]; })()")
+                .toList();
+        QCOMPARE(R.size(), 2);
+        QTest::mouseClick(Browser()->View()->focusProxy(), Qt::LeftButton, {}, QPoint(R[0].toInt(), R[1].toInt()));
+        QTRY_COMPARE_WITH_TIMEOUT(Js("document.title").toString(), QString("next"), 10000);
+        QVERIFY(FocusIn(F()->HtmSheet));
+        QTest::keyClick(Focus(), Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(Js("document.title").toString(), QString("doc"), 10000);
+        QTest::keyClick(Focus(), Qt::Key_Right, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(Js("document.title").toString(), QString("next"), 10000);
+
+        ShowText();
+        F()->HtmMemo->setFocus();
+        QSignalSpy Urls(WebView()->page(), &QWebEnginePage::urlChanged);
+        QTest::keyClick(F()->HtmMemo, Qt::Key_Left, Qt::AltModifier);
+        QTest::qWait(200);
+        QCOMPARE(Urls.count(), 0);
+        QCOMPARE(Focus(), F()->HtmMemo);
     }
 
     // A link to what cannot be shown gets a page of ours that says what.

@@ -33,6 +33,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineRegisterProtocolHandlerRequest>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
@@ -43,6 +44,7 @@
 #include <QWheelEvent>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -523,6 +525,7 @@ public:
             QObject::connect(FView, &QWebEngineView::selectionChanged, this, Host.SelectionChanged);
         FZoomWheel = Host.ZoomWheel;
         FPage->ConsoleMessage = Host.ConsoleMessage;
+        BindReading(Host);
     }
 
     ~TEngineView() override
@@ -541,6 +544,8 @@ public:
     {
         FPage->AllowOneDialog();
         FDocument = ShownUrl(Url);
+        FPlaceDue = true;
+        ++FLoads;
         // After an in-page anchor the page shows the same file under a
         // fragment: loaded as it is shown, the engine takes the load as a
         // reload and the reader keeps the place, as after scrolling.
@@ -592,6 +597,9 @@ public:
         });
         FView->print(FPrinter.get());
     }
+    void GoBack() override { FView->back(); }
+    void GoForward() override { FView->forward(); }
+    void ForgetPlace() override { FPlace = {}; }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* E) override
@@ -620,6 +628,7 @@ protected:
         // that it uses nothing while it cannot be seen. The engine ends its
         // renderer; the next load starts one afresh.
         if (Watched == FView && E->type() == QEvent::Hide && !E->spontaneous()) {
+            NotePlace();
             QTimer::singleShot(0, this, [this] {
                 if (!FView->isVisible() && FPage->lifecycleState() != QWebEnginePage::LifecycleState::Discarded)
                     FPage->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
@@ -633,6 +642,91 @@ private:
     std::vector<std::unique_ptr<QPrinter>> FPrinted; // the earlier prints'
     bool FPrinting = false;
     QMetaObject::Connection FPrintDone;
+
+    // The reader's place: where the document was scrolled to when the page
+    // was last hidden, and put back once it has loaded again. Known from
+    // the engine's own scroll position, never asked of the page; put back by
+    // a script of ours in a world of its own, which sees the page's
+    // document but none of its scripts' changes to the window (a page may
+    // replace scrollTo, or scrollY, in its own world).
+    struct TPlace {
+        QUrl Url; // as shown then, fragment and all
+        double X = 0, Y = 0;
+        bool Valid = false;
+    };
+    TPlace FPlace;
+    // The place is put back after a load of ours, not after the user's
+    // own (Back and Forward have the engine's).
+    bool FPlaceDue = false;
+    quint64 FLoads = 0;
+    // The load whose place is being put back, until the page says it is.
+    quint64 FRestoring = 0;
+    // The zoom that the engine's last scroll position was told under: it
+    // comes a frame after a change of zoom.
+    double FScrollZoom = 1.0;
+
+    void BindReading(const TWebEngineViewHost& Host)
+    {
+        QObject::connect(FPage, &QWebEnginePage::loadFinished, this, [this](bool Ok) {
+            if (std::exchange(FPlaceDue, false) && Ok) RestorePlace();
+        });
+        QObject::connect(FPage, &QWebEnginePage::scrollPositionChanged, this,
+                         [this] { FScrollZoom = FView->zoomFactor(); });
+        if (Host.LinkHovered)
+            QObject::connect(FPage, &QWebEnginePage::linkHovered, this,
+                             [Hovered = Host.LinkHovered](const QString& Link) {
+                                 // Our scheme is ours alone: the host hears of the file.
+                                 const QUrl Url(Link);
+                                 Hovered(OurScheme(Url) ? InScheme(Url, "file") : Url);
+                             });
+    }
+
+    // The page is being hidden: where its reader was, if on the document.
+    // Read now, while the page is still there, for it goes once hidden.
+    void NotePlace()
+    {
+        if (FPage->lifecycleState() == QWebEnginePage::LifecycleState::Discarded) return;
+        // Hidden again before the place was put back: it is still the one.
+        if (FPlaceDue || FRestoring == FLoads) return;
+        const QUrl Shown = FPage->url();
+        if (Shown.adjusted(QUrl::RemoveFragment) != FDocument) {
+            // Away on a page the user went to: the document starts at its
+            // top next time.
+            FPlace = {};
+            return;
+        }
+        // In the page's own pixels, whatever its zoom.
+        const QPointF At = FPage->scrollPosition() / FScrollZoom;
+        FPlace = {Shown, At.x(), At.y(), true};
+    }
+
+    // After a load of the document shown as it was left. A page shorter
+    // now stops at its end; one that grows as its late images and fonts
+    // come is scrolled once more, unless something moved it meanwhile (the
+    // user, a link to a fragment, its own script).
+    void RestorePlace()
+    {
+        if (!FPlace.Valid || FPage->url() != FPlace.Url) return;
+        const quint64 Load = FRestoring = FLoads;
+        const double X = FPlace.X, Y = FPlace.Y;
+        const auto Number = [](double V) { return QString::number(V, 'f', 2); };
+        FPage->runJavaScript(
+            QStringLiteral("window.scrollTo(%1, %2); [window.scrollX, window.scrollY]").arg(Number(X), Number(Y)),
+            QWebEngineScript::ApplicationWorld, [this, Load, X, Y, Number](const QVariant& Value) {
+                const QVariantList At = Value.toList();
+                if (At.size() != 2 || Load != FLoads) return;
+                FRestoring = 0;
+                const double AtX = At[0].toDouble(), AtY = At[1].toDouble();
+                if (std::abs(AtX - X) < 1 && std::abs(AtY - Y) < 1) return;
+                QTimer::singleShot(500, this, [this, Load, X, Y, AtX, AtY, Number] {
+                    if (Load != FLoads || FPage->url() != FPlace.Url) return;
+                    FPage->runJavaScript(QStringLiteral("if (Math.abs(window.scrollX - %1) < 1 && "
+                                                        "Math.abs(window.scrollY - %2) < 1) window.scrollTo(%3, %4);")
+                                             .arg(Number(AtX), Number(AtY), Number(X), Number(Y)),
+                                         QWebEngineScript::ApplicationWorld);
+                });
+            });
+    }
 
     void RendererEnded(QWebEnginePage::RenderProcessTerminationStatus Status, int Code)
     {
