@@ -19,7 +19,9 @@ ORVANE = os.path.realpath(sys.argv[1])
 TITLE = "Orvane"
 
 
-def wait_for(what, timeout=20.0, step=0.05):
+# A start-up takes well under a second alone; with every other test of the
+# suite starting programs and engines beside it, many times that.
+def wait_for(what, timeout=60.0, step=0.05):
     end = time.time() + timeout
     while time.time() < end:
         got = what()
@@ -74,7 +76,8 @@ def main():
                                  stderr=subprocess.DEVNULL)
         started.append(first.pid)
         main_window = wait_for(lambda: window_of(first.pid))
-        assert main_window, "the first window did not show"
+        assert main_window, "the first window did not show (%s)" % (
+            "the program is running" if first.poll() is None else "the program ended with %s" % first.returncode)
         xdo("windowfocus", "--sync", main_window)
         xdo("key", "--clearmodifiers", "ctrl+shift+n")
         others = wait_for(lambda: ours(folder) - {first.pid})
