@@ -63,6 +63,7 @@ void THtmFrame::HtmMemoChange(TMemo*)
     FProblems->Check.Cancel();
     FEncoded.Valid = false;
     SetModified(true);
+    LiveTextChange();
 }
 
 void THtmFrame::PageControlChanging(QObject*, bool&)
@@ -90,6 +91,7 @@ void THtmFrame::ShowEditor()
 {
     ui->HtmMemo->setVisible(true);
     ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->HtmSheet), true);
+    ApplyLiveLayout();
 }
 
 void THtmFrame::HideEditor()
@@ -104,6 +106,7 @@ void THtmFrame::HideEditor()
     ui->PageControl->SetActivePage(ui->TextSheet);
     ui->HtmMemo->setVisible(false);
     ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->HtmSheet), false);
+    ApplyLiveLayout();
 }
 
 void THtmFrame::LoadFile(const std::string& FileName)
@@ -121,6 +124,7 @@ void THtmFrame::LoadFile(const std::string& FileName)
     SetModified(false);
     ShowEditor();
     CheckProblems(true);
+    LiveFileChange();
 }
 
 void THtmFrame::SaveFile(const std::string& FileName)
@@ -132,6 +136,7 @@ void THtmFrame::SaveFile(const std::string& FileName)
     RememberFile(Path, Written);
     SetModified(false);
     CheckProblems(true);
+    LiveFileChange();
 }
 
 void THtmFrame::ReloadFile()
@@ -160,6 +165,7 @@ void THtmFrame::NewFile()
     SetModified(false);
     ShowEditor();
     CheckProblems(false);
+    LiveFileChange();
 }
 
 } // namespace Orvane
