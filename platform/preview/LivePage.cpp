@@ -62,8 +62,14 @@ TLivePage::TLivePage(QWidget* Parent) : QWidget(Parent)
                 return;
             }
             // The new version does not answer: it is put away, and the old
-            // one stays.
+            // one stays. Tried once more, unless a newer one waits: a
+            // renderer that was only slow (a large page on a loaded
+            // machine) gets a fresh start.
             PutAway(Back());
+            if (!FWaiting.Due && !FLoading.Retried) {
+                FWaiting = std::move(FLoading);
+                FWaiting.Retried = true;
+            }
             Finish();
             return;
         }
@@ -98,13 +104,13 @@ void TLivePage::SetZoomFactor(double Factor)
 
 void TLivePage::ShowDocument(const std::string& Path, const QByteArray& Bytes)
 {
-    FWaiting = {true, false, Path, Bytes};
+    FWaiting = {true, false, false, Path, Bytes};
     if (FStage == TStage::Idle && InSight()) Start();
 }
 
 void TLivePage::ShowFile(const std::string& Path)
 {
-    FWaiting = {true, true, Path, {}};
+    FWaiting = {true, true, false, Path, {}};
     if (FStage == TStage::Idle && InSight()) Start();
 }
 
@@ -201,7 +207,7 @@ void TLivePage::Settle()
 {
     FStage = TStage::Settling;
     const unsigned Step = ++FStep;
-    FTimer.start(AnswerMs);
+    FTimer.start(SettleMs);
     // Scrolled where the reader was, then two frames drawn: the first
     // frame after the scroll is on the screen.
     const QString Script = QStringLiteral("(() => { window.scrollTo(%1, %2); window.orvaneDrawn = false;"
@@ -227,7 +233,7 @@ void TLivePage::Settle()
 
 void TLivePage::Poll(unsigned Step)
 {
-    FTimer.start(AnswerMs);
+    FTimer.start(SettleMs);
     FViews[Back()]->RunScript(QStringLiteral("window.orvaneDrawn === true"), [this, Step](const QVariant& Value) {
         if (Step != FStep || FStage != TStage::Settling) return;
         // A window that is not drawn draws no frame: shown as it is after

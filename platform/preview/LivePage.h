@@ -44,8 +44,9 @@ public:
 
     // How long a page may take to answer before it counts as stuck.
     static constexpr int AnswerMs = 400;
-    // How long a version may take to load before it is looked at.
-    static constexpr int LoadMs = 5000;
+    // How long a version may take to load before it is looked at, and,
+    // loaded, to answer before it counts as stuck.
+    static constexpr int LoadMs = 5000, SettleMs = 2000;
     // How often, and how many times, a new version is asked whether it
     // has drawn.
     static constexpr int PollMs = 15, MaxPolls = 30;
@@ -70,6 +71,7 @@ private:
     struct TVersion {
         bool Due = false;
         bool File = false;
+        bool Retried = false;
         std::string Path;
         QByteArray Bytes;
     };

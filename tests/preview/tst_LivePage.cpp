@@ -210,16 +210,28 @@ private Q_SLOTS:
         QCOMPARE(Listing(), Listed);
     }
 
-    // Following the saves: nothing typed shows until Ctrl+S.
+    // Following the saves: nothing typed shows until Ctrl+S; the page's
+    // console errors are the document's problems.
     void savingShowsTheSaves()
     {
         OpenLive("<!DOCTYPE html><title>saved</title>\n", false);
-        TypeAtEnd("<script>document.title = 'typed';</script>");
+        Frame->SetProblemsChecked(true);
+        TypeAtEnd("<script>document.title = 'typed'; console.error('from the live page');</script>");
         QTest::qWait(1500);
         QCOMPARE(Js("document.title"), QString("saved"));
         QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!Frame->Modified());
         QTRY_COMPARE_WITH_TIMEOUT(Js("document.title"), QString("typed"), 10000);
+        // Its console errors are the document's problems, as the "Preview"
+        // page's are.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const TProblem& P : Frame->Problems())
+                    if (P.Kind == TProblemKind::ScriptError && P.Message == "from the live page" && P.File.empty())
+                        return true;
+                return false;
+            }(),
+            10000);
     }
 
     // The reader stays where they were across an update.

@@ -148,9 +148,11 @@ class TestPreviewPages : public QObject {
         TViewOptions Options = W->Frame->ViewOptions();
         Options.LivePreview = TLiveLayout::Beside;
         W->Frame->SetViewOptions(Options);
+        // The page is made with the first document; it shows the loaded
+        // one once the load is done.
+        W->Frame->LoadFile(Path);
         TLivePage* Live = W->Frame->LivePage();
         QSignalSpy Updated(Live, &TLivePage::Updated);
-        W->Frame->LoadFile(Path);
         return QTest::qWaitFor(
             [&] {
                 return Updated.count() > 0 && !Live->Updating() &&
