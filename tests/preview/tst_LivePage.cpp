@@ -251,6 +251,22 @@ private Q_SLOTS:
         QVERIFY(Memo()->hasFocus());
     }
 
+    // Out of sight (the window minimised), nothing is rendered; it catches
+    // up once back.
+    void outOfSightWaits()
+    {
+        OpenLive("<!DOCTYPE html><title>start</title>\n");
+        QSignalSpy Updated(Live(), &TLivePage::Updated);
+        Pad->showMinimized();
+        QTRY_VERIFY(Pad->isMinimized());
+        Memo()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        Memo()->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 22, "<p id=\"later\">later</p>\r\n");
+        QTest::qWait(1500);
+        QCOMPARE(Updated.count(), 0);
+        Pad->showNormal();
+        QTRY_COMPARE_WITH_TIMEOUT(Js("String(!!document.getElementById('later'))"), QString("true"), 10000);
+    }
+
     // While the caret is inside a script its half-typed lines are not
     // run; they are once it leaves.
     void caretInScriptWaits()
