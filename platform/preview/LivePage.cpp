@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHideEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 
@@ -104,12 +105,14 @@ void TLivePage::SetZoomFactor(double Factor)
 
 void TLivePage::ShowDocument(const std::string& Path, const QByteArray& Bytes)
 {
+    if (FCannotStart) return;
     FWaiting = {true, false, false, Path, Bytes};
     if (FStage == TStage::Idle && InSight()) Start();
 }
 
 void TLivePage::ShowFile(const std::string& Path)
 {
+    if (FCannotStart) return;
     FWaiting = {true, true, false, Path, {}};
     if (FStage == TStage::Idle && InSight()) Start();
 }
@@ -176,8 +179,12 @@ void TLivePage::Load(QPointF Place)
     try {
         View = Make(Index);
     } catch (...) {
+        // Told once: the page tries again only once it has been turned off
+        // and on, not at every pause in the typing.
         FStage = TStage::Idle;
         FTimer.stop();
+        FWaiting = {};
+        FCannotStart = true;
         throw;
     }
     FExpected = DocumentUrl(FLoading.Path);
@@ -307,6 +314,12 @@ void TLivePage::showEvent(QShowEvent* E)
     }
     if (InSight()) Q_EMIT CameIntoSight();
     if (FStage == TStage::Idle && FWaiting.Due && InSight()) Guard([this] { Start(); });
+}
+
+void TLivePage::hideEvent(QHideEvent* E)
+{
+    if (!E->spontaneous() && isHidden()) FCannotStart = false;
+    QWidget::hideEvent(E);
 }
 
 bool TLivePage::eventFilter(QObject* Watched, QEvent* E)

@@ -64,6 +64,7 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent* E) override;
     void showEvent(QShowEvent* E) override;
+    void hideEvent(QHideEvent* E) override;
     bool eventFilter(QObject* Watched, QEvent* E) override;
 
 private:
@@ -99,6 +100,7 @@ private:
     bool FAnyAddress = false;
     bool FFrontStuck = false;
     bool FGoing = false;
+    bool FCannotStart = false; // the engine could not start: said once
     int FPolls = 0;
     QTimer FTimer;
     double FZoomFactor = 1.0;
