@@ -88,6 +88,10 @@ public:
     void ProblemsActionExecute();
     void NextProblemActionExecute();
     void PreviousProblemActionExecute();
+    void LiveBesideActionExecute();
+    void LiveBelowActionExecute();
+    void LiveTypingActionExecute();
+    void LiveSavingActionExecute();
 
     void NewWindowActionExecute();
     void PrintActionExecute();
@@ -137,6 +141,11 @@ private:
     void ChangeViewOptions(const TViewOptions& Options);
     TViewOptions ReadViewOptions() const;
     void WriteViewOptions(const TViewOptions& Options);
+
+    // The live page's choices (FPadLive.cpp).
+    void BindLive();
+    void UpdateLiveActions();
+    void ChangeLivePreview(TLiveLayout Layout);
 
     // The problems panel (FPadProblems.cpp).
     void BindProblems();

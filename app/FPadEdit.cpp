@@ -116,6 +116,7 @@ void TFramePad::UpdateViewActions()
     ui->SuggestAction->setChecked(O.SuggestAsYouType);
     ui->FoldAction->setChecked(O.FoldElements);
     ui->TabIndentsAction->setChecked(O.TabIndents);
+    UpdateLiveActions();
 }
 
 void TFramePad::FrameEditStateChange(TFileFrame*)
@@ -385,6 +386,15 @@ TViewOptions TFramePad::ReadViewOptions() const
     O.SuggestAsYouType = ReadBool(S, "View/SuggestAsYouType", O.SuggestAsYouType);
     O.FoldElements = ReadBool(S, "View/FoldElements", O.FoldElements);
     O.TabIndents = ReadBool(S, "View/TabIndents", O.TabIndents);
+    const QString Live = S.value(QStringLiteral("View/LivePreview")).toString().trimmed().toLower();
+    O.LivePreview = Live == QLatin1String("beside")  ? TLiveLayout::Beside
+                    : Live == QLatin1String("below") ? TLiveLayout::Below
+                                                     : TLiveLayout::Off;
+    const QString Follows = S.value(QStringLiteral("View/LivePreviewFollows")).toString().trimmed().toLower();
+    O.LiveFollowsTyping = Follows != QLatin1String("saving");
+    bool SplitRead = false;
+    const int Split = S.value(QStringLiteral("View/LivePreviewSplit")).toString().toInt(&SplitRead);
+    if (SplitRead && Split >= 50 && Split <= 950) O.LiveSplit = Split;
     return O;
 }
 
@@ -403,6 +413,12 @@ void TFramePad::WriteViewOptions(const TViewOptions& Options)
     S.setValue(QStringLiteral("View/SuggestAsYouType"), Options.SuggestAsYouType);
     S.setValue(QStringLiteral("View/FoldElements"), Options.FoldElements);
     S.setValue(QStringLiteral("View/TabIndents"), Options.TabIndents);
+    S.setValue(QStringLiteral("View/LivePreview"), Options.LivePreview == TLiveLayout::Beside ? QStringLiteral("beside")
+                                                   : Options.LivePreview == TLiveLayout::Below ? QStringLiteral("below")
+                                                                                               : QStringLiteral("off"));
+    S.setValue(QStringLiteral("View/LivePreviewFollows"),
+               Options.LiveFollowsTyping ? QStringLiteral("typing") : QStringLiteral("saving"));
+    S.setValue(QStringLiteral("View/LivePreviewSplit"), Options.LiveSplit);
     S.sync();
     FWrittenOptions = Options;
 }

@@ -37,6 +37,9 @@ struct TSearchOptions {
     bool MatchCase = false, WholeWord = false, RegularExpression = false, WrapAround = true;
 };
 
+// Where the live page shows, beside the text or below it, if at all.
+enum class TLiveLayout { Off, Beside, Below };
+
 // The View menu's choices, as the user made them.
 struct TViewOptions {
     bool Colouring = true, LineNumbers = false, WordWrap = false;
@@ -44,11 +47,18 @@ struct TViewOptions {
     int TextZoom = 0, PageZoom = 0;
     // Help with the markup while typing, for documents that have any.
     bool CloseTags = false, SuggestAsYouType = false, FoldElements = false, TabIndents = false;
+    // A page that renders the document as it is being written, beside the
+    // text or below it: following the typing, or the saves only. LiveSplit:
+    // the text's share of the two, in thousandths.
+    TLiveLayout LivePreview = TLiveLayout::Off;
+    bool LiveFollowsTyping = true;
+    int LiveSplit = 500;
     bool operator==(const TViewOptions& O) const
     {
         return Colouring == O.Colouring && LineNumbers == O.LineNumbers && WordWrap == O.WordWrap &&
                TextZoom == O.TextZoom && PageZoom == O.PageZoom && CloseTags == O.CloseTags &&
-               SuggestAsYouType == O.SuggestAsYouType && FoldElements == O.FoldElements && TabIndents == O.TabIndents;
+               SuggestAsYouType == O.SuggestAsYouType && FoldElements == O.FoldElements && TabIndents == O.TabIndents &&
+               LivePreview == O.LivePreview && LiveFollowsTyping == O.LiveFollowsTyping && LiveSplit == O.LiveSplit;
     }
 };
 

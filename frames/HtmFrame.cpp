@@ -64,6 +64,7 @@ void THtmFrame::HtmMemoChange(TMemo*)
     FProblems->Check.Cancel();
     FEncoded.Valid = false;
     SetModified(true);
+    LiveTextChange();
 }
 
 void THtmFrame::PageControlChanging(QObject*, bool&)
@@ -93,6 +94,7 @@ void THtmFrame::ShowEditor()
 {
     ui->HtmMemo->setVisible(true);
     ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->HtmSheet), true);
+    ApplyLiveLayout();
 }
 
 void THtmFrame::HideEditor()
@@ -107,6 +109,7 @@ void THtmFrame::HideEditor()
     ui->PageControl->SetActivePage(ui->TextSheet);
     ui->HtmMemo->setVisible(false);
     ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->HtmSheet), false);
+    ApplyLiveLayout();
 }
 
 void THtmFrame::LoadFile(const std::string& FileName)
@@ -125,6 +128,7 @@ void THtmFrame::LoadFile(const std::string& FileName)
     SetModified(false);
     ShowEditor();
     CheckProblems(true);
+    LiveFileChange();
 }
 
 void THtmFrame::SaveFile(const std::string& FileName)
@@ -136,6 +140,7 @@ void THtmFrame::SaveFile(const std::string& FileName)
     RememberFile(Path, Written);
     SetModified(false);
     CheckProblems(true);
+    LiveFileChange();
 }
 
 void THtmFrame::ReloadFile()
@@ -166,6 +171,7 @@ void THtmFrame::NewFile()
     SetModified(false);
     ShowEditor();
     CheckProblems(false);
+    LiveFileChange();
 }
 
 } // namespace Orvane

@@ -68,6 +68,7 @@ void THtmFrame::BindEditing()
 
 void THtmFrame::HtmMemoUpdateUI(TMemo*)
 {
+    if (FLiveWaitsForCaret) LiveCaretMove();
     EditStateChange();
 }
 
@@ -91,6 +92,7 @@ void THtmFrame::HtmViewZoomWheel(int Steps)
 {
     FViewOptions.PageZoom = std::clamp(FViewOptions.PageZoom + Steps, int(MinPageZoom), int(MaxPageZoom));
     ui->HtmView->SetZoomFactor(PageZoomFactor(FViewOptions.PageZoom));
+    ApplyLiveLayout();
     Q_EMIT OnViewChange(this);
 }
 
@@ -255,6 +257,7 @@ void THtmFrame::GoToLine(int Line)
 
 void THtmFrame::SetViewOptions(const TViewOptions& Options)
 {
+    const bool LiveFollowsChanged = Options.LiveFollowsTyping != FViewOptions.LiveFollowsTyping;
     FViewOptions = Options;
     FViewOptions.TextZoom = std::clamp(Options.TextZoom, TMemo::MinZoom, TMemo::MaxZoom);
     FViewOptions.PageZoom = std::clamp(Options.PageZoom, int(MinPageZoom), int(MaxPageZoom));
@@ -269,6 +272,9 @@ void THtmFrame::SetViewOptions(const TViewOptions& Options)
     FTags->SetFoldKeys(FViewOptions.FoldElements);
     FTags->SetTabIndents(FViewOptions.TabIndents);
     ui->HtmView->SetZoomFactor(PageZoomFactor(FViewOptions.PageZoom));
+    ApplyLiveLayout();
+    // The other version, the saved file's or the text's, is due.
+    if (LiveFollowsChanged) LiveFileChange();
 }
 
 TViewOptions THtmFrame::ViewOptions() const

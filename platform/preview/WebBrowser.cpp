@@ -134,6 +134,17 @@ void PrepareWebEngineEnvironment()
     ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", Flags.c_str(), 1);
 }
 
+std::unique_ptr<TWebEngineView> MakeWebEngineView(const TWebEngineViewHost& Host)
+{
+    if (!HelperProgramFound()) throw EOleError(ActivationFailed);
+    EnsureShareContext();
+    TWebEngineViewFactory Factory = EngineFactory();
+    if (!Factory) throw EOleError(ActivationFailed);
+    std::unique_ptr<TWebEngineView> View(Factory(Host));
+    if (!View) throw EOleError(ActivationFailed);
+    return View;
+}
+
 void SetLinkedWebEngine(TWebEngineViewFactory Factory)
 {
     LinkedFactory = Factory;

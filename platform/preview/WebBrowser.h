@@ -14,6 +14,7 @@
 namespace Orvane {
 
 class TWebEngineView;
+struct TWebEngineViewHost;
 
 // Sets what the web engine reads from the environment when it starts: to
 // be called before the application object, which starts threads that could
@@ -21,6 +22,11 @@ class TWebEngineView;
 // every user but root, who cannot run it. No page gets the File System
 // Access interfaces (pickers for files and folders to write).
 void PrepareWebEngineEnvironment();
+
+// A view of the engine for another control than this one (the live page),
+// the engine started first if it is not yet; when it cannot start,
+// EOleError.
+std::unique_ptr<TWebEngineView> MakeWebEngineView(const TWebEngineViewHost& Host);
 
 class TWebBrowser : public QWidget {
     Q_OBJECT

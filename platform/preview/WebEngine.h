@@ -9,7 +9,9 @@
 // program it is loaded into.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 class QUrl;
@@ -46,6 +48,16 @@ public:
     // next (the page itself is dropped while hidden); after this, the next
     // load of the document starts at its top.
     virtual void ForgetPlace() = 0;
+    // For a page that shows the editor's text rather than the file.
+    // Shows Bytes as the document the local file Url names, at that file's
+    // own address and by the rules a load of the file has: its folder is
+    // its base, what it names loads as the file's would. Nothing is read
+    // from or written to the file itself.
+    virtual void LoadDocument(const QUrl& Url, const QByteArray& Bytes) = 0;
+    // Runs Script in a world of the program's own, which shares the
+    // page's document but none of its scripts' variables; Done hears the
+    // value, or nothing when the page never answers.
+    virtual void RunScript(const QString& Script, std::function<void(const QVariant& Value)> Done) = 0;
 };
 
 struct TWebEngineViewHost {

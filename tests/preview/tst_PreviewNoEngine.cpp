@@ -1,7 +1,7 @@
 // The web engine cannot start (its helper program is missing, or, built as
 // tst_PreviewNoModule, its module is neither linked in nor beside the
 // program): the turn to "Preview" shows the activation failure and the
-// editor goes on.
+// editor goes on; the live page tells it once.
 #include "frames/HtmFrame.h"
 #include "platform/application/Application.h"
 #include "platform/editor/Memo.h"
@@ -22,6 +22,9 @@ class TestPreviewNoEngine : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // No answerer of one test takes a box of the next.
+    void cleanup() { CancelPendingAnswers(); }
+
     void activationFailureIsShownAndTriedAgain()
     {
 #ifndef ORVANE_NO_MODULE
@@ -70,6 +73,34 @@ private Q_SLOTS:
         QCOMPARE(F->PageControl->currentWidget(), F->TextSheet);
 
         QCOMPARE(Frame.FileName(), Dir.Path("doc.htm"));
+    }
+
+    // The live page turned on: the failure is told once, not at every
+    // pause in the typing, and the text is the user's throughout.
+    void liveFailureIsToldOnce()
+    {
+        SetApplicationTitle("Orvane");
+        TDir Dir;
+        THtmFrame Frame;
+        Frame.resize(500, 400);
+        Frame.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Frame));
+        WriteBytes(Dir.Path("doc.htm"), "<title>doc</title>");
+        Frame.LoadFile(Dir.Path("doc.htm"));
+        auto Box = AnswerBox();
+        TViewOptions Options = Frame.ViewOptions();
+        Options.LivePreview = TLiveLayout::Beside;
+        Frame.SetViewOptions(Options);
+        QTRY_VERIFY_WITH_TIMEOUT(Box->Seen, 5000);
+        QCOMPARE(Box->Text, QString("OLE control activation failed."));
+        auto NoBox = ModalSeen(3000);
+        TMemo* Memo = Frame.Form()->HtmMemo;
+        Memo->setFocus();
+        QTest::keyClick(Memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(Memo, "<p>typed</p>");
+        QTest::qWait(1500);
+        QVERIFY2(NoBox->isEmpty(), qPrintable("a box came: " + *NoBox));
+        QVERIFY(QString::fromStdString(Memo->Text()).endsWith("<p>typed</p>"));
     }
 };
 

@@ -3,6 +3,7 @@
 // reach (no other local file, nothing of one sent away), what it may ask for
 // (nothing is granted), the context menu's items, and the reader's place.
 #include "PreviewFixture.h"
+#include "platform/preview/LivePage.h"
 #include "support/WindowTestMain.h"
 
 #include <QClipboard>
@@ -121,6 +122,47 @@ class TestPreviewPages : public QObject {
         WriteBytes(Dir->Path("site/index.html"), "<p>mine</p>\n");
     }
 
+    // The page shown on the live page beside the text.
+    QWebEnginePage* LivePage() const
+    {
+        TLivePage* Live = W->Frame->LivePage();
+        auto* View = Live ? qobject_cast<QWebEngineView*>(Live->View()) : nullptr;
+        return View ? View->page() : nullptr;
+    }
+    QVariant LiveJs(const QString& Script)
+    {
+        auto Result = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
+        if (!LivePage()) return QStringLiteral("<no page>");
+        LivePage()->runJavaScript(Script, [Result](const QVariant& V) { *Result = {true, V}; });
+        if (!QTest::qWaitFor([&] { return Result->first; }, 2000)) return QStringLiteral("<no answer>");
+        return Result->second;
+    }
+    // Opens the page with the live page beside the text, and waits until
+    // the live page shows it: the version with a comment of its own at the
+    // end, not the last case's page.
+    bool OpenLive(const std::string& Html, bool Marked = true)
+    {
+        const std::string Path = Dir->Path("site/doc.htm");
+        const QString Mark = QString("case %1").arg(++FLiveCases);
+        WriteBytes(Path, Html + "<!--" + Mark.toStdString() + "-->");
+        TViewOptions Options = W->Frame->ViewOptions();
+        Options.LivePreview = TLiveLayout::Beside;
+        W->Frame->SetViewOptions(Options);
+        // The page is made with the first document; it shows the loaded
+        // one once the load is done.
+        W->Frame->LoadFile(Path);
+        TLivePage* Live = W->Frame->LivePage();
+        QSignalSpy Updated(Live, &TLivePage::Updated);
+        return QTest::qWaitFor(
+            [&] {
+                return Updated.count() > 0 && !Live->Updating() &&
+                       (!Marked ||
+                        LiveJs("document.lastChild.nodeType === 8 ? document.lastChild.data : ''").toString() == Mark);
+            },
+            15000);
+    }
+    int FLiveCases = 0;
+
     // Loads the page into the preview and returns window.result.
     QString Run(const std::string& Html)
     {
@@ -153,6 +195,15 @@ private Q_SLOTS:
         CancelPendingAnswers();
         if (QWidget* Popup = QApplication::activePopupWidget()) Popup->close();
         if (W->PreviewShown()) W->ShowText();
+    }
+    // The live page stays on from one of its cases to the next, and is off
+    // for every other test.
+    void init()
+    {
+        if (QByteArray(QTest::currentTestFunction()) == "reachOnTheLivePage") return;
+        TViewOptions Options = W->Frame->ViewOptions();
+        Options.LivePreview = TLiveLayout::Off;
+        W->Frame->SetViewOptions(Options);
     }
 
     // What a page reaches: the web and its own relative files load like a
@@ -354,6 +405,33 @@ private Q_SLOTS:
             QCOMPARE(Got, Expected);
             QVERIFY2(!Got.contains(Secret), qPrintable(Got));
         }
+        if (!Requested.isEmpty()) QVERIFY2(Web->Seen("GET " + Requested), qPrintable(Web->Lines().join(", ")));
+    }
+
+    // The live page shows the editor's text by the same rules: the same
+    // table, each page given to it as text rather than read from its file.
+    void reachOnTheLivePage_data() { reach_data(); }
+    void reachOnTheLivePage()
+    {
+        QFETCH(QString, Head);
+        QFETCH(QString, Body);
+        QFETCH(QString, Expected);
+        QFETCH(QString, Requested);
+        const QString Base = Web->Url();
+        const bool Navigates = QByteArray(QTest::currentDataTag()) == "script navigation to the web";
+        QVERIFY(OpenLive(Page(QString(Head).replace("%1", Base), QString(Body).replace("%1", Base)), !Navigates));
+        QString Got;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QVariant V = LiveJs(Navigates ? QString("document.title")
+                                                    : QString("window.result === undefined ? null : "
+                                                              "String(window.result)"));
+                Got = V.toString();
+                return !V.isNull() && Got != "<no answer>" && (!Navigates || Got == Expected);
+            }(),
+            10000);
+        QCOMPARE(Got, Expected);
+        QVERIFY2(!Got.contains(Secret), qPrintable(Got));
         if (!Requested.isEmpty()) QVERIFY2(Web->Seen("GET " + Requested), qPrintable(Web->Lines().join(", ")));
     }
 

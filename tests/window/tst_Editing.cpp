@@ -664,6 +664,7 @@ private Q_SLOTS:
         QVERIFY(Kept1.CloseTags && Kept1.SuggestAsYouType && Kept1.FoldElements && Kept1.TabIndents);
         QSettings Kept(ConfigFile(), QSettings::IniFormat);
         QCOMPARE(Kept.allKeys(), (QStringList{"Recent/Files", "View/CloseTags", "View/FoldElements", "View/LineNumbers",
+                                              "View/LivePreview", "View/LivePreviewFollows", "View/LivePreviewSplit",
                                               "View/PageZoom", "View/SuggestAsYouType", "View/SyntaxColouring",
                                               "View/TabIndents", "View/TextZoom", "View/WordWrap"}));
         F()->NormalSizeAction->trigger();

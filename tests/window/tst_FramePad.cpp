@@ -332,12 +332,29 @@ private Q_SLOTS:
                               "Go &to matching tag\tCtrl+Shift+M", "Se&lect element\tCtrl+Shift+E"}));
         QCOMPARE(F()->RedoAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
         QCOMPARE(F()->View1->title(), QStringLiteral("&View"));
-        QCOMPARE(Items(F()->View1),
-                 (QStringList{"&Reload\tF5", "-", "&Syntax colouring\t", "&Line numbers\t", "&Word wrap\t",
-                              "&Keep each file's line breaks\t", "-", "&Close tags\t", "S&uggest as you type\t",
-                              "&Fold elements\t", "&Tab indents\t", "-", "&Zoom in\tCtrl++", "Z&oom out\tCtrl+-",
-                              "&Normal size\tCtrl+0", "-", "&Problems\t", "N&ext problem\tF8",
-                              "Pre&vious problem\tShift+F8"}));
+        QCOMPARE(Items(F()->View1), (QStringList{"&Reload\tF5",
+                                                 "-",
+                                                 "&Syntax colouring\t",
+                                                 "&Line numbers\t",
+                                                 "&Word wrap\t",
+                                                 "&Keep each file's line breaks\t",
+                                                 "-",
+                                                 "&Close tags\t",
+                                                 "S&uggest as you type\t",
+                                                 "&Fold elements\t",
+                                                 "&Tab indents\t",
+                                                 "-",
+                                                 "Preview &beside the text\tF12",
+                                                 "Preview below t&he text\t",
+                                                 "L&ive preview follows\t",
+                                                 "-",
+                                                 "&Zoom in\tCtrl++",
+                                                 "Z&oom out\tCtrl+-",
+                                                 "&Normal size\tCtrl+0",
+                                                 "-",
+                                                 "&Problems\t",
+                                                 "N&ext problem\tF8",
+                                                 "Pre&vious problem\tShift+F8"}));
         QCOMPARE(F()->ZoomInAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+=")));
         QCOMPARE(F()->About1->title(), QStringLiteral("&Help"));
         QCOMPARE(Items(F()->About1), QStringList{"&About\t"});

@@ -9,6 +9,7 @@
 #include "platform/preview/WebEngine.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QChildEvent>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -28,6 +29,7 @@
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineFindTextResult>
 #include <QWebEngineFullScreenRequest>
+#include <QWebEngineHttpRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
@@ -275,6 +277,74 @@ public:
 
 private:
     TLocalFileRules* const FRules;
+    QMimeDatabase FMimeTypes;
+};
+
+// A document given as bytes rather than read from its file (a page that
+// shows the editor's text), served under the file's own address, so that
+// its base, its origin and what it may load are the file's: the rules above
+// decide them as for the file. The host's load carries a word that works
+// once, so that the bytes go to that load and to no request made before it;
+// later loads of the same address by the page or the engine (a reload, a
+// discarded page shown again) get the bytes last shown. Every other request
+// goes on to the file handler, as for any page.
+const QByteArray DocumentWordHeader = QByteArrayLiteral("X-Orvane-Document");
+
+class TGivenDocumentScheme final : public QWebEngineUrlSchemeHandler {
+public:
+    TGivenDocumentScheme(QWebEngineUrlSchemeHandler* Files, QObject* Parent)
+        : QWebEngineUrlSchemeHandler(Parent), FFiles(Files)
+    {
+    }
+
+    // The word the load of Url must carry to be given Bytes.
+    QByteArray Arm(const QUrl& Url, const QByteArray& Bytes)
+    {
+        FArmed.Url = Url;
+        FArmed.Bytes = Bytes;
+        FArmed.Word = (QString::number(QRandomGenerator::system()->generate64(), 36) +
+                       QString::number(QRandomGenerator::system()->generate64(), 36))
+                          .toLatin1();
+        return FArmed.Word;
+    }
+
+    void requestStarted(QWebEngineUrlRequestJob* Job) override
+    {
+        const QUrl Url = Job->requestUrl().adjusted(QUrl::RemoveFragment);
+        if (Url.host() == PageHost) {
+            const QByteArray Word = Job->requestHeaders().value(DocumentWordHeader);
+            if (!FArmed.Word.isEmpty() && Word == FArmed.Word && Url == FArmed.Url) {
+                FShown = std::move(FArmed);
+                FArmed = {};
+                Serve(Job, FShown.Url, FShown.Bytes);
+                return;
+            }
+            if (Word.isEmpty() && !FShown.Url.isEmpty() && Url == FShown.Url) {
+                Serve(Job, FShown.Url, FShown.Bytes);
+                return;
+            }
+        }
+        FFiles->requestStarted(Job);
+    }
+
+private:
+    void Serve(QWebEngineUrlRequestJob* Job, const QUrl& Url, const QByteArray& Bytes)
+    {
+        auto* Buffer = new QBuffer(Job);
+        Buffer->setData(Bytes);
+        Buffer->open(QIODevice::ReadOnly);
+        // Typed as the file would be, by its name and these bytes.
+        Job->reply(FMimeTypes.mimeTypeForFileNameAndData(QFile::decodeName(LocalPath(Url)), Bytes).name().toLatin1(),
+                   Buffer);
+    }
+
+    struct TDocument {
+        QUrl Url;
+        QByteArray Bytes;
+        QByteArray Word;
+    };
+    QWebEngineUrlSchemeHandler* const FFiles;
+    TDocument FArmed, FShown;
     QMimeDatabase FMimeTypes;
 };
 
@@ -556,6 +626,29 @@ public:
             FView->load(Target);
     }
     void Stop() override { FView->stop(); }
+    void LoadDocument(const QUrl& Url, const QByteArray& Bytes) override
+    {
+        if (!FGiven) {
+            // The file handler stays, behind the one for given documents.
+            auto* Files = const_cast<QWebEngineUrlSchemeHandler*>(FProfile->urlSchemeHandler(ShownScheme));
+            FProfile->removeUrlScheme(ShownScheme);
+            FGiven = new TGivenDocumentScheme(Files, FProfile);
+            FProfile->installUrlSchemeHandler(ShownScheme, FGiven);
+            // A page that loads is no reason to take the user's focus.
+            FPage->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+        }
+        FPage->AllowOneDialog();
+        FDocument = ShownUrl(Url);
+        QWebEngineHttpRequest Request(FDocument);
+        Request.setHeader(DocumentWordHeader, FGiven->Arm(FDocument, Bytes));
+        FView->load(Request);
+    }
+    void RunScript(const QString& Script, std::function<void(const QVariant&)> Done) override
+    {
+        FPage->runJavaScript(Script, QWebEngineScript::ApplicationWorld, [Done](const QVariant& Value) {
+            if (Done) Done(Value);
+        });
+    }
 
     void FindText(const QString& Text, bool MatchCase, bool Backward, std::function<void(bool)> Done) override
     {
@@ -800,6 +893,7 @@ private:
     QUrl FDocument;
     bool FNoticeShown = false;
     const QString FStatusTip;
+    TGivenDocumentScheme* FGiven = nullptr; // the profile's, once a document was given
     QWebEngineProfile* FProfile = nullptr;
     TPreviewView* FView = nullptr;
     TPreviewPage* FPage = nullptr;

@@ -1,0 +1,221 @@
+// The HTML frame's live page: the document rendered beside the text or
+// below it, following the typing or the saves. The editor never waits for
+// it: an edit only starts a timer, and the page is given the text when the
+// typing pauses (or has gone on for a while), when it is in sight, and
+// while the caret is not inside a script, whose half-typed lines would run.
+#include "frames/HtmFrame.h"
+
+#include "frames/encoding/TextEncoding.h"
+#include "frames/html/TagScanner.h"
+#include "frames/html/TagTools.h"
+#include "platform/application/Application.h"
+#include "platform/editor/Memo.h"
+#include "platform/preview/LivePage.h"
+#include "ui_HtmFrame.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QSplitter>
+#include <QTimer>
+
+#include <algorithm>
+#include <string_view>
+
+namespace Orvane {
+
+namespace {
+const char* const LiveLimitHint = "The live preview follows saving: the document is larger than 2 MB";
+} // namespace
+
+bool THtmFrame::LiveOn() const
+{
+    return FLivePage && !FLivePage->isHidden();
+}
+
+bool THtmFrame::LiveFollowsTyping() const
+{
+    return FViewOptions.LiveFollowsTyping && ui->HtmMemo->TextLength() <= LiveTypingLimit;
+}
+
+void THtmFrame::MakeLivePage()
+{
+    QWidget* Focus = QApplication::focusWidget();
+    const bool EditorFocused = Focus && (Focus == ui->HtmMemo || ui->HtmMemo->isAncestorOf(Focus));
+    FLiveSplitter = new QSplitter(ui->TextSheet);
+    FLiveSplitter->setObjectName(QStringLiteral("LiveSplitter"));
+    FLiveSplitter->setChildrenCollapsible(false);
+    delete ui->TextSheetLayout->replaceWidget(ui->HtmMemo, FLiveSplitter);
+    FLiveSplitter->addWidget(ui->HtmMemo);
+    FLivePage = new TLivePage;
+    FLivePage->setObjectName(QStringLiteral("LivePage"));
+    FLivePage->setVisible(false);
+    FLivePage->setMinimumSize(40, 40);
+    FLiveSplitter->addWidget(FLivePage);
+    // Made after the page was shown, it would stay hidden with it.
+    FLiveSplitter->setVisible(true);
+    FLiveSplitter->installEventFilter(this);
+    FLiveSplitDue = true;
+    FLiveQuiet = new QTimer(this);
+    FLiveQuiet->setSingleShot(true);
+    FLiveLongest = new QTimer(this);
+    FLiveLongest->setSingleShot(true);
+    Bind(FLiveQuiet, &QTimer::timeout, this, &THtmFrame::LiveTimeUp);
+    Bind(FLiveLongest, &QTimer::timeout, this, &THtmFrame::LiveTimeUp);
+    Bind(FLivePage, &TLivePage::CameIntoSight, this, &THtmFrame::LiveIntoSight);
+    Bind(FLivePage, &TLivePage::ConsoleMessage, this, &THtmFrame::PageConsoleMessage);
+    Bind(FLivePage, &TLivePage::DialogsNotShown, this, &THtmFrame::HtmViewDialogsNotShown);
+    Bind(FLivePage, &TLivePage::ZoomWheel, this, &THtmFrame::HtmViewZoomWheel);
+    Bind(FLiveSplitter, &QSplitter::splitterMoved, this, &THtmFrame::LiveSplitterMoved);
+    // Moved into the splitter, the editor keeps the focus it had.
+    if (EditorFocused) ui->HtmMemo->setFocus();
+}
+
+void THtmFrame::ApplyLiveSplit()
+{
+    const int Extent =
+        FLiveSplitter->orientation() == Qt::Horizontal ? FLiveSplitter->width() : FLiveSplitter->height();
+    if (!FLiveSplitDue || Extent <= 0 || !LiveOn() || !FLiveSplitter->isVisible()) return;
+    FLiveSplitDue = false;
+    const int Text = int(qint64(Extent) * std::clamp(FViewOptions.LiveSplit, 50, 950) / 1000);
+    FLiveSplitter->setSizes({Text, Extent - Text});
+}
+
+void THtmFrame::ApplyLiveLayout()
+{
+    const TLiveLayout Layout = FViewOptions.LivePreview;
+    const bool Wanted = Layout != TLiveLayout::Off && !FileName().empty();
+    if (!Wanted && !FLivePage) return;
+    if (!FLivePage) MakeLivePage();
+    const Qt::Orientation Orientation = Layout == TLiveLayout::Below ? Qt::Vertical : Qt::Horizontal;
+    if (FLiveSplitter->orientation() != Orientation) {
+        FLiveSplitter->setOrientation(Orientation);
+        FLiveSplitDue = true;
+        ApplyLiveSplit();
+    }
+    FLivePage->SetZoomFactor(PageZoomFactor(FViewOptions.PageZoom));
+    if (Wanted == LiveOn()) return;
+    if (!Wanted) {
+        // Hidden, it renders nothing; the page is put away by the engine.
+        FLiveQuiet->stop();
+        FLiveLongest->stop();
+        FLiveDue = FLiveWaitsForCaret = false;
+        if (FLivePage->isAncestorOf(QApplication::focusWidget()) && ui->HtmMemo->isVisible()) ui->HtmMemo->setFocus();
+        FLivePage->setVisible(false);
+        return;
+    }
+    FLivePage->setVisible(true);
+    FLiveSplitDue = true;
+    ApplyLiveSplit();
+    FLiveDue = FLiveFromFile = true;
+    FLiveQuiet->start(0);
+}
+
+bool THtmFrame::eventFilter(QObject* Watched, QEvent* E)
+{
+    // The split the user last left, once the splitter knows its size.
+    if (Watched == FLiveSplitter && E->type() == QEvent::Resize) ApplyLiveSplit();
+    return TFileFrame::eventFilter(Watched, E);
+}
+
+void THtmFrame::LiveSplitterMoved()
+{
+    const QList<int> Sizes = FLiveSplitter->sizes();
+    if (Sizes.size() != 2 || Sizes[0] + Sizes[1] <= 0) return;
+    FViewOptions.LiveSplit = int(qint64(Sizes[0]) * 1000 / (Sizes[0] + Sizes[1]));
+    Q_EMIT OnViewChange(this);
+}
+
+void THtmFrame::TellLiveLimit()
+{
+    if (FLiveLimitTold || !FViewOptions.LiveFollowsTyping || ui->HtmMemo->TextLength() <= LiveTypingLimit) return;
+    FLiveLimitTold = true;
+    Q_EMIT OnNotice(this, QLatin1String(LiveLimitHint));
+}
+
+void THtmFrame::LiveTextChange()
+{
+    if (!LiveOn()) return;
+    if (!LiveFollowsTyping()) {
+        TellLiveLimit();
+        return;
+    }
+    FLiveDue = true;
+    FLiveFromFile = false;
+    FLiveQuiet->start(LiveQuietMs);
+    if (!FLiveLongest->isActive()) FLiveLongest->start(LiveLongestMs);
+}
+
+void THtmFrame::LiveFileChange()
+{
+    FLiveLimitTold = false;
+    if (!LiveOn()) return;
+    FLiveDue = FLiveFromFile = true;
+    FLiveWaitsForCaret = false;
+    TellLiveLimit();
+    // After the command that saved or loaded is done.
+    FLiveQuiet->start(0);
+}
+
+void THtmFrame::LiveIntoSight()
+{
+    // Caught up once the window has settled, not in the middle of showing.
+    if (FLiveDue && LiveOn()) FLiveQuiet->start(LiveQuietMs);
+}
+
+void THtmFrame::LiveTimeUp()
+{
+    FLiveQuiet->stop();
+    FLiveLongest->stop();
+    if (!FLiveDue || !LiveOn() || !FLivePage->InSight()) return;
+    if (!FLiveFromFile && CaretInScript()) {
+        FLiveWaitsForCaret = true;
+        return;
+    }
+    RenderLive();
+}
+
+void THtmFrame::LiveCaretMove()
+{
+    if (!FLiveWaitsForCaret || CaretInScript()) return;
+    FLiveWaitsForCaret = false;
+    LiveTimeUp();
+}
+
+bool THtmFrame::CaretInScript() const
+{
+    const TMemo* Memo = ui->HtmMemo;
+    const long Caret = long(Memo->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+    const std::string_view Text(Memo->CharacterPointer(), Memo->TextLength());
+    Html::TTagScanner& Scanner = FTags->Scanner();
+    if (Scanner.PlaceOf(Text, Caret) != Html::TTagScanner::TPlace::RawText) return false;
+    // The raw text of the element open there: a script's, or a style's,
+    // a textarea's and the like, which run nothing.
+    const std::vector<Html::TOpenElement> Open = Scanner.OpenAt(Text, Caret);
+    return !Open.empty() && Open.back().Tag.Name == "script";
+}
+
+QByteArray THtmFrame::LiveBytes() const
+{
+    const TMemo* Memo = ui->HtmMemo;
+    const std::string_view Text(Memo->CharacterPointer(), Memo->TextLength());
+    if (!FFormat.Bytes && FFormat.Encoding != Encodings::Utf8) {
+        // As the save would write it, so that the page reads it by its own
+        // declaration; a text the encoding cannot hold yet goes as it is.
+        std::string Encoded;
+        TEncodeLoss Loss;
+        if (EncodeText(Text, FFormat.Encoding, FFormat.Bom, Encoded, Loss)) return QByteArray::fromStdString(Encoded);
+    }
+    return QByteArray(Text.data(), qsizetype(Text.size()));
+}
+
+void THtmFrame::RenderLive()
+{
+    FLiveDue = FLiveWaitsForCaret = false;
+    if (FileName().empty()) return;
+    if (LiveFollowsTyping())
+        FLivePage->ShowDocument(FilePath(), LiveBytes());
+    else
+        FLivePage->ShowFile(FilePath());
+}
+
+} // namespace Orvane

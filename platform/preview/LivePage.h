@@ -1,0 +1,110 @@
+// The live page: a rendered page that follows the editor's text (or its
+// file as saved) without a turn to another page. Each new version is loaded
+// out of sight, behind the one shown, by the same rules the browser control
+// has for a file; it takes the old one's place only once it has laid out,
+// scrolled where the reader was, and drawn. A page that stops answering
+// (a script without end) is put away, its renderer with it, and never holds
+// the window: every wait here is a timer. The engine starts at the first
+// version shown, not with the control.
+#pragma once
+
+#include <QByteArray>
+#include <QPointF>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+namespace Orvane {
+
+class TWebEngineView;
+
+class TLivePage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TLivePage(QWidget* Parent = nullptr);
+    ~TLivePage() override;
+
+    // Shows Bytes as the document of the file at Path, with that file's
+    // address, folder and rules; no file is read or written for it.
+    void ShowDocument(const std::string& Path, const QByteArray& Bytes);
+    // Shows the file at Path as saved.
+    void ShowFile(const std::string& Path);
+    // A version asked for while another is on its way waits for it; only
+    // the latest one waits.
+    bool Updating() const { return FStage != TStage::Idle; }
+
+    void SetZoomFactor(double Factor);
+    // Shown, in a window that is not minimised: what a reader can see.
+    bool InSight() const;
+    // The engine's view in front (a QWebEngineView), once one is there.
+    QWidget* View() const;
+
+    // How long a page may take to answer before it counts as stuck.
+    static constexpr int AnswerMs = 400;
+    // How long a version may take to load before it is looked at, and,
+    // loaded, to answer before it counts as stuck.
+    static constexpr int LoadMs = 5000, SettleMs = 2000;
+    // How often, and how many times, a new version is asked whether it
+    // has drawn.
+    static constexpr int PollMs = 15, MaxPolls = 30;
+
+Q_SIGNALS:
+    // A new version took the old one's place (or could not be shown).
+    void Updated();
+    // The page came into sight again: shown, or its window restored.
+    void CameIntoSight();
+    void ConsoleMessage(int Level, const QString& Message, int Line, const QUrl& Source);
+    void DialogsNotShown();
+    // Ctrl and the wheel over the page, in notches.
+    void ZoomWheel(int Steps);
+
+protected:
+    void resizeEvent(QResizeEvent* E) override;
+    void showEvent(QShowEvent* E) override;
+    void hideEvent(QHideEvent* E) override;
+    bool eventFilter(QObject* Watched, QEvent* E) override;
+
+private:
+    enum class TStage { Idle, Asking, Loading, Settling };
+    struct TVersion {
+        bool Due = false;
+        bool File = false;
+        bool Retried = false;
+        std::string Path;
+        QByteArray Bytes;
+    };
+
+    void Start();
+    void Load(QPointF Place);
+    void Loaded(int Index, bool Ok);
+    void Settle();
+    void Poll(unsigned Step);
+    void Swap();
+    void PutAway(int Index);
+    void Finish();
+    TWebEngineView* Make(int Index);
+    int Back() const { return FFront < 0 ? 0 : 1 - FFront; }
+
+    std::unique_ptr<TWebEngineView> FViews[2];
+    int FFront = -1;
+    TStage FStage = TStage::Idle;
+    TVersion FWaiting;
+    TVersion FLoading;
+    // Bumped at each step: an answer of a step given up on is dropped.
+    unsigned FStep = 0;
+    QPointF FPlace;
+    QUrl FExpected; // the address of the version on its way
+    bool FAnyAddress = false;
+    bool FFrontStuck = false;
+    bool FGoing = false;
+    bool FCannotStart = false; // the engine could not start: said once
+    int FPolls = 0;
+    QTimer FTimer;
+    double FZoomFactor = 1.0;
+    QWidget* FWatchedWindow = nullptr;
+};
+
+} // namespace Orvane

@@ -1,0 +1,321 @@
+// The live page in the program's window: where it shows and what it follows,
+// kept between runs; the text rendered as typed without a byte written, or
+// the saves only; the reader's place kept; a script typed or run without
+// end never holding the editor.
+#include "app/FPad.h"
+#include "app/FPadForm.h"
+#include "frames/HtmFrame.h"
+#include "platform/editor/Memo.h"
+#include "platform/preview/LivePage.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/StatusBar.h"
+#include "support/TestSupport.h"
+#include "support/WindowTestMain.h"
+#include "ui_HtmFrame.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTabBar>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace Orvane;
+using namespace TestSupport;
+
+class TestLivePage : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TDir> Dir;
+    std::unique_ptr<TFramePad> Pad;
+    THtmFrame* Frame = nullptr;
+
+    TMemo* Memo() const { return Frame->Form()->HtmMemo; }
+    TLivePage* Live() const { return Frame->LivePage(); }
+    QWebEnginePage* LivePage() const
+    {
+        auto* View = Live() ? qobject_cast<QWebEngineView*>(Live()->View()) : nullptr;
+        return View ? View->page() : nullptr;
+    }
+    std::string Doc() const { return Dir->Path("site/doc.htm"); }
+
+    void Start()
+    {
+        Pad = std::make_unique<TFramePad>();
+        Frame = new THtmFrame(Pad.get());
+        Pad->AttachFrame(Frame, {});
+        Pad->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
+    }
+    // The page's answer to Script, or "<no answer>".
+    QString Js(const QString& Script, int TimeoutMs = 3000)
+    {
+        if (!LivePage()) return QStringLiteral("<no page>");
+        auto Result = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
+        LivePage()->runJavaScript(Script, [Result](const QVariant& V) { *Result = {true, V}; });
+        if (!QTest::qWaitFor([&] { return Result->first; }, TimeoutMs)) return QStringLiteral("<no answer>");
+        return Result->second.toString();
+    }
+    // Opens the page with the live page beside the text, shown once.
+    void OpenLive(const std::string& Html, bool Typing = true)
+    {
+        WriteBytes(Doc(), Html);
+        if (!Typing) Pad->Form()->LiveSavingAction->trigger();
+        if (!Pad->Form()->LiveBesideAction->isChecked()) Pad->Form()->LiveBesideAction->trigger();
+        Pad->OpenDocument(Doc());
+        QVERIFY(Live() && Live()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(LivePage() && !Live()->Updating(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(Js("document.readyState"), QString("complete"), 10000);
+        Memo()->setFocus();
+        QTRY_VERIFY(Memo()->hasFocus());
+    }
+    void TypeAtEnd(const QString& Text)
+    {
+        QTest::keyClick(Memo(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(Memo(), Text);
+    }
+    QStringList Listing() const
+    {
+        QStringList All;
+        QDirIterator It(QString::fromStdString(Dir->Path("")), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (It.hasNext()) All << It.next();
+        All.sort();
+        return All;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        Dir = std::make_unique<TDir>();
+        ::mkdir(Dir->Path("site").c_str(), 0755);
+        WriteBytes(Dir->Path("site/own.css"), "p { color: rgb(1, 2, 3); }");
+        Start();
+    }
+    void cleanup()
+    {
+        CancelPendingAnswers();
+        Pad.reset();
+        Dir.reset();
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orvane", "Orvane").clear();
+    }
+
+    // The three places and the two things to follow, as the next run finds
+    // them; the split the user dragged too. Off by default, with no page made.
+    void choicesKeptBetweenRuns_data()
+    {
+        QTest::addColumn<QString>("Place");
+        QTest::addColumn<bool>("Typing");
+        QTest::newRow("beside, typing") << "beside" << true;
+        QTest::newRow("below, saving") << "below" << false;
+        QTest::newRow("off, saving") << "off" << false;
+    }
+    void choicesKeptBetweenRuns()
+    {
+        QFETCH(QString, Place);
+        QFETCH(bool, Typing);
+        TFramePadForm* F = Pad->Form();
+        QVERIFY(!F->LiveBesideAction->isChecked() && !F->LiveBelowAction->isChecked());
+        QVERIFY(F->LiveTypingAction->isChecked());
+        QVERIFY(!Live());
+        QCOMPARE(F->LiveBesideAction->shortcut(), QKeySequence(Qt::Key_F12));
+        // Below, then beside or off: one of the two at a time.
+        F->LiveBelowAction->trigger();
+        if (Place == "beside") QTest::keyClick(Memo(), Qt::Key_F12);
+        if (Place == "off") F->LiveBelowAction->trigger();
+        if (!Typing) F->LiveSavingAction->trigger();
+        QCOMPARE(F->LiveBesideAction->isChecked(), Place == "beside");
+        QCOMPARE(F->LiveBelowAction->isChecked(), Place == "below");
+        int Split = 0;
+        if (Place != "off") {
+            QSplitter* S = Frame->LiveSplitter();
+            QTRY_VERIFY(S->width() > 0 && S->sizes().value(1) > 0);
+            QCOMPARE(S->orientation(), Place == "beside" ? Qt::Horizontal : Qt::Vertical);
+            // The handle dragged by the mouse, a fifth of the way.
+            QSplitterHandle* H = S->handle(1);
+            const QPoint From = H->rect().center();
+            const int Extent = Place == "beside" ? S->width() : S->height();
+            const QPoint By = Place == "beside" ? QPoint(-Extent / 5, 0) : QPoint(0, -Extent / 5);
+            QTest::mousePress(H, Qt::LeftButton, {}, From);
+            QMouseEvent Move(QEvent::MouseMove, QPointF(From + By), H->mapToGlobal(QPointF(From + By)), Qt::LeftButton,
+                             Qt::LeftButton, {});
+            QApplication::sendEvent(H, &Move);
+            QTest::mouseRelease(H, Qt::LeftButton, {}, From + By);
+            Split = Frame->ViewOptions().LiveSplit;
+            QVERIFY2(Split > 200 && Split < 400, qPrintable(QString::number(Split)));
+        }
+        Pad.reset();
+        Start();
+        F = Pad->Form();
+        QCOMPARE(F->LiveBesideAction->isChecked(), Place == "beside");
+        QCOMPARE(F->LiveBelowAction->isChecked(), Place == "below");
+        QCOMPARE(F->LiveTypingAction->isChecked(), Typing);
+        QCOMPARE(F->LiveSavingAction->isChecked(), !Typing);
+        QCOMPARE(Live() != nullptr, Place != "off");
+        if (Place != "off") {
+            QVERIFY(Live()->isVisible());
+            QSplitter* S = Frame->LiveSplitter();
+            QTRY_VERIFY(S->sizes().value(0) > 0);
+            const QList<int> Sizes = S->sizes();
+            const int Kept = Sizes[0] * 1000 / (Sizes[0] + Sizes[1]);
+            QVERIFY2(qAbs(Kept - Split) < 30, qPrintable(QString("%1 then %2").arg(Split).arg(Kept)));
+        }
+    }
+
+    // Typing shows the text (its folder its base) with no file written
+    // anywhere; the editor keeps the focus; the page is a document of its
+    // own for a screen reader.
+    void typingShowsTheText()
+    {
+        OpenLive("<!DOCTYPE html><link rel=\"stylesheet\" href=\"own.css\"><p id=\"p\">saved</p>\n");
+        const std::string Before = ReadBytes(Doc());
+        const QStringList Listed = Listing();
+        QSignalSpy Updated(Live(), &TLivePage::Updated);
+        TypeAtEnd("<p id=\"t\">typed</p>");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Js("String(document.getElementById('t') && document.getElementById('t').textContent)"), QString("typed"),
+            10000);
+        QCOMPARE(Js("getComputedStyle(document.getElementById('t')).color"), QString("rgb(1, 2, 3)"));
+        QCOMPARE(Js("location.href"), "preview-file://page" + QString::fromStdString(Doc()));
+        QVERIFY(Frame->Modified());
+        QCOMPARE(ReadBytes(Doc()), Before);
+        QCOMPARE(Listing(), Listed);
+        QVERIFY(Memo()->hasFocus());
+        QCOMPARE(Live()->accessibleName(), QString("Live preview"));
+        QCOMPARE(Live()->View()->accessibleName(), QString("Live preview"));
+        // Typing on for longer than the pause: shown while it goes on.
+        const int Count = Updated.count();
+        QElapsedTimer Clock;
+        Clock.start();
+        while (Clock.elapsed() < 2500) {
+            QTest::keyClick(Memo(), Qt::Key_A);
+            QTest::qWait(100);
+        }
+        QVERIFY2(Updated.count() >= Count + 2, qPrintable(QString::number(Updated.count() - Count)));
+        QVERIFY(Memo()->hasFocus());
+
+        // A new document, never saved: shown where its name points.
+        QVERIFY(QDir::setCurrent(QString::fromStdString(Dir->Path("site"))));
+        Frame->NewFile();
+        Memo()->setFocus();
+        TypeAtEnd("<p id=\"n\">new</p>");
+        QTRY_COMPARE_WITH_TIMEOUT(Js("String(document.getElementById('n') && "
+                                     "getComputedStyle(document.getElementById('n')).color)"),
+                                  QString("rgb(0, 0, 0)"), 10000);
+        QCOMPARE(Js("location.href"), "preview-file://page" + QString::fromStdString(Dir->Path("site/noname.htm")));
+        QCOMPARE(Listing(), Listed);
+    }
+
+    // Following the saves: nothing typed shows until Ctrl+S; the page's
+    // console errors are the document's problems.
+    void savingShowsTheSaves()
+    {
+        OpenLive("<!DOCTYPE html><title>saved</title>\n", false);
+        Frame->SetProblemsChecked(true);
+        TypeAtEnd("<script>document.title = 'typed'; console.error('from the live page');</script>");
+        QTest::qWait(1500);
+        QCOMPARE(Js("document.title"), QString("saved"));
+        QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!Frame->Modified());
+        QTRY_COMPARE_WITH_TIMEOUT(Js("document.title"), QString("typed"), 10000);
+        // Its console errors are the document's problems, as the "Preview"
+        // page's are.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const TProblem& P : Frame->Problems())
+                    if (P.Kind == TProblemKind::ScriptError && P.Message == "from the live page" && P.File.empty())
+                        return true;
+                return false;
+            }(),
+            10000);
+    }
+
+    // The reader stays where they were across an update.
+    void placeKept()
+    {
+        OpenLive("<!DOCTYPE html><div style=\"height: 8000px\">tall</div><p>end</p>\n");
+        QSignalSpy Updated(Live(), &TLivePage::Updated);
+        Js("window.scrollTo(0, 3000)");
+        QTRY_COMPARE(Js("String(window.scrollY)"), QString("3000"));
+        QWebEnginePage* Before = LivePage();
+        TypeAtEnd("<p id=\"t\">typed</p>");
+        QTRY_VERIFY_WITH_TIMEOUT(Updated.count() > 0 && !Live()->Updating(), 10000);
+        // The other of the two views, laid out and scrolled before it showed.
+        QVERIFY(LivePage() != Before);
+        QCOMPARE(Js("String(!!document.getElementById('t'))"), QString("true"));
+        QCOMPARE(Js("String(window.scrollY)"), QString("3000"));
+        QVERIFY(Memo()->hasFocus());
+    }
+
+    // Out of sight (the window minimised), nothing is rendered; it catches
+    // up once back.
+    void outOfSightWaits()
+    {
+        OpenLive("<!DOCTYPE html><title>start</title>\n");
+        QSignalSpy Updated(Live(), &TLivePage::Updated);
+        Pad->showMinimized();
+        QTRY_VERIFY(Pad->isMinimized());
+        Memo()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        Memo()->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 22, "<p id=\"later\">later</p>\r\n");
+        QTest::qWait(1500);
+        QCOMPARE(Updated.count(), 0);
+        Pad->showNormal();
+        QTRY_COMPARE_WITH_TIMEOUT(Js("String(!!document.getElementById('later'))"), QString("true"), 10000);
+    }
+
+    // While the caret is inside a script its half-typed lines are not
+    // run; they are once it leaves.
+    void caretInScriptWaits()
+    {
+        OpenLive("<!DOCTYPE html><title>start</title><script>\n\n</script><p>x</p>\n");
+        QSignalSpy Updated(Live(), &TLivePage::Updated);
+        QTest::keyClick(Memo(), Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(Memo(), Qt::Key_Down);
+        QTest::keyClicks(Memo(), "document.title = 'ran';");
+        QTest::qWait(1500);
+        QCOMPARE(Updated.count(), 0);
+        QTest::keyClick(Memo(), Qt::Key_End, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(Js("document.title"), QString("ran"), 10000);
+    }
+
+    // A script that never ends: typing, saving, page turns go on, the next
+    // text fixed shows, and the window closes.
+    void scriptThatNeverEnds()
+    {
+        OpenLive("<!DOCTYPE html><title>busy</title><script>setTimeout(() => { for (;;); }, 200)</script>\n");
+        QTRY_COMPARE_WITH_TIMEOUT(Js("1", 300), QString("<no answer>"), 5000);
+        TypeAtEnd("<p>typed</p>");
+        QVERIFY(QString::fromStdString(Memo()->Text()).endsWith("<p>typed</p>"));
+        QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!Frame->Modified());
+        QTabBar* Tabs = Frame->Form()->PageControl->tabBar();
+        QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(1).center());
+        QCOMPARE(Frame->Form()->PageControl->currentWidget(), Frame->Form()->HtmSheet);
+        QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(0).center());
+        Memo()->setFocus();
+        Memo()->SendScintilla(QsciScintillaBase::SCI_SELECTALL);
+        QTest::keyClicks(Memo(), "<!DOCTYPE html><title>fixed</title>");
+        QTRY_COMPARE_WITH_TIMEOUT(Js("document.title"), QString("fixed"), 15000);
+        QVERIFY(Memo()->hasFocus());
+        // Busy again, then the window closed.
+        QTest::keyClicks(Memo(), "<script>setTimeout(() => { for (;;); }, 200)</script>");
+        QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(Js("1", 300), QString("<no answer>"), 5000);
+        QElapsedTimer Clock;
+        Clock.start();
+        Pad->close();
+        Pad.reset();
+        QVERIFY(Clock.elapsed() < 10000);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return TestSupport::RunWindowTest<TestLivePage>(argc, argv);
+}
+
+#include "tst_LivePage.moc"
