@@ -18,6 +18,9 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMimeDatabase>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QMessageBox>
@@ -903,14 +906,44 @@ private:
 
 } // namespace Orvane
 
+namespace {
+
+// Whether the OpenGL the window system gives is a rasteriser on the CPU
+// (no graphics card: Mesa's llvmpipe and softpipe, SwiftShader).
+bool SoftwareOpenGL()
+{
+    QOffscreenSurface Surface;
+    Surface.create();
+    QOpenGLContext Context;
+    if (QOpenGLContext* Share = QOpenGLContext::globalShareContext()) Context.setFormat(Share->format());
+    if (!Surface.isValid() || !Context.create() || !Context.makeCurrent(&Surface)) return false;
+    const auto* Renderer = reinterpret_cast<const char*>(Context.functions()->glGetString(GL_RENDERER));
+    const QString Name = QString::fromLatin1(Renderer ? Renderer : "").toLower();
+    Context.doneCurrent();
+    return Name.contains(QLatin1String("llvmpipe")) || Name.contains(QLatin1String("softpipe")) ||
+           Name.contains(QLatin1String("swiftshader")) || Name.contains(QLatin1String("software rasterizer"));
+}
+
+} // namespace
+
 extern "C" Q_DECL_EXPORT Orvane::TWebEngineView* OrvaneCreateWebEngineView(const Orvane::TWebEngineViewHost& Host)
 {
     try {
         // What Qt WebEngine asks of a program that links it, done here
         // because the module comes after the application object: scenes
         // drawn with OpenGL (the browser control made the shared context).
+        // But where OpenGL is drawn by the CPU, a window holding a web view
+        // is composed through it at every repaint of the window, each key
+        // typed into the editor beside the page included (seven times the
+        // CPU of a key, measured): there the engine draws in software and
+        // the window stays a plain one. A scene graph the user chose
+        // (QT_QUICK_BACKEND) is left as chosen.
+        static const bool Software = qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
+                                     qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE") && SoftwareOpenGL();
         const auto Api = QQuickWindow::graphicsApi();
-        if (Api != QSGRendererInterface::OpenGL && Api != QSGRendererInterface::Vulkan)
+        if (Software)
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        else if (Api != QSGRendererInterface::OpenGL && Api != QSGRendererInterface::Vulkan)
             QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
         Orvane::RegisterSchemes();
         return new Orvane::TEngineView(Host);
