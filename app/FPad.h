@@ -139,6 +139,8 @@ private:
     void ShowFindForm(bool Replace);
     void Search(bool Forward);
     void ChangeViewOptions(const TViewOptions& Options);
+    // A checkable View choice turned the other way.
+    void ToggleViewOption(bool TViewOptions::*Choice);
     TViewOptions ReadViewOptions() const;
     void WriteViewOptions(const TViewOptions& Options);
 

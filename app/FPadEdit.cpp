@@ -303,6 +303,13 @@ void TFramePad::ChangeViewOptions(const TViewOptions& Options)
     WriteViewOptions(FFileFrame->ViewOptions());
 }
 
+void TFramePad::ToggleViewOption(bool TViewOptions::*Choice)
+{
+    TViewOptions O = FFileFrame->ViewOptions();
+    O.*Choice = !(O.*Choice);
+    ChangeViewOptions(O);
+}
+
 void TFramePad::ColouringActionExecute()
 {
     TViewOptions O = FFileFrame->ViewOptions();
@@ -315,44 +322,32 @@ void TFramePad::ColouringActionExecute()
 
 void TFramePad::LineNumbersActionExecute()
 {
-    TViewOptions O = FFileFrame->ViewOptions();
-    O.LineNumbers = !O.LineNumbers;
-    ChangeViewOptions(O);
+    ToggleViewOption(&TViewOptions::LineNumbers);
 }
 
 void TFramePad::WordWrapActionExecute()
 {
-    TViewOptions O = FFileFrame->ViewOptions();
-    O.WordWrap = !O.WordWrap;
-    ChangeViewOptions(O);
+    ToggleViewOption(&TViewOptions::WordWrap);
 }
 
 void TFramePad::CloseTagsActionExecute()
 {
-    TViewOptions O = FFileFrame->ViewOptions();
-    O.CloseTags = !O.CloseTags;
-    ChangeViewOptions(O);
+    ToggleViewOption(&TViewOptions::CloseTags);
 }
 
 void TFramePad::SuggestActionExecute()
 {
-    TViewOptions O = FFileFrame->ViewOptions();
-    O.SuggestAsYouType = !O.SuggestAsYouType;
-    ChangeViewOptions(O);
+    ToggleViewOption(&TViewOptions::SuggestAsYouType);
 }
 
 void TFramePad::FoldActionExecute()
 {
-    TViewOptions O = FFileFrame->ViewOptions();
-    O.FoldElements = !O.FoldElements;
-    ChangeViewOptions(O);
+    ToggleViewOption(&TViewOptions::FoldElements);
 }
 
 void TFramePad::TabIndentsActionExecute()
 {
-    TViewOptions O = FFileFrame->ViewOptions();
-    O.TabIndents = !O.TabIndents;
-    ChangeViewOptions(O);
+    ToggleViewOption(&TViewOptions::TabIndents);
 }
 
 void TFramePad::ZoomInActionExecute()
