@@ -10,25 +10,18 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from with_xvfb import Xvfb, XvfbError  # noqa: E402
+from waiting import wait_for  # noqa: E402
 
 ORVANE = os.path.realpath(sys.argv[1])
+# A start-up takes well under a second alone; with every other test of the
+# suite starting programs and engines beside it, many times that.
+START = 60.0
 TITLE = "Orvane"
 
 
-# A start-up takes well under a second alone; with every other test of the
-# suite starting programs and engines beside it, many times that.
-def wait_for(what, timeout=60.0, step=0.05):
-    end = time.time() + timeout
-    while time.time() < end:
-        got = what()
-        if got:
-            return got
-        time.sleep(step)
-    return None
 
 
 def ours(folder):
@@ -75,16 +68,16 @@ def main():
         first = subprocess.Popen([ORVANE], cwd=folder, env=env, stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL)
         started.append(first.pid)
-        main_window = wait_for(lambda: window_of(first.pid))
+        main_window = wait_for(lambda: window_of(first.pid), START)
         assert main_window, "the first window did not show (%s)" % (
             "the program is running" if first.poll() is None else "the program ended with %s" % first.returncode)
         xdo("windowfocus", "--sync", main_window)
         xdo("key", "--clearmodifiers", "ctrl+shift+n")
-        others = wait_for(lambda: ours(folder) - {first.pid})
+        others = wait_for(lambda: ours(folder) - {first.pid}, START)
         assert others and len(others) == 1, "no second process of the program: %r" % (others,)
         second = others.pop()
         started.append(second)
-        second_window = wait_for(lambda: window_of(second))
+        second_window = wait_for(lambda: window_of(second), START)
         assert second_window, "the second process shows no window"
         name = xdo("getwindowname", second_window).strip()
         assert name == os.path.join(folder, "noname.htm") + " - " + TITLE, name

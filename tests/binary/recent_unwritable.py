@@ -13,18 +13,11 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from with_xvfb import Xvfb, XvfbError  # noqa: E402
+from waiting import wait_for  # noqa: E402
 
 ORVANE = os.path.realpath(sys.argv[1])
 
 
-def wait_for(what, timeout=20.0, step=0.05):
-    end = time.time() + timeout
-    while time.time() < end:
-        got = what()
-        if got:
-            return got
-        time.sleep(step)
-    return None
 
 
 def cpu_ticks(pid):
@@ -79,7 +72,7 @@ def main():
 
         proc = subprocess.Popen([ORVANE, page], cwd=folder, env=env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
-        main_window = wait_for(lambda: [w for w in windows() if xdo("getwindowname", w).strip() == page + " - Orvane"])
+        main_window = wait_for(lambda: [w for w in windows() if xdo("getwindowname", w).strip() == page + " - Orvane"], 20)
         assert main_window, "the window did not show"
         settle(proc.pid)
         # The open went to the list, which could not be written: no box (a

@@ -23,6 +23,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from with_xvfb import Xvfb, XvfbError  # noqa: E402
+from waiting import wait_for  # noqa: E402
 
 ORVANE = os.path.abspath(sys.argv[1])
 TITLE = "Orvane"
@@ -39,14 +40,6 @@ def need(*tools):
             sys.exit(0)
 
 
-def wait_for(what, timeout=10.0, step=0.05):
-    end = time.time() + timeout
-    while time.time() < end:
-        got = what()
-        if got:
-            return got
-        time.sleep(step)
-    return None
 
 
 class App:
