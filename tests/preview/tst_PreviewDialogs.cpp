@@ -25,12 +25,6 @@ using namespace TestSupport;
 namespace {
 const QString NotShown = QStringLiteral("The page's further dialogs were not shown");
 
-void Idle()
-{
-    QEventLoop Loop;
-    QTimer::singleShot(20, &Loop, &QEventLoop::quit);
-    Loop.exec();
-}
 } // namespace
 
 class TestPreviewDialogs : public QObject {

@@ -22,13 +22,6 @@ using namespace Orvane;
 using namespace TestSupport;
 
 namespace {
-void Idle()
-{
-    QEventLoop Loop;
-    QTimer::singleShot(20, &Loop, &QEventLoop::quit);
-    Loop.exec();
-}
-
 bool Readable(const QString& Text)
 {
     for (const uint C : Text.toUcs4()) {

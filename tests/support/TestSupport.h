@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QPointer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <cstdint>
@@ -37,6 +38,15 @@ std::pair<std::string, std::string> Raised(F&& Fn)
         return {E.KindName(), E.Message()};
     }
     return {};
+}
+
+// Lets the event loop go idle once, as the program's loop does between
+// events; the hint is worked out then.
+inline void Idle()
+{
+    QEventLoop Loop;
+    QTimer::singleShot(20, &Loop, &QEventLoop::quit);
+    Loop.exec();
 }
 
 inline void WriteBytes(const std::string& Path, const std::string& Bytes)

@@ -43,16 +43,6 @@ using namespace Orvane;
 using namespace TestSupport;
 
 namespace {
-
-// Lets the event loop go idle once, as the program's loop does between
-// events; the hint is worked out then.
-void Idle()
-{
-    QEventLoop Loop;
-    QTimer::singleShot(20, &Loop, &QEventLoop::quit);
-    Loop.exec();
-}
-
 // One answer to a modal window: a file dialog, or any other box.
 struct TAnswer {
     template <typename F>
