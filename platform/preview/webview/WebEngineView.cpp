@@ -476,11 +476,14 @@ private:
         return Schemes.contains(Url.scheme());
     }
     // Whether Url is the link of the user's last click, which counts once.
+    // A request for another address leaves the click alone: a script's
+    // navigation that arrives late (its page slow) must not use up the
+    // click the user has just made on a link.
     bool TakeClick(const QUrl& Url)
     {
-        const bool Clicked = !FClicked.isEmpty() && FClicked == Url;
+        if (FClicked.isEmpty() || FClicked != Url) return false;
         FClicked.clear();
-        return Clicked;
+        return true;
     }
     QWidget* View() const { return QWebEngineView::forPage(this); }
     bool TakeDialog()
