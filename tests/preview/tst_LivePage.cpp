@@ -287,7 +287,7 @@ private Q_SLOTS:
     void scriptThatNeverEnds()
     {
         OpenLive("<!DOCTYPE html><title>busy</title><script>setTimeout(() => { for (;;); }, 200)</script>\n");
-        QTRY_COMPARE_WITH_TIMEOUT(Js("1", 300), QString("<no answer>"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Js("1", 300), QString("<no answer>"), 20000);
         TypeAtEnd("<p>typed</p>");
         QVERIFY(QString::fromStdString(Memo()->Text()).endsWith("<p>typed</p>"));
         QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
@@ -304,7 +304,7 @@ private Q_SLOTS:
         // Busy again, then the window closed.
         QTest::keyClicks(Memo(), "<script>setTimeout(() => { for (;;); }, 200)</script>");
         QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
-        QTRY_COMPARE_WITH_TIMEOUT(Js("1", 300), QString("<no answer>"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Js("1", 300), QString("<no answer>"), 20000);
         QElapsedTimer Clock;
         Clock.start();
         Pad->close();

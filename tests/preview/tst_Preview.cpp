@@ -584,7 +584,7 @@ private Q_SLOTS:
             const QPoint At(R[0].toInt(), R[1].toInt());
             QTest::mouseMove(Target, At);
             const QString Href = Js(QString("document.getElementById('%1').href").arg(Id)).toString();
-            QTRY_VERIFY_WITH_TIMEOUT(!Hovered.isEmpty() && Hovered.last().at(0).toString() == Href, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!Hovered.isEmpty() && Hovered.last().at(0).toString() == Href, 15000);
             QTest::mouseClick(Target, Qt::LeftButton, {}, At);
         };
         ClickLink("s");

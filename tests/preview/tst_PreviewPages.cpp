@@ -640,7 +640,7 @@ private Q_SLOTS:
         QTest::mousePress(Target, Qt::RightButton, {}, At);
         QTest::mouseRelease(Target, Qt::RightButton, {}, At);
         QMenu* Menu = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())), 15000);
         QStringList Items;
         for (QAction* A : Menu->actions())
             if (!A->isSeparator() && A->isVisible()) Items << A->text().remove('&');

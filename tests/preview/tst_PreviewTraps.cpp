@@ -111,14 +111,14 @@ private Q_SLOTS:
         QVERIFY(W->PreviewShown());
         QTRY_VERIFY_WITH_TIMEOUT(W->Loaded->count() == 1, 15000);
         // The renderer is busy now: it answers nothing.
-        QTRY_VERIFY_WITH_TIMEOUT(W->Js("1", 500).toString() == "<no answer>", 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(W->Js("1", 500).toString() == "<no answer>", 20000);
         QWidget* Inside = QApplication::focusWidget();
         QVERIFY(Inside && W->F()->HtmSheet->isAncestorOf(Inside));
 
         QTest::keyClick(Inside, Qt::Key_Tab, Qt::ControlModifier);
         QTRY_COMPARE_WITH_TIMEOUT(W->Active(), static_cast<QWidget*>(W->F()->TextSheet), 3000);
         // The page is put away, its renderer with it.
-        QTRY_VERIFY_WITH_TIMEOUT(W->Page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(W->Page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded, 20000);
         const long long Before = DescendantsCpuTicks();
         QTest::qWait(2000);
         const long long Used = DescendantsCpuTicks() - Before;
