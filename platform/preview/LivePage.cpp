@@ -7,8 +7,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHideEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace Orvane {
 
@@ -30,7 +35,85 @@ bool SameDocument(const QUrl& A, const QUrl& B)
     return A.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery) == B.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery);
 }
 
+// Makes the page in front, in our world, the parse of a later version of its
+// text: nodes the two share are kept (and with them the reader's place, a
+// form's state, images loaded), those that differ are changed or replaced.
+// Answers "ok", or why a load is needed instead.
+const char* const PatchScript = R"js((() => {
+  if (window.orvaneLive !== true) return 'elsewhere';
+  const text = %1[0];
+  if (document.characterSet !== 'UTF-8' && !%2) return 'encoding';
+  const next = new DOMParser().parseFromString(text, 'text/html');
+  const kind = d => d.doctype ? [d.doctype.name, d.doctype.publicId, d.doctype.systemId].join('\n') : '';
+  if (kind(next) !== kind(document) || next.compatMode !== document.compatMode) return 'doctype';
+  const fresh = b => document.importNode(b, true);
+  // A template's content is no child of it: it is always replaced whole.
+  const same = (a, b) => a.nodeType === b.nodeType && a.nodeName === b.nodeName &&
+      a.namespaceURI === b.namespaceURI && a.nodeName !== 'TEMPLATE';
+  const attributes = (a, b) => {
+    for (const x of Array.from(a.attributes))
+      if (!b.hasAttributeNS(x.namespaceURI, x.localName)) a.removeAttributeNS(x.namespaceURI, x.localName);
+    for (const y of Array.from(b.attributes))
+      if (a.getAttributeNS(y.namespaceURI, y.localName) !== y.value) a.setAttributeNS(y.namespaceURI, y.name, y.value);
+  };
+  const morph = (a, b) => {
+    if (a.nodeType !== Node.ELEMENT_NODE) {
+      if (a.nodeValue !== b.nodeValue) a.nodeValue = b.nodeValue;
+      return;
+    }
+    // The parser takes attribute names that no script may set.
+    try { attributes(a, b); } catch (e) { a.parentNode.replaceChild(fresh(b), a); return; }
+    children(a, b);
+  };
+  const children = (a, b) => {
+    const x = Array.from(a.childNodes), y = Array.from(b.childNodes);
+    let i = 0, j = 0;
+    while (i < x.length && i < y.length && x[i].isEqualNode(y[i])) ++i;
+    while (j < x.length - i && j < y.length - i && x[x.length - 1 - j].isEqualNode(y[y.length - 1 - j])) ++j;
+    const xEnd = x.length - j, yEnd = y.length - j, after = xEnd < x.length ? x[xEnd] : null;
+    let k = i;
+    for (; k < xEnd && k < yEnd; ++k)
+      if (same(x[k], y[k])) morph(x[k], y[k]); else a.replaceChild(fresh(y[k]), x[k]);
+    for (let m = k; m < xEnd; ++m) a.removeChild(x[m]);
+    for (let m = k; m < yEnd; ++m) a.insertBefore(fresh(y[m]), after);
+  };
+  children(document, next);
+  return 'ok';
+})())js";
+
+// The text of Bytes as the page reads them, when they are UTF-8 (a byte
+// order mark read as such).
+bool Utf8Text(const QByteArray& Bytes, QString& Text, bool& Ascii)
+{
+    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    Text = Decoder.decode(Bytes);
+    if (Decoder.hasError()) return false;
+    if (Text.startsWith(QChar(0xFEFF))) Text.remove(0, 1);
+    Ascii = std::all_of(Bytes.begin(), Bytes.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; });
+    return true;
+}
+
 } // namespace
+
+bool TLivePage::Patchable(std::string_view Bytes)
+{
+    if (Bytes.find('\0') != std::string_view::npos) return false;
+    std::string Lower(Bytes);
+    std::transform(Lower.begin(), Lower.end(), Lower.begin(), [](char C) { return C >= 'A' && C <= 'Z' ? char(C + 32) : C; });
+    for (const std::string_view Word : {"script", "<meta", "<base", "<frameset", "shadowroot"})
+        if (Lower.find(Word) != std::string::npos) return false;
+    // An event handler's attribute: on<letters>= after a space, a slash or
+    // a quote. Words in the text that look like one only cost a load.
+    for (size_t At = Lower.find("on"); At != std::string::npos; At = Lower.find("on", At + 2)) {
+        if (At == 0 || std::string_view(" \t\n\r\f/\"'").find(Lower[At - 1]) == std::string_view::npos) continue;
+        size_t End = At + 2;
+        while (End < Lower.size() && Lower[End] >= 'a' && Lower[End] <= 'z') ++End;
+        if (End == At + 2) continue;
+        while (End < Lower.size() && std::string_view(" \t\n\r\f").find(Lower[End]) != std::string_view::npos) ++End;
+        if (End < Lower.size() && Lower[End] == '=') return false;
+    }
+    return true;
+}
 
 TLivePage::TLivePage(QWidget* Parent) : QWidget(Parent)
 {
@@ -41,6 +124,7 @@ TLivePage::TLivePage(QWidget* Parent) : QWidget(Parent)
         switch (FStage) {
         case TStage::Idle:
             return;
+        case TStage::Patching:
         case TStage::Asking:
             // The page shown does not answer: a script that never ends. It
             // stays in sight until the new version can take its place.
@@ -156,6 +240,41 @@ void TLivePage::Start()
         Load(FPlace);
         return;
     }
+    QString Text;
+    bool Ascii = false;
+    if (FFrontPatchable && !FLoading.File && FLoading.Path == FFrontPath &&
+        Patchable(std::string_view(FLoading.Bytes.constData(), size_t(FLoading.Bytes.size()))) &&
+        Utf8Text(FLoading.Bytes, Text, Ascii)) {
+        Patch(Text, Ascii);
+        return;
+    }
+    Ask();
+}
+
+void TLivePage::Patch(const QString& Text, bool Ascii)
+{
+    FStage = TStage::Patching;
+    const unsigned Step = ++FStep;
+    // A large document patched on a loaded machine takes its time; a page
+    // that does not answer at all is one whose frames' scripts hold it.
+    FTimer.start(SettleMs);
+    const QString Script = QString::fromLatin1(PatchScript)
+                               .arg(QString::fromUtf8(QJsonDocument(QJsonArray{Text}).toJson(QJsonDocument::Compact)),
+                                    Ascii ? QStringLiteral("true") : QStringLiteral("false"));
+    FViews[FFront]->RunScript(Script, [this, Step](const QVariant& Value) {
+        if (Step != FStep || FStage != TStage::Patching) return;
+        if (Value.toString() != QLatin1String("ok")) {
+            Ask();
+            return;
+        }
+        FViews[FFront]->DocumentChanged(FLoading.Bytes);
+        Finish();
+    });
+}
+
+void TLivePage::Ask()
+{
+    TWebEngineView* Front = FViews[FFront].get();
     // Where the reader is, asked in a world of ours: the page's own scripts
     // could give any answer.
     FStage = TStage::Asking;
@@ -220,7 +339,8 @@ void TLivePage::Settle()
     const QString Script = QStringLiteral("(() => { window.scrollTo(%1, %2); window.orvaneDrawn = false;"
                                           " requestAnimationFrame(() => requestAnimationFrame(() => {"
                                           " window.orvaneDrawn = true; }));"
-                                          " return window.orvaneStale === true ? '' : location.href; })()")
+                                          " if (window.orvaneStale === true) return '';"
+                                          " window.orvaneLive = true; return location.href; })()")
                                .arg(FPlace.x())
                                .arg(FPlace.y());
     FViews[Back()]->RunScript(Script, [this, Step](const QVariant& Value) {
@@ -278,6 +398,8 @@ void TLivePage::Swap()
             FViews[Old]->Load(QUrl(QStringLiteral("about:blank")));
     }
     FFrontStuck = false;
+    FFrontPatchable = !FLoading.File && Patchable(std::string_view(FLoading.Bytes.constData(), size_t(FLoading.Bytes.size())));
+    FFrontPath = FLoading.Path;
     Finish();
 }
 

@@ -6,6 +6,11 @@
 // (a script without end) is put away, its renderer with it, and never holds
 // the window: every wait here is a timer. The engine starts at the first
 // version shown, not with the control.
+//
+// A version of a document without scripts, shown over one without them, is
+// patched into the page in front instead: the page changes where the text
+// did and nowhere else, which costs the window next to nothing and keeps the
+// reader on the same element.
 #pragma once
 
 #include <QByteArray>
@@ -15,6 +20,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Orvane {
 
@@ -42,6 +48,13 @@ public:
     // The engine's view in front (a QWebEngineView), once one is there.
     QWidget* View() const;
 
+    // Whether the document Bytes, shown, is all its parse gives, so that a
+    // page showing it can be patched into a later version of it: no script
+    // of any kind, nothing that the parse of a page that runs scripts reads
+    // otherwise (noscript, declarative shadow roots), nor a declaration the
+    // page takes only once (meta, base, frameset).
+    static bool Patchable(std::string_view Bytes);
+
     // How long a page may take to answer before it counts as stuck.
     static constexpr int AnswerMs = 400;
     // How long a version may take to load before it is looked at, and,
@@ -68,7 +81,7 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* E) override;
 
 private:
-    enum class TStage { Idle, Asking, Loading, Settling };
+    enum class TStage { Idle, Patching, Asking, Loading, Settling };
     struct TVersion {
         bool Due = false;
         bool File = false;
@@ -78,6 +91,8 @@ private:
     };
 
     void Start();
+    void Patch(const QString& Text, bool Ascii);
+    void Ask();
     void Load(QPointF Place);
     void Loaded(int Index, bool Ok);
     void Settle();
@@ -90,6 +105,9 @@ private:
 
     std::unique_ptr<TWebEngineView> FViews[2];
     int FFront = -1;
+    // The document in front, when it can be patched into a later version.
+    bool FFrontPatchable = false;
+    std::string FFrontPath;
     TStage FStage = TStage::Idle;
     TVersion FWaiting;
     TVersion FLoading;

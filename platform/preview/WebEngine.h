@@ -54,6 +54,10 @@ public:
     // its base, what it names loads as the file's would. Nothing is read
     // from or written to the file itself.
     virtual void LoadDocument(const QUrl& Url, const QByteArray& Bytes) = 0;
+    // The document given last was changed in place, by a script of the
+    // program's own, into Bytes: the engine reloading it (a page it put
+    // away and shows again) is given these.
+    virtual void DocumentChanged(const QByteArray& Bytes) = 0;
     // Runs Script in a world of the program's own, which shares the
     // page's document but none of its scripts' variables; Done hears the
     // value, or nothing when the page never answers.

@@ -234,21 +234,67 @@ private Q_SLOTS:
             10000);
     }
 
-    // The reader stays where they were across an update.
+    // The reader stays where they were across an update. A page without
+    // scripts is patched where its text changed: the same page, the same
+    // element in the same place though lines were added above it, and a
+    // reload of it gives the patched text. A page with a script is loaded
+    // afresh behind the one shown and scrolled there first.
     void placeKept()
     {
-        OpenLive("<!DOCTYPE html><div style=\"height: 8000px\">tall</div><p>end</p>\n");
+        OpenLive("<!DOCTYPE html><p>top</p><div id=\"tall\" style=\"height: 8000px\">tall</div><p>end</p>\n");
         QSignalSpy Updated(Live(), &TLivePage::Updated);
-        Js("window.scrollTo(0, 3000)");
+        Js("window.scrollTo(0, 3000); window.kept = 'same page'");
         QTRY_COMPARE(Js("String(window.scrollY)"), QString("3000"));
+        const QString Where = QStringLiteral("String(document.getElementById('tall').getBoundingClientRect().top)");
+        const double Top = Js(Where).toDouble();
         QWebEnginePage* Before = LivePage();
-        TypeAtEnd("<p id=\"t\">typed</p>");
-        QTRY_VERIFY_WITH_TIMEOUT(Updated.count() > 0 && !Live()->Updating(), 10000);
-        // The other of the two views, laid out and scrolled before it showed.
-        QVERIFY(LivePage() != Before);
+        const char Above[] = "<h1 id=\"above\">above</h1>";
+        Memo()->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 15, Above);
+        QTRY_COMPARE_WITH_TIMEOUT(Js("String(!!document.getElementById('above'))"), QString("true"), 10000);
+        QTRY_VERIFY(!Live()->Updating());
+        QCOMPARE(LivePage(), Before);
+        QCOMPARE(Js("window.kept"), QString("same page"));
+        QVERIFY2(qAbs(Js(Where).toDouble() - Top) < 1, qPrintable(Js(Where)));
+        QVERIFY(Js("String(window.scrollY)").toInt() > 3000);
+        Js("location.reload()");
+        QTRY_COMPARE_WITH_TIMEOUT(Js("String(window.kept)"), QString("undefined"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(Js("String(!!document.getElementById('above'))"), QString("true"), 10000);
+
+        Js("window.scrollTo(0, 3000); window.kept = 'same page'");
+        QTRY_COMPARE(Js("String(window.scrollY)"), QString("3000"));
+        Updated.clear();
+        TypeAtEnd("<p id=\"t\">typed</p><script></script>");
+        QTRY_VERIFY_WITH_TIMEOUT(!Updated.isEmpty() && !Live()->Updating() && LivePage() != Before, 10000);
         QCOMPARE(Js("String(!!document.getElementById('t'))"), QString("true"));
+        QCOMPARE(Js("String(window.kept)"), QString("undefined"));
         QCOMPARE(Js("String(window.scrollY)"), QString("3000"));
         QVERIFY(Memo()->hasFocus());
+    }
+
+    // Which documents are all their parse gives, and so patched in place.
+    void patchable_data()
+    {
+        QTest::addColumn<QByteArray>("Text");
+        QTest::addColumn<bool>("Patchable");
+        QTest::newRow("markup and style") << QByteArray("<!DOCTYPE html><style>p{color:red}</style><p class=a>on and on = off") << true;
+        QTest::newRow("words like a handler") << QByteArray("<p>upon=it, come on now, don=</p>") << true;
+        QTest::newRow("script") << QByteArray("<p>x</p><SCRIPT src=a.js></SCRIPT>") << false;
+        QTest::newRow("script address") << QByteArray("<a href=\"JavaScript:go()\">go</a>") << false;
+        QTest::newRow("noscript") << QByteArray("<noscript><p>no</p></noscript>") << false;
+        QTest::newRow("handler") << QByteArray("<body onload=\"go()\">") << false;
+        QTest::newRow("handler after a slash") << QByteArray("<img src=x/onerror=go()>") << false;
+        QTest::newRow("handler, spaced, capitals") << QByteArray("<p\nONCLICK\t= 'go()'>") << false;
+        QTest::newRow("meta") << QByteArray("<meta charset=utf-8><p>x") << false;
+        QTest::newRow("base") << QByteArray("<base href=\"../\"><p>x") << false;
+        QTest::newRow("frameset") << QByteArray("<frameset><frame src=a.htm></frameset>") << false;
+        QTest::newRow("shadow root") << QByteArray("<div><template shadowroot=open><p>x</template></div>") << false;
+        QTest::newRow("NUL") << QByteArray("<p>a\0b</p>", 10) << false;
+    }
+    void patchable()
+    {
+        QFETCH(QByteArray, Text);
+        QFETCH(bool, Patchable);
+        QCOMPARE(TLivePage::Patchable(std::string_view(Text.constData(), size_t(Text.size()))), Patchable);
     }
 
     // Out of sight (the window minimised), nothing is rendered; it catches

@@ -310,6 +310,10 @@ public:
                           .toLatin1();
         return FArmed.Word;
     }
+    void Changed(const QUrl& Url, const QByteArray& Bytes)
+    {
+        if (FShown.Url == Url) FShown.Bytes = Bytes;
+    }
 
     void requestStarted(QWebEngineUrlRequestJob* Job) override
     {
@@ -648,6 +652,10 @@ public:
         QWebEngineHttpRequest Request(FDocument);
         Request.setHeader(DocumentWordHeader, FGiven->Arm(FDocument, Bytes));
         FView->load(Request);
+    }
+    void DocumentChanged(const QByteArray& Bytes) override
+    {
+        if (FGiven) FGiven->Changed(FDocument, Bytes);
     }
     void RunScript(const QString& Script, std::function<void(const QVariant&)> Done) override
     {
