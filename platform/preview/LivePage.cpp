@@ -47,7 +47,15 @@ const char* const PatchScript = R"js((() => {
   const kind = d => d.doctype ? [d.doctype.name, d.doctype.publicId, d.doctype.systemId].join('\n') : '';
   if (kind(next) !== kind(document) || next.compatMode !== document.compatMode) return 'doctype';
   const fresh = b => document.importNode(b, true);
-  // A template's content is no child of it: it is always replaced whole.
+  // A template's content is no child of it: nodes are equal only with
+  // their templates' contents, and a template is always replaced whole.
+  const equal = (a, b) => {
+    if (!a.isEqualNode(b)) return false;
+    if (!a.querySelectorAll) return true;
+    const x = [...(a.nodeName === 'TEMPLATE' ? [a] : []), ...a.querySelectorAll('template')];
+    const y = [...(b.nodeName === 'TEMPLATE' ? [b] : []), ...b.querySelectorAll('template')];
+    return x.length === y.length && x.every((t, i) => !t.content || !y[i].content || equal(t.content, y[i].content));
+  };
   const same = (a, b) => a.nodeType === b.nodeType && a.nodeName === b.nodeName &&
       a.namespaceURI === b.namespaceURI && a.nodeName !== 'TEMPLATE';
   const attributes = (a, b) => {
@@ -68,8 +76,8 @@ const char* const PatchScript = R"js((() => {
   const children = (a, b) => {
     const x = Array.from(a.childNodes), y = Array.from(b.childNodes);
     let i = 0, j = 0;
-    while (i < x.length && i < y.length && x[i].isEqualNode(y[i])) ++i;
-    while (j < x.length - i && j < y.length - i && x[x.length - 1 - j].isEqualNode(y[y.length - 1 - j])) ++j;
+    while (i < x.length && i < y.length && equal(x[i], y[i])) ++i;
+    while (j < x.length - i && j < y.length - i && equal(x[x.length - 1 - j], y[y.length - 1 - j])) ++j;
     const xEnd = x.length - j, yEnd = y.length - j, after = xEnd < x.length ? x[xEnd] : null;
     let k = i;
     for (; k < xEnd && k < yEnd; ++k)

@@ -271,6 +271,45 @@ private Q_SLOTS:
         QVERIFY(Memo()->hasFocus());
     }
 
+    // A page patched into a later version is the page a load of that
+    // version gives, node for node.
+    void patchedAsLoaded_data()
+    {
+        QTest::addColumn<QByteArray>("From");
+        QTest::addColumn<QByteArray>("To");
+        QTest::newRow("inserted in the middle") << QByteArray("<p>1</p><p>2</p><p>3</p>") << QByteArray("<p>1</p><p>new</p><p>2</p><p>3</p>");
+        QTest::newRow("removed and changed")
+            << QByteArray("<ul><li>a<li>b<li>c</ul><p title=x>t") << QByteArray("<ul><li>a<li>c</ul><p class=y>t2");
+        QTest::newRow("half-typed tag") << QByteArray("<div><p>one</p></div>") << QByteArray("<div><p>one</p><p</div>");
+        QTest::newRow("table fixed up by the parser")
+            << QByteArray("<table><tr><td>1</td></tr></table>") << QByteArray("<table><tr><td>1</td></tr>text<tr><td>2</table>");
+        QTest::newRow("template and svg")
+            << QByteArray("<template><p>a</p></template><svg viewBox=\"0 0 1 1\"><circle r=1 /></svg>")
+            << QByteArray("<template><p>b</p></template><svg viewBox=\"0 0 2 2\"><rect width=1 height=1 /></svg>");
+        QTest::newRow("names no script may set") << QByteArray("<p a=1>x") << QByteArray("<p \"b=2 c<d=3>x");
+        QTest::newRow("head") << QByteArray("<title>a</title><style>p{}</style><p>x")
+                              << QByteArray("<title>b</title><link rel=stylesheet href=own.css><p>x");
+        QTest::newRow("form") << QByteArray("<form><input value=a><select><option>1<option selected>2</select></form>")
+                              << QByteArray("<form><input value=b><textarea>t</textarea><select><option selected>1<option>2</select></form>");
+    }
+    void patchedAsLoaded()
+    {
+        QFETCH(QByteArray, From);
+        QFETCH(QByteArray, To);
+        const QByteArray Doctype("<!DOCTYPE html>");
+        OpenLive((Doctype + From).toStdString());
+        QSignalSpy Updated(Live(), &TLivePage::Updated);
+        Js("window.kept = 'same page'");
+        Memo()->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, (Doctype + To).constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!Updated.isEmpty() && !Live()->Updating(), 10000);
+        QCOMPARE(Js("window.kept"), QString("same page"));
+        const QString Patched = Js("document.documentElement.outerHTML");
+        Js("location.reload()");
+        QTRY_COMPARE_WITH_TIMEOUT(Js("String(window.kept)"), QString("undefined"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(Js("document.readyState"), QString("complete"), 10000);
+        QCOMPARE(Patched, Js("document.documentElement.outerHTML"));
+    }
+
     // Which documents are all their parse gives, and so patched in place.
     void patchable_data()
     {
