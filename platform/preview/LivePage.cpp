@@ -44,6 +44,9 @@ const char* const PatchScript = R"js((() => {
   const text = %1[0];
   if (document.characterSet !== 'UTF-8' && !%2) return 'encoding';
   const next = new DOMParser().parseFromString(text, 'text/html');
+  // The bytes are UTF-8: a load would read them so if they say so.
+  const declared = next.querySelector('meta[charset]');
+  if (declared && !%2 && !/^\s*utf-?8\s*$/i.test(declared.getAttribute('charset'))) return 'encoding';
   const kind = d => d.doctype ? [d.doctype.name, d.doctype.publicId, d.doctype.systemId].join('\n') : '';
   if (kind(next) !== kind(document) || next.compatMode !== document.compatMode) return 'doctype';
   const fresh = b => document.importNode(b, true);
@@ -108,7 +111,7 @@ bool TLivePage::Patchable(std::string_view Bytes)
     if (Bytes.find('\0') != std::string_view::npos) return false;
     std::string Lower(Bytes);
     std::transform(Lower.begin(), Lower.end(), Lower.begin(), [](char C) { return C >= 'A' && C <= 'Z' ? char(C + 32) : C; });
-    for (const std::string_view Word : {"script", "<meta", "<base", "<frameset", "shadowroot"})
+    for (const std::string_view Word : {"script", "http-equiv", "<base", "<frameset", "shadowroot"})
         if (Lower.find(Word) != std::string::npos) return false;
     // An event handler's attribute: on<letters>= after a space, a slash or
     // a quote. Words in the text that look like one only cost a load.

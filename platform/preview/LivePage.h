@@ -52,7 +52,7 @@ public:
     // page showing it can be patched into a later version of it: no script
     // of any kind, nothing that the parse of a page that runs scripts reads
     // otherwise (noscript, declarative shadow roots), nor a declaration the
-    // page takes only once (meta, base, frameset).
+    // page takes only once (http-equiv, base, frameset).
     static bool Patchable(std::string_view Bytes);
 
     // How long a page may take to answer before it counts as stuck.

@@ -289,6 +289,7 @@ private Q_SLOTS:
         QTest::newRow("names no script may set") << QByteArray("<p a=1>x") << QByteArray("<p \"b=2 c<d=3>x");
         QTest::newRow("head") << QByteArray("<title>a</title><style>p{}</style><p>x")
                               << QByteArray("<title>b</title><link rel=stylesheet href=own.css><p>x");
+        QTest::newRow("declared UTF-8") << QByteArray("<meta charset=utf-8><p>\xc3\xa9") << QByteArray("<meta charset=\"UTF-8\"><p>\xc3\xbc");
         QTest::newRow("form") << QByteArray("<form><input value=a><select><option>1<option selected>2</select></form>")
                               << QByteArray("<form><input value=b><textarea>t</textarea><select><option selected>1<option>2</select></form>");
     }
@@ -323,7 +324,8 @@ private Q_SLOTS:
         QTest::newRow("handler") << QByteArray("<body onload=\"go()\">") << false;
         QTest::newRow("handler after a slash") << QByteArray("<img src=x/onerror=go()>") << false;
         QTest::newRow("handler, spaced, capitals") << QByteArray("<p\nONCLICK\t= 'go()'>") << false;
-        QTest::newRow("meta") << QByteArray("<meta charset=utf-8><p>x") << false;
+        QTest::newRow("meta charset") << QByteArray("<meta charset=utf-8><p>x") << true;
+        QTest::newRow("meta http-equiv") << QByteArray("<meta HTTP-EQUIV=refresh content=1><p>x") << false;
         QTest::newRow("base") << QByteArray("<base href=\"../\"><p>x") << false;
         QTest::newRow("frameset") << QByteArray("<frameset><frame src=a.htm></frameset>") << false;
         QTest::newRow("shadow root") << QByteArray("<div><template shadowroot=open><p>x</template></div>") << false;
