@@ -212,9 +212,13 @@ void THtmFrame::RenderLive()
 {
     FLiveDue = FLiveWaitsForCaret = false;
     if (FileName().empty()) return;
-    if (LiveFollowsTyping())
-        FLivePage->ShowDocument(FilePath(), LiveBytes());
-    else
+    if (LiveFollowsTyping()) {
+        const QByteArray Bytes = LiveBytes();
+        const std::string_view View(Bytes.constData(), size_t(Bytes.size()));
+        const bool Utf8 =
+            ByteOrderMark(View) == Encodings::Utf8 || EncodingNamed(DeclaredCharset(View)) == Encodings::Utf8;
+        FLivePage->ShowDocument(FilePath(), Bytes, Utf8);
+    } else
         FLivePage->ShowFile(FilePath());
 }
 

@@ -7,13 +7,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHideEvent>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
 
 namespace Orvane {
 
@@ -40,57 +39,107 @@ bool SameDocument(const QUrl& A, const QUrl& B)
 // form's state, images loaded), those that differ are changed or replaced.
 // Answers "ok", or why a load is needed instead.
 const char* const PatchScript = R"js((() => {
+  // Everything read through the prototypes: the document's and a form's
+  // own names (<img name="importNode">, <input name="childNodes">) hide
+  // the built-in ones from every script, ours too.
+  const bind = f => Function.prototype.call.bind(f);
+  const get = (p, n) => bind(Object.getOwnPropertyDescriptor(p, n).get);
+  const N = Node.prototype, E = Element.prototype, D = Document.prototype;
+  const nodeType = get(N, 'nodeType'), nodeName = get(N, 'nodeName'), childNodes = get(N, 'childNodes');
+  const getValue = get(N, 'nodeValue'), setValue = bind(Object.getOwnPropertyDescriptor(N, 'nodeValue').set);
+  const namespace = get(E, 'namespaceURI'), attributesOf = get(E, 'attributes');
+  const isEqual = bind(N.isEqualNode), replace = bind(N.replaceChild), remove = bind(N.removeChild);
+  const insert = bind(N.insertBefore);
+  const hasAttr = bind(E.hasAttributeNS), getAttr = bind(E.getAttributeNS), setAttr = bind(E.setAttributeNS);
+  const removeAttr = bind(E.removeAttributeNS);
+  const content = get(HTMLTemplateElement.prototype, 'content');
+  const selectAll = { [Node.ELEMENT_NODE]: bind(E.querySelectorAll), [Node.DOCUMENT_NODE]: bind(D.querySelectorAll),
+                      [Node.DOCUMENT_FRAGMENT_NODE]: bind(DocumentFragment.prototype.querySelectorAll) };
   if (window.orvaneLive !== true) return 'elsewhere';
-  const text = %1[0];
-  if (document.characterSet !== 'UTF-8' && !%2) return 'encoding';
+  if (get(D, 'readyState')(document) === 'loading') return 'loading';
+  // The new text whole, or the old one with the part that changed
+  // replaced (null when the page does not hold the old one).
+  const text = %1;
+  if (text === null) return 'text';
+  // Read as UTF-8 by a load, and by the page shown.
+  if (!(%2)) return 'encoding';
   const next = new DOMParser().parseFromString(text, 'text/html');
-  // The bytes are UTF-8: a load would read them so if they say so.
-  const declared = next.querySelector('meta[charset]');
-  if (declared && !%2 && !/^\s*utf-?8\s*$/i.test(declared.getAttribute('charset'))) return 'encoding';
-  const kind = d => d.doctype ? [d.doctype.name, d.doctype.publicId, d.doctype.systemId].join('\n') : '';
-  if (kind(next) !== kind(document) || next.compatMode !== document.compatMode) return 'doctype';
-  const fresh = b => document.importNode(b, true);
+  const doctype = get(D, 'doctype'), compatMode = get(D, 'compatMode');
+  const kind = d => { const t = doctype(d); return t ? [t.name, t.publicId, t.systemId].join('\n') : ''; };
+  if (kind(next) !== kind(document) || compatMode(next) !== compatMode(document)) return 'doctype';
+  const fresh = b => bind(D.importNode)(document, b, true);
+  const isElement = a => nodeType(a) === Node.ELEMENT_NODE;
   // A template's content is no child of it: nodes are equal only with
   // their templates' contents, and a template is always replaced whole.
+  const templates = a => {
+    const all = selectAll[nodeType(a)] ? [a, ...selectAll[nodeType(a)](a, 'template')] : [a];
+    return all.filter(t => t instanceof HTMLTemplateElement);
+  };
   const equal = (a, b) => {
-    if (!a.isEqualNode(b)) return false;
-    if (!a.querySelectorAll) return true;
-    const x = [...(a.nodeName === 'TEMPLATE' ? [a] : []), ...a.querySelectorAll('template')];
-    const y = [...(b.nodeName === 'TEMPLATE' ? [b] : []), ...b.querySelectorAll('template')];
-    return x.length === y.length && x.every((t, i) => !t.content || !y[i].content || equal(t.content, y[i].content));
+    if (!isEqual(a, b)) return false;
+    const x = templates(a), y = templates(b);
+    return x.length === y.length && x.every((t, i) => equal(content(t), content(y[i])));
   };
-  const same = (a, b) => a.nodeType === b.nodeType && a.nodeName === b.nodeName &&
-      a.namespaceURI === b.namespaceURI && a.nodeName !== 'TEMPLATE';
+  const same = (a, b) => nodeType(a) === nodeType(b) && nodeName(a) === nodeName(b) &&
+      (!isElement(a) || namespace(a) === namespace(b)) && !(a instanceof HTMLTemplateElement);
   const attributes = (a, b) => {
-    for (const x of Array.from(a.attributes))
-      if (!b.hasAttributeNS(x.namespaceURI, x.localName)) a.removeAttributeNS(x.namespaceURI, x.localName);
-    for (const y of Array.from(b.attributes))
-      if (a.getAttributeNS(y.namespaceURI, y.localName) !== y.value) a.setAttributeNS(y.namespaceURI, y.name, y.value);
+    for (const x of Array.from(attributesOf(a)))
+      if (!hasAttr(b, x.namespaceURI, x.localName)) removeAttr(a, x.namespaceURI, x.localName);
+    for (const y of Array.from(attributesOf(b)))
+      if (getAttr(a, y.namespaceURI, y.localName) !== y.value) setAttr(a, y.namespaceURI, y.name, y.value);
   };
-  const morph = (a, b) => {
-    if (a.nodeType !== Node.ELEMENT_NODE) {
-      if (a.nodeValue !== b.nodeValue) a.nodeValue = b.nodeValue;
+  const morph = (parent, a, b) => {
+    if (!isElement(a)) {
+      if (getValue(a) !== getValue(b)) setValue(a, getValue(b));
       return;
     }
     // The parser takes attribute names that no script may set.
-    try { attributes(a, b); } catch (e) { a.parentNode.replaceChild(fresh(b), a); return; }
+    try { attributes(a, b); } catch (e) { replace(parent, fresh(b), a); return; }
     children(a, b);
   };
   const children = (a, b) => {
-    const x = Array.from(a.childNodes), y = Array.from(b.childNodes);
+    const x = Array.from(childNodes(a)), y = Array.from(childNodes(b));
     let i = 0, j = 0;
     while (i < x.length && i < y.length && equal(x[i], y[i])) ++i;
     while (j < x.length - i && j < y.length - i && equal(x[x.length - 1 - j], y[y.length - 1 - j])) ++j;
     const xEnd = x.length - j, yEnd = y.length - j, after = xEnd < x.length ? x[xEnd] : null;
     let k = i;
     for (; k < xEnd && k < yEnd; ++k)
-      if (same(x[k], y[k])) morph(x[k], y[k]); else a.replaceChild(fresh(y[k]), x[k]);
-    for (let m = k; m < xEnd; ++m) a.removeChild(x[m]);
-    for (let m = k; m < yEnd; ++m) a.insertBefore(fresh(y[m]), after);
+      if (same(x[k], y[k])) morph(a, x[k], y[k]); else replace(a, fresh(y[k]), x[k]);
+    for (let m = k; m < xEnd; ++m) remove(a, x[m]);
+    for (let m = k; m < yEnd; ++m) insert(a, fresh(y[m]), after);
   };
   children(document, next);
+  window.orvaneText = text;
   return 'ok';
 })())js";
+
+// Text as a string of a script.
+QString ScriptString(QStringView Text)
+{
+    QString Out;
+    Out.reserve(Text.size() + Text.size() / 8 + 2);
+    Out += QLatin1Char('"');
+    for (const QChar C : Text) {
+        const char16_t U = C.unicode();
+        if (U == '"' || U == '\\') {
+            Out += QLatin1Char('\\');
+            Out += C;
+        } else if (U == '\n') {
+            Out += QLatin1String("\\n");
+        } else if (U == '\r') {
+            Out += QLatin1String("\\r");
+        } else if (U == '\t') {
+            Out += QLatin1String("\\t");
+        } else if (U < 0x20 || U == 0x2028 || U == 0x2029) {
+            Out += QStringLiteral("\\u%1").arg(int(U), 4, 16, QLatin1Char('0'));
+        } else {
+            Out += C;
+        }
+    }
+    Out += QLatin1Char('"');
+    return Out;
+}
 
 // The text of Bytes as the page reads them, when they are UTF-8 (a byte
 // order mark read as such).
@@ -110,7 +159,8 @@ bool TLivePage::Patchable(std::string_view Bytes)
 {
     if (Bytes.find('\0') != std::string_view::npos) return false;
     std::string Lower(Bytes);
-    std::transform(Lower.begin(), Lower.end(), Lower.begin(), [](char C) { return C >= 'A' && C <= 'Z' ? char(C + 32) : C; });
+    std::transform(Lower.begin(), Lower.end(), Lower.begin(),
+                   [](char C) { return C >= 'A' && C <= 'Z' ? char(C + 32) : C; });
     for (const std::string_view Word : {"script", "http-equiv", "<base", "<frameset", "shadowroot"})
         if (Lower.find(Word) != std::string::npos) return false;
     // An event handler's attribute: on<letters>= after a space, a slash or
@@ -198,17 +248,17 @@ void TLivePage::SetZoomFactor(double Factor)
         if (V) V->SetZoomFactor(Factor);
 }
 
-void TLivePage::ShowDocument(const std::string& Path, const QByteArray& Bytes)
+void TLivePage::ShowDocument(const std::string& Path, const QByteArray& Bytes, bool Utf8)
 {
     if (FCannotStart) return;
-    FWaiting = {true, false, false, Path, Bytes};
+    FWaiting = {true, false, false, Utf8, Path, Bytes};
     if (FStage == TStage::Idle && InSight()) Start();
 }
 
 void TLivePage::ShowFile(const std::string& Path)
 {
     if (FCannotStart) return;
-    FWaiting = {true, true, false, Path, {}};
+    FWaiting = {true, true, false, false, Path, {}};
     if (FStage == TStage::Idle && InSight()) Start();
 }
 
@@ -251,33 +301,70 @@ void TLivePage::Start()
         Load(FPlace);
         return;
     }
-    QString Text;
     bool Ascii = false;
     if (FFrontPatchable && !FLoading.File && FLoading.Path == FFrontPath &&
         Patchable(std::string_view(FLoading.Bytes.constData(), size_t(FLoading.Bytes.size()))) &&
-        Utf8Text(FLoading.Bytes, Text, Ascii)) {
-        Patch(Text, Ascii);
+        Utf8Text(FLoading.Bytes, FPatchText, Ascii) && (Ascii || FLoading.Utf8)) {
+        Patch(Ascii, false);
         return;
     }
     Ask();
 }
 
-void TLivePage::Patch(const QString& Text, bool Ascii)
+void TLivePage::Patch(bool Ascii, bool Whole)
 {
     FStage = TStage::Patching;
     const unsigned Step = ++FStep;
     // A large document patched on a loaded machine takes its time; a page
     // that does not answer at all is one whose frames' scripts hold it.
     FTimer.start(SettleMs);
-    const QString Script = QString::fromLatin1(PatchScript)
-                               .arg(QString::fromUtf8(QJsonDocument(QJsonArray{Text}).toJson(QJsonDocument::Compact)),
-                                    Ascii ? QStringLiteral("true") : QStringLiteral("false"));
-    FViews[FFront]->RunScript(Script, [this, Step](const QVariant& Value) {
+    QString Text;
+    if (Whole || !FFrontHasText) {
+        Text = ScriptString(FPatchText);
+    } else {
+        // Only the part that changed goes to the page, which holds the
+        // rest: a key costs the window the same on any size of page.
+        const QString& Old = FFrontText;
+        const qsizetype Shorter = std::min(Old.size(), FPatchText.size());
+        qsizetype Head = 0;
+        constexpr qsizetype Block = 1024;
+        while (Head + Block <= Shorter &&
+               std::memcmp(Old.constData() + Head, FPatchText.constData() + Head, Block * sizeof(QChar)) == 0)
+            Head += Block;
+        while (Head < Shorter && Old[Head] == FPatchText[Head]) ++Head;
+        qsizetype Tail = 0;
+        const QChar* const OldEnd = Old.constData() + Old.size();
+        const QChar* const NewEnd = FPatchText.constData() + FPatchText.size();
+        while (Tail + Block <= Shorter - Head &&
+               std::memcmp(OldEnd - Tail - Block, NewEnd - Tail - Block, Block * sizeof(QChar)) == 0)
+            Tail += Block;
+        while (Tail < Shorter - Head && OldEnd[-1 - Tail] == NewEnd[-1 - Tail]) ++Tail;
+        const QStringView Changed = QStringView(FPatchText).mid(Head, FPatchText.size() - Head - Tail);
+        Text = QStringLiteral("(() => { const old = window.orvaneText;"
+                              " if (typeof old !== 'string' || old.length !== %1) return null;"
+                              " return old.slice(0, %2) + %3 + old.slice(%4); })()")
+                   .arg(QString::number(Old.size()), QString::number(Head), ScriptString(Changed),
+                        QString::number(Old.size() - Tail));
+    }
+    const QString Script =
+        QString::fromLatin1(PatchScript)
+            .arg(Text, Ascii ? QStringLiteral("true") : QStringLiteral("get(D, 'characterSet')(document) === 'UTF-8'"));
+    FViews[FFront]->RunScript(Script, [this, Step, Ascii](const QVariant& Value) {
         if (Step != FStep || FStage != TStage::Patching) return;
-        if (Value.toString() != QLatin1String("ok")) {
+        const QString Answer = Value.toString();
+        if (Answer == QLatin1String("text")) {
+            FFrontHasText = false;
+            Patch(Ascii, true);
+            return;
+        }
+        if (Answer != QLatin1String("ok")) {
+            FFrontHasText = false;
             Ask();
             return;
         }
+        FFrontText = std::move(FPatchText);
+        FFrontHasText = true;
+        FPatchText = {};
         FViews[FFront]->DocumentChanged(FLoading.Bytes);
         Finish();
     });
@@ -409,8 +496,11 @@ void TLivePage::Swap()
             FViews[Old]->Load(QUrl(QStringLiteral("about:blank")));
     }
     FFrontStuck = false;
-    FFrontPatchable = !FLoading.File && Patchable(std::string_view(FLoading.Bytes.constData(), size_t(FLoading.Bytes.size())));
+    FFrontPatchable =
+        !FLoading.File && Patchable(std::string_view(FLoading.Bytes.constData(), size_t(FLoading.Bytes.size())));
     FFrontPath = FLoading.Path;
+    FFrontHasText = false;
+    FFrontText = {};
     Finish();
 }
 

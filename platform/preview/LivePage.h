@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QPointF>
+#include <QString>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -34,8 +35,10 @@ public:
     ~TLivePage() override;
 
     // Shows Bytes as the document of the file at Path, with that file's
-    // address, folder and rules; no file is read or written for it.
-    void ShowDocument(const std::string& Path, const QByteArray& Bytes);
+    // address, folder and rules; no file is read or written for it. Utf8:
+    // a load reads them as UTF-8 (by a byte order mark or their own
+    // declaration).
+    void ShowDocument(const std::string& Path, const QByteArray& Bytes, bool Utf8);
     // Shows the file at Path as saved.
     void ShowFile(const std::string& Path);
     // A version asked for while another is on its way waits for it; only
@@ -86,12 +89,13 @@ private:
         bool Due = false;
         bool File = false;
         bool Retried = false;
+        bool Utf8 = false;
         std::string Path;
         QByteArray Bytes;
     };
 
     void Start();
-    void Patch(const QString& Text, bool Ascii);
+    void Patch(bool Ascii, bool Whole);
     void Ask();
     void Load(QPointF Place);
     void Loaded(int Index, bool Ok);
@@ -108,6 +112,10 @@ private:
     // The document in front, when it can be patched into a later version.
     bool FFrontPatchable = false;
     std::string FFrontPath;
+    // The text the page in front holds in our world, once patched, and the
+    // one on its way to it.
+    QString FFrontText, FPatchText;
+    bool FFrontHasText = false;
     TStage FStage = TStage::Idle;
     TVersion FWaiting;
     TVersion FLoading;

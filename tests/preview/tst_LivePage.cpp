@@ -272,31 +272,58 @@ private Q_SLOTS:
     }
 
     // A page patched into a later version is the page a load of that
-    // version gives, node for node.
+    // version gives, node for node: the whole text given first, then only
+    // the part that changed (a Piece, with what a script's string must
+    // escape). Text that is not ASCII is patched only where a load would
+    // read it as UTF-8.
     void patchedAsLoaded_data()
     {
         QTest::addColumn<QByteArray>("From");
         QTest::addColumn<QByteArray>("To");
-        QTest::newRow("inserted in the middle") << QByteArray("<p>1</p><p>2</p><p>3</p>") << QByteArray("<p>1</p><p>new</p><p>2</p><p>3</p>");
-        QTest::newRow("removed and changed")
-            << QByteArray("<ul><li>a<li>b<li>c</ul><p title=x>t") << QByteArray("<ul><li>a<li>c</ul><p class=y>t2");
-        QTest::newRow("half-typed tag") << QByteArray("<div><p>one</p></div>") << QByteArray("<div><p>one</p><p</div>");
+        QTest::addColumn<QByteArray>("Piece");
+        QTest::addColumn<bool>("Patched");
+        const QByteArray Piece("<b>mid \"q\" \\ \n</b>");
+        QTest::newRow("inserted in the middle") << QByteArray("<p>1</p><p>2</p><p>3</p>")
+                                                << QByteArray("<p>1</p><p>new</p><p>2</p><p>3</p>") << Piece << true;
+        QTest::newRow("removed and changed") << QByteArray("<ul><li>a<li>b<li>c</ul><p title=x>t")
+                                             << QByteArray("<ul><li>a<li>c</ul><p class=y>t2") << Piece << true;
+        QTest::newRow("half-typed tag") << QByteArray("<div><p>one</p></div>") << QByteArray("<div><p>one</p><p</div>")
+                                        << Piece << true;
         QTest::newRow("table fixed up by the parser")
-            << QByteArray("<table><tr><td>1</td></tr></table>") << QByteArray("<table><tr><td>1</td></tr>text<tr><td>2</table>");
+            << QByteArray("<table><tr><td>1</td></tr></table>")
+            << QByteArray("<table><tr><td>1</td></tr>text<tr><td>2</table>") << Piece << true;
         QTest::newRow("template and svg")
             << QByteArray("<template><p>a</p></template><svg viewBox=\"0 0 1 1\"><circle r=1 /></svg>")
-            << QByteArray("<template><p>b</p></template><svg viewBox=\"0 0 2 2\"><rect width=1 height=1 /></svg>");
-        QTest::newRow("names no script may set") << QByteArray("<p a=1>x") << QByteArray("<p \"b=2 c<d=3>x");
+            << QByteArray("<template><p>b</p></template><svg viewBox=\"0 0 2 2\"><rect width=1 height=1 /></svg>")
+            << Piece << true;
+        QTest::newRow("names no script may set")
+            << QByteArray("<p a=1>x") << QByteArray("<p \"b=2 c<d=3>x") << Piece << true;
         QTest::newRow("head") << QByteArray("<title>a</title><style>p{}</style><p>x")
-                              << QByteArray("<title>b</title><link rel=stylesheet href=own.css><p>x");
-        QTest::newRow("declared UTF-8") << QByteArray("<meta charset=utf-8><p>\xc3\xa9") << QByteArray("<meta charset=\"UTF-8\"><p>\xc3\xbc");
-        QTest::newRow("form") << QByteArray("<form><input value=a><select><option>1<option selected>2</select></form>")
-                              << QByteArray("<form><input value=b><textarea>t</textarea><select><option selected>1<option>2</select></form>");
+                              << QByteArray("<title>b</title><link rel=stylesheet href=own.css><p>x") << Piece << true;
+        QTest::newRow("names that hide the built-in ones")
+            << QByteArray(
+                   "<form><input name=childNodes><input name=attributes value=a></form><img name=importNode><img "
+                   "name=childNodes>")
+            << QByteArray("<form class=f><input name=childNodes><input name=attributes value=b><p>x</form><img "
+                          "name=importNode><img name=childNodes><p>y")
+            << Piece << true;
+        QTest::newRow("form")
+            << QByteArray("<form><input value=a><select><option>1<option selected>2</select></form>")
+            << QByteArray(
+                   "<form><input value=b><textarea>t</textarea><select><option selected>1<option>2</select></form>")
+            << Piece << true;
+        QTest::newRow("declared UTF-8") << QByteArray("<meta charset=utf-8><p>\xc3\xa9")
+                                        << QByteArray("<meta charset=\"UTF-8\"><p>\xc3\xbc.")
+                                        << QByteArray("\xe2\x80\xa8\xf0\x9f\x98\x80") << true;
+        QTest::newRow("UTF-8 not declared")
+            << QByteArray("<p>a") << QByteArray("<p>b") << QByteArray("\xc3\xa9") << false;
     }
     void patchedAsLoaded()
     {
         QFETCH(QByteArray, From);
         QFETCH(QByteArray, To);
+        QFETCH(QByteArray, Piece);
+        QFETCH(bool, Patched);
         const QByteArray Doctype("<!DOCTYPE html>");
         OpenLive((Doctype + From).toStdString());
         QSignalSpy Updated(Live(), &TLivePage::Updated);
@@ -304,11 +331,16 @@ private Q_SLOTS:
         Memo()->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, (Doctype + To).constData());
         QTRY_VERIFY_WITH_TIMEOUT(!Updated.isEmpty() && !Live()->Updating(), 10000);
         QCOMPARE(Js("window.kept"), QString("same page"));
-        const QString Patched = Js("document.documentElement.outerHTML");
-        Js("location.reload()");
+        const QByteArray Then = Doctype + To.left(To.size() - 1) + Piece + To.right(1);
+        Updated.clear();
+        Memo()->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, Then.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!Updated.isEmpty() && !Live()->Updating(), 10000);
+        QCOMPARE(Js("String(window.kept)"), Patched ? QString("same page") : QString("undefined"));
+        const QString Shown = Js("document.documentElement.outerHTML");
+        Js("window.kept = 'same page'; location.reload()");
         QTRY_COMPARE_WITH_TIMEOUT(Js("String(window.kept)"), QString("undefined"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(Js("document.readyState"), QString("complete"), 10000);
-        QCOMPARE(Patched, Js("document.documentElement.outerHTML"));
+        QCOMPARE(Shown, Js("document.documentElement.outerHTML"));
     }
 
     // Which documents are all their parse gives, and so patched in place.
@@ -316,7 +348,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("Text");
         QTest::addColumn<bool>("Patchable");
-        QTest::newRow("markup and style") << QByteArray("<!DOCTYPE html><style>p{color:red}</style><p class=a>on and on = off") << true;
+        QTest::newRow("markup and style")
+            << QByteArray("<!DOCTYPE html><style>p{color:red}</style><p class=a>on and on = off") << true;
         QTest::newRow("words like a handler") << QByteArray("<p>upon=it, come on now, don=</p>") << true;
         QTest::newRow("script") << QByteArray("<p>x</p><SCRIPT src=a.js></SCRIPT>") << false;
         QTest::newRow("script address") << QByteArray("<a href=\"JavaScript:go()\">go</a>") << false;
