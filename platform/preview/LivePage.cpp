@@ -161,7 +161,10 @@ bool TLivePage::Patchable(std::string_view Bytes)
     std::string Lower(Bytes);
     std::transform(Lower.begin(), Lower.end(), Lower.begin(),
                    [](char C) { return C >= 'A' && C <= 'Z' ? char(C + 32) : C; });
-    for (const std::string_view Word : {"script", "http-equiv", "<base", "<frameset", "shadowroot"})
+    // Words that merely hold "script" (a description, a transcript) are
+    // words.
+    for (const std::string_view Word :
+         {"<script", "<noscript", "javascript:", "http-equiv", "<base", "<frameset", "shadowroot"})
         if (Lower.find(Word) != std::string::npos) return false;
     // An event handler's attribute: on<letters>= after a space, a slash or
     // a quote. Words in the text that look like one only cost a load.
@@ -186,6 +189,9 @@ TLivePage::TLivePage(QWidget* Parent) : QWidget(Parent)
         case TStage::Idle:
             return;
         case TStage::Patching:
+            // The page may yet take the patch: what it holds is not known.
+            FFrontHasText = false;
+            [[fallthrough]];
         case TStage::Asking:
             // The page shown does not answer: a script that never ends. It
             // stays in sight until the new version can take its place.

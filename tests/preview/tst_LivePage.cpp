@@ -351,6 +351,9 @@ private Q_SLOTS:
         QTest::newRow("markup and style")
             << QByteArray("<!DOCTYPE html><style>p{color:red}</style><p class=a>on and on = off") << true;
         QTest::newRow("words like a handler") << QByteArray("<p>upon=it, come on now, don=</p>") << true;
+        QTest::newRow("words about scripts")
+            << QByteArray("<meta name=\"description\" content=\"JavaScript in a transcript\"><p><sub>subscript</sub>")
+            << true;
         QTest::newRow("script") << QByteArray("<p>x</p><SCRIPT src=a.js></SCRIPT>") << false;
         QTest::newRow("script address") << QByteArray("<a href=\"JavaScript:go()\">go</a>") << false;
         QTest::newRow("noscript") << QByteArray("<noscript><p>no</p></noscript>") << false;
