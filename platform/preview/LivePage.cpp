@@ -314,6 +314,7 @@ void TLivePage::Start()
         Patch(Ascii, false);
         return;
     }
+    FPatchText = {};
     Ask();
 }
 
@@ -365,6 +366,7 @@ void TLivePage::Patch(bool Ascii, bool Whole)
         }
         if (Answer != QLatin1String("ok")) {
             FFrontHasText = false;
+            FPatchText = {};
             Ask();
             return;
         }
