@@ -153,6 +153,28 @@ bool Utf8Text(const QByteArray& Bytes, QString& Text, bool& Ascii)
     return true;
 }
 
+bool Continues(char C)
+{
+    return (static_cast<unsigned char>(C) & 0xC0) == 0x80;
+}
+
+// The length in UTF-16 of valid UTF-8: a unit for each character, two for
+// one beyond the first plane.
+qsizetype Utf16Length(std::string_view Bytes)
+{
+    qsizetype Units = 0;
+    for (const char C : Bytes) {
+        const auto B = static_cast<unsigned char>(C);
+        Units += ((B & 0xC0) != 0x80) + (B >= 0xF0);
+    }
+    return Units;
+}
+
+bool StartsWithMark(const QByteArray& Bytes)
+{
+    return Bytes.startsWith("\xEF\xBB\xBF");
+}
+
 } // namespace
 
 bool TLivePage::Patchable(std::string_view Bytes)
@@ -307,72 +329,112 @@ void TLivePage::Start()
         Load(FPlace);
         return;
     }
-    bool Ascii = false;
-    if (FFrontPatchable && !FLoading.File && FLoading.Path == FFrontPath &&
-        Patchable(std::string_view(FLoading.Bytes.constData(), size_t(FLoading.Bytes.size()))) &&
-        Utf8Text(FLoading.Bytes, FPatchText, Ascii) && (Ascii || FLoading.Utf8)) {
-        Patch(Ascii, false);
+    if (FFrontPatchable && !FLoading.File && FLoading.Path == FFrontPath && Plan()) {
+        Patch();
         return;
     }
-    FPatchText = {};
+    FPlan = {};
     Ask();
 }
 
-void TLivePage::Patch(bool Ascii, bool Whole)
+bool TLivePage::Plan()
+{
+    FPlan = {};
+    const QByteArray& New = FLoading.Bytes;
+    const std::string_view NewText(New.constData(), size_t(New.size()));
+    if (!FFrontHasText || StartsWithMark(New) || StartsWithMark(FFrontBytes)) {
+        FPlan.Whole = true;
+        if (!Patchable(NewText) || !Utf8Text(New, FPlan.Text, FPlan.Ascii)) return false;
+        FPlan.Length = FPlan.Text.size();
+        return FPlan.Ascii || FLoading.Utf8;
+    }
+    // Only the bytes that changed are looked at: the rest is the text the
+    // page holds, which was looked at when it came.
+    const QByteArray& Old = FFrontBytes;
+    const std::string_view OldText(Old.constData(), size_t(Old.size()));
+    const size_t Shorter = std::min(OldText.size(), NewText.size());
+    constexpr size_t Block = 4096;
+    size_t Head = 0, Tail = 0;
+    while (Head + Block <= Shorter && std::memcmp(OldText.data() + Head, NewText.data() + Head, Block) == 0)
+        Head += Block;
+    while (Head < Shorter && OldText[Head] == NewText[Head]) ++Head;
+    const char* const OldEnd = OldText.data() + OldText.size();
+    const char* const NewEnd = NewText.data() + NewText.size();
+    while (Tail + Block <= Shorter - Head && std::memcmp(OldEnd - Tail - Block, NewEnd - Tail - Block, Block) == 0)
+        Tail += Block;
+    while (Tail < Shorter - Head && OldEnd[-1 - Tail] == NewEnd[-1 - Tail]) ++Tail;
+    // On whole characters.
+    while (Head > 0 &&
+           ((Head < OldText.size() && Continues(OldText[Head])) || (Head < NewText.size() && Continues(NewText[Head]))))
+        --Head;
+    while (Tail > 0 && Continues(OldEnd[-Tail])) --Tail;
+    const std::string_view OldMiddle = OldText.substr(Head, OldText.size() - Head - Tail);
+    const std::string_view NewMiddle = NewText.substr(Head, NewText.size() - Head - Tail);
+    // A word that keeps a page from being patched may begin before the
+    // change or end after it.
+    constexpr size_t Around = 256;
+    const size_t From = Head > Around ? Head - Around : 0;
+    const size_t To = std::min(NewText.size(), Head + NewMiddle.size() + Around);
+    if (!Patchable(NewText.substr(From, To - From))) return false;
+    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    FPlan.Text = Decoder.decode(QByteArrayView(NewMiddle.data(), qsizetype(NewMiddle.size())));
+    if (Decoder.hasError()) return false;
+    FPlan.Ascii = FFrontAscii && std::all_of(NewMiddle.begin(), NewMiddle.end(),
+                                             [](char C) { return static_cast<unsigned char>(C) < 0x80; });
+    if (!FPlan.Ascii && !FLoading.Utf8) return false;
+    // The shorter side counted, the other known from the length.
+    const qsizetype OldMiddleUnits = Utf16Length(OldMiddle);
+    if (Head <= Tail) {
+        FPlan.Head = Utf16Length(OldText.substr(0, Head));
+        FPlan.Tail = FFrontLength - FPlan.Head - OldMiddleUnits;
+    } else {
+        FPlan.Tail = Utf16Length(OldText.substr(OldText.size() - Tail));
+        FPlan.Head = FFrontLength - FPlan.Tail - OldMiddleUnits;
+    }
+    FPlan.Length = FPlan.Head + FPlan.Text.size() + FPlan.Tail;
+    return true;
+}
+
+void TLivePage::Patch()
 {
     FStage = TStage::Patching;
     const unsigned Step = ++FStep;
     // A large document patched on a loaded machine takes its time; a page
     // that does not answer at all is one whose frames' scripts hold it.
     FTimer.start(SettleMs);
-    QString Text;
-    if (Whole || !FFrontHasText) {
-        Text = ScriptString(FPatchText);
-    } else {
-        // Only the part that changed goes to the page, which holds the
-        // rest: a key costs the window the same on any size of page.
-        const QString& Old = FFrontText;
-        const qsizetype Shorter = std::min(Old.size(), FPatchText.size());
-        qsizetype Head = 0;
-        constexpr qsizetype Block = 1024;
-        while (Head + Block <= Shorter &&
-               std::memcmp(Old.constData() + Head, FPatchText.constData() + Head, Block * sizeof(QChar)) == 0)
-            Head += Block;
-        while (Head < Shorter && Old[Head] == FPatchText[Head]) ++Head;
-        qsizetype Tail = 0;
-        const QChar* const OldEnd = Old.constData() + Old.size();
-        const QChar* const NewEnd = FPatchText.constData() + FPatchText.size();
-        while (Tail + Block <= Shorter - Head &&
-               std::memcmp(OldEnd - Tail - Block, NewEnd - Tail - Block, Block * sizeof(QChar)) == 0)
-            Tail += Block;
-        while (Tail < Shorter - Head && OldEnd[-1 - Tail] == NewEnd[-1 - Tail]) ++Tail;
-        const QStringView Changed = QStringView(FPatchText).mid(Head, FPatchText.size() - Head - Tail);
-        Text = QStringLiteral("(() => { const old = window.orvaneText;"
-                              " if (typeof old !== 'string' || old.length !== %1) return null;"
-                              " return old.slice(0, %2) + %3 + old.slice(%4); })()")
-                   .arg(QString::number(Old.size()), QString::number(Head), ScriptString(Changed),
-                        QString::number(Old.size() - Tail));
-    }
-    const QString Script =
-        QString::fromLatin1(PatchScript)
-            .arg(Text, Ascii ? QStringLiteral("true") : QStringLiteral("get(D, 'characterSet')(document) === 'UTF-8'"));
-    FViews[FFront]->RunScript(Script, [this, Step, Ascii](const QVariant& Value) {
+    // Whole, or only the part that changed, which the page puts between
+    // the head and the tail of the text it holds: a key costs the window
+    // about the same on any size of page.
+    const QString Text = FPlan.Whole ? ScriptString(FPlan.Text)
+                                     : QStringLiteral("(() => { const old = window.orvaneText;"
+                                                      " if (typeof old !== 'string' || old.length !== %1) return null;"
+                                                      " return old.slice(0, %2) + %3 + old.slice(%4); })()")
+                                           .arg(QString::number(FFrontLength), QString::number(FPlan.Head),
+                                                ScriptString(FPlan.Text), QString::number(FFrontLength - FPlan.Tail));
+    const QString Script = QString::fromLatin1(PatchScript)
+                               .arg(Text, FPlan.Ascii ? QStringLiteral("true")
+                                                      : QStringLiteral("get(D, 'characterSet')(document) === 'UTF-8'"));
+    FViews[FFront]->RunScript(Script, [this, Step](const QVariant& Value) {
         if (Step != FStep || FStage != TStage::Patching) return;
         const QString Answer = Value.toString();
-        if (Answer == QLatin1String("text")) {
+        if (Answer == QLatin1String("text") && !FPlan.Whole) {
             FFrontHasText = false;
-            Patch(Ascii, true);
-            return;
+            if (Plan()) {
+                Patch();
+                return;
+            }
         }
         if (Answer != QLatin1String("ok")) {
             FFrontHasText = false;
-            FPatchText = {};
+            FPlan = {};
             Ask();
             return;
         }
-        FFrontText = std::move(FPatchText);
+        FFrontBytes = FLoading.Bytes;
+        FFrontLength = FPlan.Length;
+        FFrontAscii = FPlan.Ascii;
         FFrontHasText = true;
-        FPatchText = {};
+        FPlan = {};
         FViews[FFront]->DocumentChanged(FLoading.Bytes);
         Finish();
     });
@@ -508,7 +570,7 @@ void TLivePage::Swap()
         !FLoading.File && Patchable(std::string_view(FLoading.Bytes.constData(), size_t(FLoading.Bytes.size())));
     FFrontPath = FLoading.Path;
     FFrontHasText = false;
-    FFrontText = {};
+    FFrontBytes = {};
     Finish();
 }
 

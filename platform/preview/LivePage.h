@@ -95,7 +95,8 @@ private:
     };
 
     void Start();
-    void Patch(bool Ascii, bool Whole);
+    bool Plan();
+    void Patch();
     void Ask();
     void Load(QPointF Place);
     void Loaded(int Index, bool Ok);
@@ -112,10 +113,20 @@ private:
     // The document in front, when it can be patched into a later version.
     bool FFrontPatchable = false;
     std::string FFrontPath;
-    // The text the page in front holds in our world, once patched, and the
-    // one on its way to it.
-    QString FFrontText, FPatchText;
+    // The text the page in front holds in our world, once patched: its
+    // bytes, its length in UTF-16 and whether it is ASCII.
     bool FFrontHasText = false;
+    QByteArray FFrontBytes;
+    qsizetype FFrontLength = 0;
+    bool FFrontAscii = false;
+    // The patch on its way: the whole text, or the part that changed
+    // between Head and Tail units of the old one.
+    struct TPlan {
+        bool Whole = false;
+        bool Ascii = false;
+        QString Text;
+        qsizetype Head = 0, Tail = 0, Length = 0;
+    } FPlan;
     TStage FStage = TStage::Idle;
     TVersion FWaiting;
     TVersion FLoading;

@@ -273,8 +273,8 @@ private Q_SLOTS:
 
     // A page patched into a later version is the page a load of that
     // version gives, node for node: the whole text given first, then only
-    // the part that changed (a Piece, with what a script's string must
-    // escape). Text that is not ASCII is patched only where a load would
+    // the part that changed (a Piece near the end, with what a script's
+    // string must escape, then a piece near the start). Text that is not ASCII is patched only where a load would
     // read it as UTF-8.
     void patchedAsLoaded_data()
     {
@@ -315,6 +315,9 @@ private Q_SLOTS:
         QTest::newRow("declared UTF-8") << QByteArray("<meta charset=utf-8><p>\xc3\xa9")
                                         << QByteArray("<meta charset=\"UTF-8\"><p>\xc3\xbc.")
                                         << QByteArray("\xe2\x80\xa8\xf0\x9f\x98\x80") << true;
+        QTest::newRow("a character changed inside its bytes")
+            << QByteArray("<meta charset=utf-8><p>a") << QByteArray("<meta charset=utf-8><p>\xc3\xa9")
+            << QByteArray("\xa8\xc3") << true;
         QTest::newRow("UTF-8 not declared")
             << QByteArray("<p>a") << QByteArray("<p>b") << QByteArray("\xc3\xa9") << false;
     }
@@ -334,6 +337,11 @@ private Q_SLOTS:
         const QByteArray Then = Doctype + To.left(To.size() - 1) + Piece + To.right(1);
         Updated.clear();
         Memo()->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, Then.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!Updated.isEmpty() && !Live()->Updating(), 10000);
+        QCOMPARE(Js("String(window.kept)"), Patched ? QString("same page") : QString("undefined"));
+        // And a change near the start, after one near the end.
+        Updated.clear();
+        Memo()->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, Doctype.size(), "<i>start</i>");
         QTRY_VERIFY_WITH_TIMEOUT(!Updated.isEmpty() && !Live()->Updating(), 10000);
         QCOMPARE(Js("String(window.kept)"), Patched ? QString("same page") : QString("undefined"));
         const QString Shown = Js("document.documentElement.outerHTML");
