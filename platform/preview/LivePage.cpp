@@ -4,6 +4,7 @@
 #include "platform/preview/WebBrowser.h"
 #include "platform/preview/WebEngine.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QHideEvent>
@@ -558,7 +559,10 @@ void TLivePage::Swap()
     // there.
     if (HadFocus) New->setFocus();
     if (Old >= 0) {
-        if (FFrontStuck)
+        if (FFrontStuck || QAccessible::isActive())
+            // A screen reader would find the covered page beside the one in
+            // front, as a second, empty page: with one listening, the next
+            // version starts a renderer of its own instead.
             PutAway(Old);
         else
             // Out of sight now: its scripts stop, and its renderer is kept

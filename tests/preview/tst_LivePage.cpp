@@ -13,6 +13,7 @@
 #include "support/WindowTestMain.h"
 #include "ui_HtmFrame.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QDirIterator>
 #include <QSignalSpy>
@@ -21,6 +22,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -349,6 +352,27 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(Js("String(window.kept)"), QString("undefined"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(Js("document.readyState"), QString("complete"), 10000);
         QCOMPARE(Shown, Js("document.documentElement.outerHTML"));
+    }
+
+    // With a screen reader listening, the page covered by the one in front
+    // is put away, not kept: it would be read as a second, empty page.
+    void coveredPageOutOfReach()
+    {
+        if (!QAccessible::isActive()) QSKIP("with a screen reader's bridge on only: tst_LivePage.reader runs it");
+        OpenLive("<!DOCTYPE html><title>one</title><script></script>\n");
+        QSignalSpy Updated(Live(), &TLivePage::Updated);
+        TypeAtEnd("<p id=\"two\">two</p>");
+        QTRY_COMPARE_WITH_TIMEOUT(Js("String(!!document.getElementById('two'))"), QString("true"), 15000);
+        QTRY_VERIFY(!Live()->Updating());
+        const QList<QWebEngineView*> Views = Live()->findChildren<QWebEngineView*>();
+        QCOMPARE(Views.size(), 2);
+        QCOMPARE(std::count_if(Views.begin(), Views.end(), [](QWebEngineView* V) { return V->isVisible(); }), 1);
+        // The next version still comes, in the view put away.
+        TypeAtEnd("<p id=\"three\">three</p>");
+        QTRY_COMPARE_WITH_TIMEOUT(Js("String(!!document.getElementById('three'))"), QString("true"), 15000);
+        QTRY_VERIFY(!Live()->Updating());
+        QCOMPARE(std::count_if(Views.begin(), Views.end(), [](QWebEngineView* V) { return V->isVisible(); }), 1);
+        QVERIFY(Memo()->hasFocus());
     }
 
     // Which documents are all their parse gives, and so patched in place.
