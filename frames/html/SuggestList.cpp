@@ -2,7 +2,6 @@
 
 #include <QAbstractListModel>
 #include <QAccessible>
-#include <QEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -70,20 +69,13 @@ void TSuggestList::Show(const std::vector<const TSuggestion*>& Items, const QPoi
     const bool Same = isVisible() && Items == FModel->Items;
     if (!Same) FModel->Set(Items);
     const int Rows = std::min(int(Items.size()), 10);
-    if (FRowHeight <= 0) FRowHeight = std::max(sizeHintForRow(0), 1);
-    const int RowHeight = FRowHeight;
-    // Measured from the first labels, not from a layout of every row; a
-    // longer one further down is cut.
+    const int RowHeight = std::max(sizeHintForRow(0), 1);
+    // Measured from the first labels (shaping each costs), not from a
+    // layout of every row; a longer one further down is cut.
     int Width = 0;
     const QFontMetrics Metrics = fontMetrics();
-    if (FWidths.size() > 4096) FWidths.clear();
-    for (size_t I = 0; I < std::min<size_t>(Items.size(), 30); ++I) {
-        const std::string& Label = Items[I]->Label;
-        auto Known = FWidths.find(Label);
-        if (Known == FWidths.end())
-            Known = FWidths.emplace(Label, Metrics.horizontalAdvance(QString::fromStdString(Label))).first;
-        Width = std::max(Width, Known->second);
-    }
+    for (size_t I = 0; I < std::min<size_t>(Items.size(), 30); ++I)
+        Width = std::max(Width, Metrics.horizontalAdvance(QString::fromStdString(Items[I]->Label)));
     Width = std::clamp(Width + verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 12, 120, 480);
     const int Height = Rows * RowHeight + 2 * frameWidth();
     QWidget* Over = parentWidget();
@@ -141,15 +133,6 @@ void TSuggestList::mouseDoubleClickEvent(QMouseEvent* E)
     SetRow(At.row());
     E->accept();
     Q_EMIT Chosen();
-}
-
-void TSuggestList::changeEvent(QEvent* E)
-{
-    if (E->type() == QEvent::FontChange || E->type() == QEvent::StyleChange) {
-        FWidths.clear();
-        FRowHeight = 0;
-    }
-    QListView::changeEvent(E);
 }
 
 void TSuggestList::currentChanged(const QModelIndex& Current, const QModelIndex& Previous)

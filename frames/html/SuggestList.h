@@ -9,9 +9,6 @@
 
 #include <QListView>
 
-#include <string>
-#include <unordered_map>
-
 namespace Orvane::Html {
 
 class TSuggestModel;
@@ -39,13 +36,9 @@ Q_SIGNALS:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* E) override;
     void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
-    void changeEvent(QEvent* E) override;
 
 private:
     TSuggestModel* FModel;
-    // Measured once per font: shaping a label costs more than drawing it.
-    std::unordered_map<std::string, int> FWidths;
-    int FRowHeight = 0;
     void SetRow(int Row);
 };
 
