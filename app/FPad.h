@@ -139,7 +139,8 @@ private:
     void ShowFindForm(bool Replace);
     void Search(bool Forward);
     void ChangeViewOptions(const TViewOptions& Options);
-    // A checkable View choice turned the other way.
+    // A View choice set, or a checkable one turned the other way.
+    void SetViewOption(bool TViewOptions::*Choice, bool Value);
     void ToggleViewOption(bool TViewOptions::*Choice);
     TViewOptions ReadViewOptions() const;
     void WriteViewOptions(const TViewOptions& Options);

@@ -15,6 +15,8 @@
 #include <QMimeData>
 #include <QSettings>
 
+#include <utility>
+
 namespace Orvane {
 
 namespace {
@@ -29,6 +31,10 @@ QSettings ViewSettings()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("Orvane"));
 }
+
+// The live page's places as the configuration names them.
+const std::pair<TLiveLayout, const char*> LiveLayoutNames[] = {
+    {TLiveLayout::Off, "off"}, {TLiveLayout::Beside, "beside"}, {TLiveLayout::Below, "below"}};
 
 bool ReadBool(const QSettings& S, const char* Key, bool Default)
 {
@@ -303,11 +309,16 @@ void TFramePad::ChangeViewOptions(const TViewOptions& Options)
     WriteViewOptions(FFileFrame->ViewOptions());
 }
 
-void TFramePad::ToggleViewOption(bool TViewOptions::*Choice)
+void TFramePad::SetViewOption(bool TViewOptions::*Choice, bool Value)
 {
     TViewOptions O = FFileFrame->ViewOptions();
-    O.*Choice = !(O.*Choice);
+    O.*Choice = Value;
     ChangeViewOptions(O);
+}
+
+void TFramePad::ToggleViewOption(bool TViewOptions::*Choice)
+{
+    SetViewOption(Choice, !(FFileFrame->ViewOptions().*Choice));
 }
 
 void TFramePad::ColouringActionExecute()
@@ -382,9 +393,8 @@ TViewOptions TFramePad::ReadViewOptions() const
     O.FoldElements = ReadBool(S, "View/FoldElements", O.FoldElements);
     O.TabIndents = ReadBool(S, "View/TabIndents", O.TabIndents);
     const QString Live = S.value(QStringLiteral("View/LivePreview")).toString().trimmed().toLower();
-    O.LivePreview = Live == QLatin1String("beside")  ? TLiveLayout::Beside
-                    : Live == QLatin1String("below") ? TLiveLayout::Below
-                                                     : TLiveLayout::Off;
+    for (const auto& [Layout, Name] : LiveLayoutNames)
+        if (Live == QLatin1String(Name)) O.LivePreview = Layout;
     const QString Follows = S.value(QStringLiteral("View/LivePreviewFollows")).toString().trimmed().toLower();
     O.LiveFollowsTyping = Follows != QLatin1String("saving");
     bool SplitRead = false;
@@ -408,9 +418,8 @@ void TFramePad::WriteViewOptions(const TViewOptions& Options)
     S.setValue(QStringLiteral("View/SuggestAsYouType"), Options.SuggestAsYouType);
     S.setValue(QStringLiteral("View/FoldElements"), Options.FoldElements);
     S.setValue(QStringLiteral("View/TabIndents"), Options.TabIndents);
-    S.setValue(QStringLiteral("View/LivePreview"), Options.LivePreview == TLiveLayout::Beside ? QStringLiteral("beside")
-                                                   : Options.LivePreview == TLiveLayout::Below ? QStringLiteral("below")
-                                                                                               : QStringLiteral("off"));
+    for (const auto& [Layout, Name] : LiveLayoutNames)
+        if (Options.LivePreview == Layout) S.setValue(QStringLiteral("View/LivePreview"), QLatin1String(Name));
     S.setValue(QStringLiteral("View/LivePreviewFollows"),
                Options.LiveFollowsTyping ? QStringLiteral("typing") : QStringLiteral("saving"));
     S.setValue(QStringLiteral("View/LivePreviewSplit"), Options.LiveSplit);

@@ -51,16 +51,12 @@ void TFramePad::LiveBelowActionExecute()
 
 void TFramePad::LiveTypingActionExecute()
 {
-    TViewOptions O = FFileFrame->ViewOptions();
-    O.LiveFollowsTyping = true;
-    ChangeViewOptions(O);
+    SetViewOption(&TViewOptions::LiveFollowsTyping, true);
 }
 
 void TFramePad::LiveSavingActionExecute()
 {
-    TViewOptions O = FFileFrame->ViewOptions();
-    O.LiveFollowsTyping = false;
-    ChangeViewOptions(O);
+    SetViewOption(&TViewOptions::LiveFollowsTyping, false);
 }
 
 } // namespace Orvane
