@@ -21,15 +21,6 @@ namespace {
 
 const char* const LiveName = "Live preview";
 
-// The address the engine shows the document of the file at Path under.
-QUrl DocumentUrl(const std::string& Path)
-{
-    QUrl Url = TWebBrowser::FileUrl(Path);
-    Url.setScheme(QStringLiteral("preview-file"));
-    Url.setHost(QStringLiteral("page"));
-    return Url;
-}
-
 bool SameDocument(const QUrl& A, const QUrl& B)
 {
     return A.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery) == B.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery);
@@ -475,7 +466,6 @@ void TLivePage::Load(QPointF Place)
         FCannotStart = true;
         throw;
     }
-    FExpected = DocumentUrl(FLoading.Path);
     // Shown first, behind the front: a page the engine put away reloads
     // what it had when it is shown again, and the new version must come
     // after that, not be replaced by it.
@@ -489,6 +479,7 @@ void TLivePage::Load(QPointF Place)
         View->Load(TWebBrowser::FileUrl(FLoading.Path));
     else
         View->LoadDocument(TWebBrowser::FileUrl(FLoading.Path), FLoading.Bytes);
+    FExpected = View->DocumentUrl();
     FTimer.start(LoadMs);
 }
 

@@ -54,6 +54,9 @@ public:
     // its base, what it names loads as the file's would. Nothing is read
     // from or written to the file itself.
     virtual void LoadDocument(const QUrl& Url, const QByteArray& Bytes) = 0;
+    // The address the last load shows its document under (a local file
+    // under the engine's own scheme for local files).
+    virtual QUrl DocumentUrl() const = 0;
     // The document given last was changed in place, by a script of the
     // program's own, into Bytes: the engine reloading it (a page it put
     // away and shows again) is given these.

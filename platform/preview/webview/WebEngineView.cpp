@@ -653,6 +653,7 @@ public:
         Request.setHeader(DocumentWordHeader, FGiven->Arm(FDocument, Bytes));
         FView->load(Request);
     }
+    QUrl DocumentUrl() const override { return FDocument; }
     void DocumentChanged(const QByteArray& Bytes) override
     {
         if (FGiven) FGiven->Changed(FDocument, Bytes);
