@@ -46,14 +46,7 @@ class TestLivePage : public QObject {
     }
     std::string Doc() const { return Dir->Path("site/doc.htm"); }
 
-    void Start()
-    {
-        Pad = std::make_unique<TFramePad>();
-        Frame = new THtmFrame(Pad.get());
-        Pad->AttachFrame(Frame, {});
-        Pad->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
-    }
+    void Start() { QVERIFY(OpenWindow(Pad, Frame)); }
     // The page's answer to Script, or "<no answer>".
     QString Js(const QString& Script, int TimeoutMs = 3000)
     {

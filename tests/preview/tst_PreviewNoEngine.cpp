@@ -15,15 +15,37 @@
 #include <QTabBar>
 #include <QtTest>
 
+#include <memory>
+
 using namespace Orvane;
 using namespace TestSupport;
 
 class TestPreviewNoEngine : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<TDir> Dir;
+    std::unique_ptr<THtmFrame> Frame;
+
 private Q_SLOTS:
+    // Each test: a frame shown with a document loaded.
+    void init()
+    {
+        SetApplicationTitle("Orvane");
+        Dir = std::make_unique<TDir>();
+        Frame = std::make_unique<THtmFrame>();
+        Frame->resize(500, 400);
+        Frame->show();
+        QVERIFY(QTest::qWaitForWindowActive(Frame.get()));
+        WriteBytes(Dir->Path("doc.htm"), "<title>doc</title>");
+        Frame->LoadFile(Dir->Path("doc.htm"));
+    }
     // No answerer of one test takes a box of the next.
-    void cleanup() { CancelPendingAnswers(); }
+    void cleanup()
+    {
+        CancelPendingAnswers();
+        Frame.reset();
+        Dir.reset();
+    }
 
     void activationFailureIsShownAndTriedAgain()
     {
@@ -35,17 +57,9 @@ private Q_SLOTS:
         // The shared context is made late, without Qt's warning about it.
         QTest::failOnWarning(QRegularExpression("AA_ShareOpenGLContexts"));
 #endif
-        SetApplicationTitle("Orvane");
-        TDir Dir;
-        THtmFrame Frame;
-        Frame.resize(500, 400);
-        Frame.show();
-        QVERIFY(QTest::qWaitForWindowActive(&Frame));
-        auto* F = Frame.Form();
+        auto* F = Frame->Form();
         QTabBar* Tabs = F->PageControl->tabBar();
         QSignalSpy Stopped(F->HtmView, &TWebBrowser::Stopped);
-        WriteBytes(Dir.Path("doc.htm"), "<title>doc</title>");
-        Frame.LoadFile(Dir.Path("doc.htm"));
 
         // Ctrl+Tab: the box, and the page stays.
         F->HtmMemo->setFocus();
@@ -72,29 +86,21 @@ private Q_SLOTS:
         QCOMPARE(Stopped.count(), 1);
         QCOMPARE(F->PageControl->currentWidget(), F->TextSheet);
 
-        QCOMPARE(Frame.FileName(), Dir.Path("doc.htm"));
+        QCOMPARE(Frame->FileName(), Dir->Path("doc.htm"));
     }
 
     // The live page turned on: the failure is told once, not at every
     // pause in the typing, and the text is the user's throughout.
     void liveFailureIsToldOnce()
     {
-        SetApplicationTitle("Orvane");
-        TDir Dir;
-        THtmFrame Frame;
-        Frame.resize(500, 400);
-        Frame.show();
-        QVERIFY(QTest::qWaitForWindowActive(&Frame));
-        WriteBytes(Dir.Path("doc.htm"), "<title>doc</title>");
-        Frame.LoadFile(Dir.Path("doc.htm"));
         auto Box = AnswerBox();
-        TViewOptions Options = Frame.ViewOptions();
+        TViewOptions Options = Frame->ViewOptions();
         Options.LivePreview = TLiveLayout::Beside;
-        Frame.SetViewOptions(Options);
+        Frame->SetViewOptions(Options);
         QTRY_VERIFY_WITH_TIMEOUT(Box->Seen, 5000);
         QCOMPARE(Box->Text, QString("OLE control activation failed."));
         auto NoBox = ModalSeen(3000);
-        TMemo* Memo = Frame.Form()->HtmMemo;
+        TMemo* Memo = Frame->Form()->HtmMemo;
         Memo->setFocus();
         QTest::keyClick(Memo, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(Memo, "<p>typed</p>");

@@ -74,11 +74,7 @@ private Q_SLOTS:
     void init()
     {
         Dir = std::make_unique<TDir>();
-        Pad = std::make_unique<TFramePad>();
-        Frame = new THtmFrame(Pad.get());
-        Pad->AttachFrame(Frame, {});
-        Pad->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
+        QVERIFY(OpenWindow(Pad, Frame));
     }
     void cleanup()
     {

@@ -8,6 +8,8 @@
 // does not end the test program.
 #pragma once
 
+#include "app/FPad.h"
+#include "frames/HtmFrame.h"
 #include "platform/application/Application.h"
 #include "platform/preview/WebBrowser.h"
 
@@ -15,6 +17,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace TestSupport {
 
@@ -28,6 +32,17 @@ int RunWindowTest(int argc, char** argv)
     App.setQuitOnLastWindowClosed(false);
     TTest Test;
     return QTest::qExec(&Test, argc, argv);
+}
+
+// The program's window with an HTML frame in it, shown; false when it never
+// became the active window.
+inline bool OpenWindow(std::unique_ptr<Orvane::TFramePad>& Pad, Orvane::THtmFrame*& Frame)
+{
+    Pad = std::make_unique<Orvane::TFramePad>();
+    Frame = new Orvane::THtmFrame(Pad.get());
+    Pad->AttachFrame(Frame, {});
+    Pad->activateWindow();
+    return QTest::qWaitForWindowActive(Pad.get());
 }
 
 } // namespace TestSupport

@@ -54,14 +54,7 @@ class TestEditing : public QObject {
         return Memo()->Text().substr(size_t(A), size_t(B - A));
     }
 
-    void Start()
-    {
-        Pad = std::make_unique<TFramePad>();
-        Frame = new THtmFrame(Pad.get());
-        Pad->AttachFrame(Frame, {});
-        Pad->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
-    }
+    void Start() { QVERIFY(OpenWindow(Pad, Frame)); }
 
     void Open(const std::string& Text)
     {
