@@ -1,6 +1,7 @@
 #include "platform/preview/LivePage.h"
 
 #include "platform/application/Application.h"
+#include "platform/editor/Utf8.h"
 #include "platform/preview/WebBrowser.h"
 #include "platform/preview/WebEngine.h"
 
@@ -145,11 +146,6 @@ bool Utf8Text(const QByteArray& Bytes, QString& Text, bool& Ascii)
     return true;
 }
 
-bool Continues(char C)
-{
-    return (static_cast<unsigned char>(C) & 0xC0) == 0x80;
-}
-
 // The length in UTF-16 of valid UTF-8: a unit for each character, two for
 // one beyond the first plane.
 qsizetype Utf16Length(std::string_view Bytes)
@@ -157,7 +153,7 @@ qsizetype Utf16Length(std::string_view Bytes)
     qsizetype Units = 0;
     for (const char C : Bytes) {
         const auto B = static_cast<unsigned char>(C);
-        Units += ((B & 0xC0) != 0x80) + (B >= 0xF0);
+        Units += !Utf8Trail(B) + (B >= 0xF0);
     }
     return Units;
 }
@@ -356,10 +352,10 @@ bool TLivePage::Plan()
         Tail += Block;
     while (Tail < Shorter - Head && OldEnd[-1 - Tail] == NewEnd[-1 - Tail]) ++Tail;
     // On whole characters.
-    while (Head > 0 &&
-           ((Head < OldText.size() && Continues(OldText[Head])) || (Head < NewText.size() && Continues(NewText[Head]))))
+    while (Head > 0 && ((Head < OldText.size() && Utf8Trail(static_cast<unsigned char>(OldText[Head]))) ||
+                        (Head < NewText.size() && Utf8Trail(static_cast<unsigned char>(NewText[Head])))))
         --Head;
-    while (Tail > 0 && Continues(OldEnd[-Tail])) --Tail;
+    while (Tail > 0 && Utf8Trail(static_cast<unsigned char>(OldEnd[-Tail]))) --Tail;
     const std::string_view OldMiddle = OldText.substr(Head, OldText.size() - Head - Tail);
     const std::string_view NewMiddle = NewText.substr(Head, NewText.size() - Head - Tail);
     // A word that keeps a page from being patched may begin before the
