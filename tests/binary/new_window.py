@@ -50,6 +50,10 @@ def main():
         print("SKIP: %s" % e)
         return 0
     folder = os.path.realpath(tempfile.mkdtemp())
+    # What the programs say on standard error (the second one inherits it),
+    # shown when the test fails: a program that ends at start says why
+    # there, if anywhere.
+    said = folder + ".stderr"
     started = []
     try:
         env = dict(os.environ, DISPLAY=server.name, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=folder + "/config")
@@ -65,8 +69,8 @@ def main():
                     return wid
             return None
 
-        first = subprocess.Popen([ORVANE], cwd=folder, env=env, stdout=subprocess.DEVNULL,
-                                 stderr=subprocess.DEVNULL)
+        with open(said, "wb") as err:
+            first = subprocess.Popen([ORVANE], cwd=folder, env=env, stdout=subprocess.DEVNULL, stderr=err)
         started.append(first.pid)
         main_window = wait_for(lambda: window_of(first.pid), START)
         assert main_window, "the first window did not show (%s)" % (
@@ -95,6 +99,10 @@ def main():
         assert wait_for(lambda: window_of(second), 5), "the second window is gone"
         print("new window: a process of its own (%d beside %d)" % (second, first.pid))
         return 0
+    except AssertionError:
+        with open(said, "rb") as f:
+            print("The programs' standard error:\n" + f.read()[-4000:].decode("utf-8", "replace"))
+        raise
     finally:
         for pid in started:
             try:
@@ -103,6 +111,8 @@ def main():
                 pass
         server.stop()
         shutil.rmtree(folder, ignore_errors=True)
+        if os.path.exists(said):
+            os.unlink(said)
 
 
 if __name__ == "__main__":
