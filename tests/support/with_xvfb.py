@@ -2,7 +2,9 @@
 """An X server of the caller's own, for the tests of the real program and the
 benchmarks: Xvfb picks a free display itself (-displayfd) and takes no
 connection from the network; it ends with its owner, even one that is
-killed.
+killed. It never resets: an X server resets when its last client goes, and
+turns away whoever connects meanwhile, so that a program started while a
+test's xdotool call ended could not open its window at all.
 
 As a command (CTest runs the tests of the real binary so):
     with_xvfb.py [--screen WxHxD] [--server-arg ARG]... COMMAND [ARG...]
@@ -50,7 +52,8 @@ class Xvfb:
         r, w = os.pipe()
         try:
             self.proc = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(w), "-screen", "0", self.screen, "-nolisten", "tcp"] + self.args,
+                ["Xvfb", "-displayfd", str(w), "-screen", "0", self.screen, "-nolisten", "tcp", "-noreset"] +
+                self.args,
                 pass_fds=(w,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                 preexec_fn=_die_with_parent)
         finally:
