@@ -562,7 +562,25 @@ void TLivePage::Swap()
     FFrontPath = FLoading.Path;
     FFrontHasText = false;
     FFrontBytes = {};
+    if (FFrontPatchable) GiveText();
     Finish();
+}
+
+void TLivePage::GiveText()
+{
+    // The next version is most often a patch, which needs the text the page
+    // shows. Given now, once per load, while the reader looks at the page,
+    // not with the first key after it; a page that did not keep it (another
+    // document there by then) asks for it whole at that key.
+    QString Text;
+    bool Ascii = false;
+    if (StartsWithMark(FLoading.Bytes) || !Utf8Text(FLoading.Bytes, Text, Ascii) || !(Ascii || FLoading.Utf8)) return;
+    FViews[FFront]->RunScript(
+        QStringLiteral("if (window.orvaneLive === true) window.orvaneText = %1;").arg(ScriptString(Text)), {});
+    FFrontBytes = FLoading.Bytes;
+    FFrontLength = Text.size();
+    FFrontAscii = Ascii;
+    FFrontHasText = true;
 }
 
 void TLivePage::PutAway(int Index)

@@ -103,6 +103,7 @@ private:
     void Settle();
     void Poll(unsigned Step);
     void Swap();
+    void GiveText();
     void PutAway(int Index);
     void Finish();
     TWebEngineView* Make(int Index);
@@ -113,8 +114,8 @@ private:
     // The document in front, when it can be patched into a later version.
     bool FFrontPatchable = false;
     std::string FFrontPath;
-    // The text the page in front holds in our world, once patched: its
-    // bytes, its length in UTF-16 and whether it is ASCII.
+    // The text the page in front holds in our world, once given or patched:
+    // its bytes, its length in UTF-16 and whether it is ASCII.
     bool FFrontHasText = false;
     QByteArray FFrontBytes;
     qsizetype FFrontLength = 0;

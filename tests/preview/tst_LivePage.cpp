@@ -20,6 +20,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -47,15 +48,22 @@ class TestLivePage : public QObject {
     std::string Doc() const { return Dir->Path("site/doc.htm"); }
 
     void Start() { QVERIFY(OpenWindow(Pad, Frame)); }
-    // The page's answer to Script, or "<no answer>".
-    QString Js(const QString& Script, int TimeoutMs = 3000)
+    // The page's answer to Script in a world of its scripts, or "<no
+    // answer>": the page's own (Js), or ours, where the program's scripts
+    // run (OurJs).
+    QString InWorld(quint32 World, const QString& Script, int TimeoutMs)
     {
         if (!LivePage()) return QStringLiteral("<no page>");
         auto Result = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
-        LivePage()->runJavaScript(Script, [Result](const QVariant& V) { *Result = {true, V}; });
+        LivePage()->runJavaScript(Script, World, [Result](const QVariant& V) { *Result = {true, V}; });
         if (!QTest::qWaitFor([&] { return Result->first; }, TimeoutMs)) return QStringLiteral("<no answer>");
         return Result->second.toString();
     }
+    QString Js(const QString& Script, int TimeoutMs = 3000)
+    {
+        return InWorld(QWebEngineScript::MainWorld, Script, TimeoutMs);
+    }
+    QString OurJs(const QString& Script) { return InWorld(QWebEngineScript::ApplicationWorld, Script, 3000); }
     // Opens the page with the live page beside the text, shown once.
     void OpenLive(const std::string& Html, bool Typing = true)
     {
@@ -268,10 +276,12 @@ private Q_SLOTS:
     }
 
     // A page patched into a later version is the page a load of that
-    // version gives, node for node: the whole text given first, then only
-    // the part that changed (a Piece near the end, with what a script's
-    // string must escape, then a piece near the start). Text that is not ASCII is patched only where a load would
-    // read it as UTF-8.
+    // version gives, node for node: the part that changed, put into the text
+    // the page was given with its load (To); then, the page's text lost, the
+    // whole text (a Piece near the end, with what a script's string must
+    // escape); then the part that changed again (a piece near the start).
+    // Text that is not ASCII is patched only where a load would read it as
+    // UTF-8.
     void patchedAsLoaded_data()
     {
         QTest::addColumn<QByteArray>("From");
@@ -325,11 +335,14 @@ private Q_SLOTS:
         QFETCH(bool, Patched);
         const QByteArray Doctype("<!DOCTYPE html>");
         OpenLive((Doctype + From).toStdString());
+        // Given its text with the load, for the patch to come.
+        if (Patched) QCOMPARE(OurJs("window.orvaneText"), QString::fromUtf8(Doctype + From));
         QSignalSpy Updated(Live(), &TLivePage::Updated);
         Js("window.kept = 'same page'");
         Memo()->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, (Doctype + To).constData());
         QTRY_VERIFY_WITH_TIMEOUT(!Updated.isEmpty() && !Live()->Updating(), 10000);
         QCOMPARE(Js("window.kept"), QString("same page"));
+        OurJs("delete window.orvaneText");
         const QByteArray Then = Doctype + To.left(To.size() - 1) + Piece + To.right(1);
         Updated.clear();
         Memo()->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, Then.constData());
