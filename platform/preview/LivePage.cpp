@@ -134,6 +134,11 @@ QString ScriptString(QStringView Text)
     return Out;
 }
 
+bool IsAscii(std::string_view Bytes)
+{
+    return std::all_of(Bytes.begin(), Bytes.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; });
+}
+
 // The text of Bytes as the page reads them, when they are UTF-8 (a byte
 // order mark read as such).
 bool Utf8Text(const QByteArray& Bytes, QString& Text, bool& Ascii)
@@ -142,7 +147,7 @@ bool Utf8Text(const QByteArray& Bytes, QString& Text, bool& Ascii)
     Text = Decoder.decode(Bytes);
     if (Decoder.hasError()) return false;
     if (Text.startsWith(QChar(0xFEFF))) Text.remove(0, 1);
-    Ascii = std::all_of(Bytes.begin(), Bytes.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; });
+    Ascii = IsAscii(std::string_view(Bytes.constData(), size_t(Bytes.size())));
     return true;
 }
 
@@ -367,8 +372,7 @@ bool TLivePage::Plan()
     QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     FPlan.Text = Decoder.decode(QByteArrayView(NewMiddle.data(), qsizetype(NewMiddle.size())));
     if (Decoder.hasError()) return false;
-    FPlan.Ascii = FFrontAscii && std::all_of(NewMiddle.begin(), NewMiddle.end(),
-                                             [](char C) { return static_cast<unsigned char>(C) < 0x80; });
+    FPlan.Ascii = FFrontAscii && IsAscii(NewMiddle);
     if (!FPlan.Ascii && !FLoading.Utf8) return false;
     // The shorter side counted, the other known from the length.
     const qsizetype OldMiddleUnits = Utf16Length(OldMiddle);
