@@ -79,14 +79,15 @@ case "$cmd" in
     # The program's own sources named in the build tree's
     # compile_commands.json, each once (the web view's is built twice), one
     # clang-tidy a core; tests, benchmarks and what moc and uic generate
-    # stay out (.clang-tidy says why).
+    # stay out (.clang-tidy says why). The headers are found through the
+    # layers' include roots (build/include/LAYER/, cmake/Layers.cmake).
     install_missing $BUILD_PACKAGES clang-tidy
     configure_and_build build
     root=$(pwd)
     sed -n 's/^ *"file": "\(.*\)",*$/\1/p' build/compile_commands.json |
       grep -E "^$root/(app|frames|platform|files|util|tools)/.*\.cpp$" | sort -u |
       xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet --extra-arg=-Wno-unknown-warning-option \
-        --header-filter="^$root/(app|frames|platform|files|util|tools)/"
+        --header-filter="^$root/(build/include/[a-z]+/)?(app|frames|platform|files|util|tools)/"
     ;;
   *)
     echo "usage: $0 run [file] | test | sanitize | bench | format | format-check | tidy" >&2
