@@ -1,13 +1,12 @@
 #include "frames/FFrame.h"
 
 #include "files/DocFile.h"
+#include "platform/application/Logging.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QTimer>
-
-#include <cstdio>
 
 namespace Orvane {
 
@@ -83,11 +82,10 @@ void TFileFrame::StartPolling()
     static bool Told = false;
     if (!Told) {
         Told = true;
-        std::fprintf(stderr,
-                     "%s: %s cannot be watched for changes by other programs (no file watch could be added); "
-                     "it is looked at every %d seconds and when the window is activated instead\n",
-                     qPrintable(QCoreApplication::applicationName()), FFilePath.c_str(), PollMs / 1000);
-        std::fflush(stderr);
+        qCWarning(FilesLog,
+                  "%s: %s cannot be watched for changes by other programs (no file watch could be added); "
+                  "it is looked at every %d seconds and when the window is activated instead",
+                  qPrintable(QCoreApplication::applicationName()), FFilePath.c_str(), PollMs / 1000);
     }
     FPolledPath = FFilePath;
     FPolled = FTold;

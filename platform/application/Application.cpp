@@ -1,6 +1,7 @@
 #include "platform/application/Application.h"
 
 #include "files/Errors.h"
+#include "platform/application/Logging.h"
 #include "platform/widgets/Style.h"
 
 #include <QAbstractEventDispatcher>
@@ -64,8 +65,7 @@ void WriteReason(const std::string& Message, int SysError)
     if (SysError == 0) return;
     const QString Program =
         QCoreApplication::instance() ? QCoreApplication::applicationName() : QStringLiteral("orvane");
-    std::fprintf(stderr, "%s: %s: %s\n", qPrintable(Program), Message.c_str(), qPrintable(qt_error_string(SysError)));
-    std::fflush(stderr);
+    qCWarning(ErrorsLog, "%s: %s: %s", qPrintable(Program), Message.c_str(), qPrintable(qt_error_string(SysError)));
 }
 
 void ShowErrorBoxHere(const std::string& Message, int SysError)

@@ -2,6 +2,7 @@
 
 #include "platform/application/Application.h"
 #include "platform/application/CurrentDirectory.h"
+#include "platform/application/Logging.h"
 #include "files/Errors.h"
 #include "platform/preview/WebEngine.h"
 
@@ -104,11 +105,11 @@ TWebEngineViewFactory EngineFactory()
     QLibrary Module(QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1String(WebEngineModulePath)));
     Module.setLoadHints(QLibrary::PreventUnloadHint);
     if (!Module.load()) {
-        qWarning("%s", qPrintable(Module.errorString()));
+        qCWarning(PreviewLog, "%s", qPrintable(Module.errorString()));
         return nullptr;
     }
     Loaded = reinterpret_cast<TWebEngineViewFactory>(Module.resolve(WebEngineFactorySymbol));
-    if (!Loaded) qWarning("%s", qPrintable(Module.errorString()));
+    if (!Loaded) qCWarning(PreviewLog, "%s", qPrintable(Module.errorString()));
     return Loaded;
 }
 

@@ -1,49 +1,42 @@
 // The error box and the guard on the real frame: the box keeps the words
-// the user knows, standard error gets the system's reason beside them.
+// the user knows, standard error gets the system's reason beside them, under
+// a category that can be turned off.
 #include "files/SysSeam.h"
 #include "frames/HtmFrame.h"
 #include "platform/application/Application.h"
 #include "files/Errors.h"
 #include "platform/widgets/FileDialog.h"
 #include "platform/editor/Memo.h"
+#include "support/Diagnostics.h"
 #include "support/TestSupport.h"
 #include "ui_HtmFrame.h"
 
+#include <QLoggingCategory>
 #include <QThread>
 #include <QtTest>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace Orvane;
 using namespace TestSupport;
 
 namespace {
 
-// What the process writes to standard error while Fn runs.
+// What the program says on standard error while Fn runs.
 template <typename F>
 QString StandardErrorOf(F&& Fn)
 {
-    std::fflush(stderr);
-    char Name[] = "/tmp/tst_ErrorBox-XXXXXX";
-    const int File = ::mkstemp(Name);
-    ::unlink(Name);
-    const int Saved = ::dup(2);
-    ::dup2(File, 2);
+    TDiagnostics Said;
     Fn();
-    std::fflush(stderr);
-    ::dup2(Saved, 2);
-    ::close(Saved);
-    std::string Got;
-    char Buf[4096];
-    ssize_t N;
-    ::lseek(File, 0, SEEK_SET);
-    while ((N = ::read(File, Buf, sizeof Buf)) > 0) Got.append(Buf, size_t(N));
-    ::close(File);
-    return QString::fromLocal8Bit(Got.c_str());
+    return Said.Text();
+}
+
+// A document whose save fails with a full disk.
+void SaveOnFullDisk(THtmFrame& Frame, const std::string& Name)
+{
+    Sys::SetHook([](const char* C) { return std::strcmp(C, "write") == 0 ? ENOSPC : 0; });
+    Frame.SaveFile(Name);
 }
 
 } // namespace
@@ -55,6 +48,7 @@ private Q_SLOTS:
     void cleanup()
     {
         Sys::SetHook({});
+        QLoggingCategory::setFilterRules(QString());
         CancelPendingAnswers();
     }
 
@@ -117,10 +111,40 @@ private Q_SLOTS:
             QCOMPARE(Lines, QStringList());
         } else {
             Message.chop(1); // the full stop is the box's
-            const QString Line = QCoreApplication::applicationName() + ": " + Message + ": " +
+            const QString Line = "orvane.errors: " + QCoreApplication::applicationName() + ": " + Message + ": " +
                                  QString::fromLocal8Bit(std::strerror(Err));
             QCOMPARE(Lines, QStringList{Line});
         }
+    }
+
+    // The reason is said unless its category, orvane.errors, is turned off
+    // (QT_LOGGING_RULES for a user); the box is shown either way.
+    void reasonTurnedOff_data()
+    {
+        QTest::addColumn<QString>("Rules");
+        QTest::addColumn<bool>("Said");
+        QTest::newRow("as it starts") << "" << true;
+        QTest::newRow("turned off") << "orvane.errors.warning=false" << false;
+        QTest::newRow("every category of the program off") << "orvane.*=false" << false;
+        QTest::newRow("another category off") << "orvane.files.warning=false" << true;
+        QTest::newRow("off, then on again") << "orvane.errors.warning=false\norvane.errors.warning=true" << true;
+    }
+    void reasonTurnedOff()
+    {
+        QFETCH(QString, Rules);
+        QFETCH(bool, Said);
+        QLoggingCategory::setFilterRules(Rules);
+        TDir D;
+        THtmFrame Frame;
+        Frame.NewFile();
+        QTest::keyClicks(Frame.Form()->HtmMemo, "<p>");
+        auto Seen = AnswerBox();
+        const QString Log = StandardErrorOf([&] { Guard([&] { SaveOnFullDisk(Frame, D.Path("doc.htm")); }); });
+        QVERIFY(Seen->Seen);
+        QCOMPARE(Seen->Text, QStringLiteral("Stream write error."));
+        const QString Line = "orvane.errors: " + QCoreApplication::applicationName() +
+                             ": Stream write error: " + QString::fromLocal8Bit(std::strerror(ENOSPC)) + "\n";
+        QCOMPARE(Log, Said ? Line : QString());
     }
 
     // An error on another thread: the box is built and shown on the GUI

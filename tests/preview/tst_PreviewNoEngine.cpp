@@ -7,6 +7,7 @@
 #include "platform/editor/Memo.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/preview/WebBrowser.h"
+#include "support/Diagnostics.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestMain.h"
 #include "ui_HtmFrame.h"
@@ -49,6 +50,7 @@ private Q_SLOTS:
 
     void activationFailureIsShownAndTriedAgain()
     {
+        TDiagnostics Said;
 #ifndef ORVANE_NO_MODULE
         QVERIFY(!qEnvironmentVariableIsEmpty("QTWEBENGINEPROCESS_PATH"));
 #else
@@ -87,6 +89,17 @@ private Q_SLOTS:
         QCOMPARE(F->PageControl->currentWidget(), F->TextSheet);
 
         QCOMPARE(Frame->FileName(), Dir->Path("doc.htm"));
+#ifdef ORVANE_NO_MODULE
+        // Each try says on standard error why the module could not be loaded.
+        const QStringList Lines = Said.Lines();
+        QVERIFY(!Lines.isEmpty());
+        for (const QString& Line : Lines)
+            QVERIFY2(Line.startsWith("orvane.preview: Cannot load library ") &&
+                         Line.contains(QFileInfo(ORVANE_WEBVIEW_MODULE_PATH).fileName()),
+                     qPrintable(Line));
+#else
+        QCOMPARE(Said.Lines(), QStringList());
+#endif
     }
 
     // The live page turned on: the failure is told once, not at every

@@ -8,6 +8,7 @@
 #include "app/FPadForm.h"
 #include "frames/HtmFrame.h"
 #include "platform/editor/Memo.h"
+#include "support/Diagnostics.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestMain.h"
 #include "ui_HtmFrame.h"
@@ -58,29 +59,6 @@ std::string UseUpWatches()
     return {};
 }
 
-// Standard error into a file for as long as it lives.
-struct TCapturedStderr {
-    TDir D;
-    std::string Path = D.Path("stderr");
-    int Saved = ::dup(2);
-    TCapturedStderr()
-    {
-        const int Fd = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        ::dup2(Fd, 2);
-        ::close(Fd);
-    }
-    ~TCapturedStderr() { Restore(); }
-    void Restore()
-    {
-        if (Saved < 0) return;
-        std::fflush(stderr);
-        ::dup2(Saved, 2);
-        ::close(Saved);
-        Saved = -1;
-    }
-    QString Text() const { return QString::fromStdString(ReadBytes(Path)); }
-};
-
 } // namespace
 
 class TestNoWatches : public QObject {
@@ -117,15 +95,15 @@ private Q_SLOTS:
         const std::string Path = Dir->Path("doc.htm"), Other = Dir->Path("other.htm");
         WriteBytes(Path, "doc");
         WriteBytes(Other, "other");
-        TCapturedStderr Err;
+        TDiagnostics Err;
         Start(Path);
         Pad->OpenDocument(Other);
         Pad->OpenDocument(Path);
         QTest::keyClick(Memo(), Qt::Key_X);
         Pad->SaveActionExecute();
-        Err.Restore();
         const QString Said = Err.Text();
-        const QString Line = QString::fromStdString(Path) +
+        const QString Line = "orvane.files: " + QCoreApplication::applicationName() + ": " +
+                             QString::fromStdString(Path) +
                              " cannot be watched for changes by other programs (no file watch could be added); it is "
                              "looked at every 2 seconds and when the window is activated instead\n";
         QVERIFY2(Said.count(Line) == 1, qPrintable(Said));
