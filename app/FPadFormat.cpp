@@ -41,7 +41,10 @@ void TFramePad::BindFormat()
 {
     QLabel* Panel = ui->StatusBar->Panel(EncodingPanel);
     Panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Panel->setAccessibleName(QStringLiteral("Encoding and line breaks"));
+    // Heard as it reads, as the other panels are (a label with no name of
+    // its own is named by its text, and says when that changes); what it
+    // is for is its description.
+    Panel->setAccessibleDescription(QStringLiteral("Encoding and line breaks"));
     Bind(ui->NewWindowAction, &QAction::triggered, this, &TFramePad::NewWindowActionExecute);
     Bind(ui->PrintAction, &QAction::triggered, this, &TFramePad::PrintActionExecute);
     ui->PrintAction->setEnabled(false);
@@ -73,6 +76,8 @@ void TFramePad::AttachFormat()
     const bool On = Keep.isValid() && Keep.toString().trimmed().toLower() == QLatin1String("true");
     ui->KeepLineBreaksAction->setChecked(On);
     FFileFrame->SetKeepLineBreaks(On);
+    // A frame that holds a document already is not told again.
+    FrameFormatChange(FFileFrame);
 }
 
 void TFramePad::FrameFormatChange(TFileFrame*)

@@ -120,9 +120,12 @@ void THtmFrame::LoadFile(const std::string& FileName)
     // Read whole before anything changes: a failed load leaves the editor,
     // the name and the pages as they were.
     TFileStamp Seen;
-    LoadFormatted(Path, Name, Seen);
+    TDocFormat Format = LoadFormatted(Path, Name, Seen);
     PreviewDocumentChange(Path);
     StoreFileName(Name);
+    // Told once the document bears its name: what the format is shown for
+    // is the file (a frame that had none would show none).
+    FormatChange(std::move(Format));
     RememberFile(Path, Seen);
     StoreKeptCopies(KeptCopiesOf(Path));
     SetModified(false);

@@ -123,7 +123,9 @@ private:
     void ShowProblems();
 
     // The document's text as its file's bytes (HtmFrameFormat.cpp).
-    void LoadFormatted(const std::string& Path, const std::string& Name, TFileStamp& Seen);
+    // Reads and puts in the text; its format, for the caller to take once
+    // the document bears its name.
+    TDocFormat LoadFormatted(const std::string& Path, const std::string& Name, TFileStamp& Seen);
     void WriteFormatted(const std::string& Path, const std::string& Name, TFileStamp& Written);
     void FormatChange(TDocFormat Format);
 

@@ -13,7 +13,7 @@
 
 namespace Orvane {
 
-void THtmFrame::LoadFormatted(const std::string& Path, const std::string& Name, TFileStamp& Seen)
+TDocFormat THtmFrame::LoadFormatted(const std::string& Path, const std::string& Name, TFileStamp& Seen)
 {
     // Read whole before anything changes: a failed load leaves the editor,
     // the name and the pages as they were.
@@ -25,7 +25,7 @@ void THtmFrame::LoadFormatted(const std::string& Path, const std::string& Name, 
     ui->HtmMemo->CommitLoad(*Read.Loader);
     ui->HtmMemo->SetLineBreaks(Read.Format.LF ? TLineBreak::LF : TLineBreak::CRLF);
     FDetected = Read.Format.Bytes ? std::string() : Read.Format.Encoding;
-    FormatChange(std::move(Read.Format));
+    return std::move(Read.Format);
 }
 
 void THtmFrame::FormatChange(TDocFormat Format)

@@ -166,7 +166,11 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::Enter:
-            if (Watched->isWindowType()) {
+            // Only a window that is on screen: a view drawn by a scene of its
+            // own (the browser's) passes the pointer's events on to the
+            // scene's window, which has no place there, and no widget of
+            // ours would be under the pointer in it.
+            if (Watched->isWindowType() && static_cast<QWindow*>(Watched)->handle()) {
                 FWindow = static_cast<QWindow*>(Watched);
                 if (E->type() == QEvent::Enter) {
                     FPos = static_cast<QEnterEvent*>(E)->position().toPoint();

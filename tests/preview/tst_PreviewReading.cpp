@@ -152,6 +152,40 @@ private Q_SLOTS:
         QVERIFY2(Readable(HintPanel()), qPrintable(HintPanel()));
         QVERIFY2(HintPanel().contains("gnp.exe"), qPrintable(HintPanel()));
     }
+
+    // The pointer comes onto a link from outside the page in one move and
+    // rests there; the page scrolls the link away from under it (the
+    // wheel, a script): the page's own hint comes back, not an empty panel.
+    void linkGoneFromUnderARestingPointer_data()
+    {
+        QTest::addColumn<QString>("From");
+        QTest::newRow("from the tab strip") << "tabs";
+        QTest::newRow("from the page") << "page";
+    }
+    void linkGoneFromUnderARestingPointer()
+    {
+        QFETCH(QString, From);
+        const std::string Doc = Dir->Path("doc.htm");
+        WriteBytes(Doc, "<!DOCTYPE html><title>doc</title><body style=\"margin: 0\">"
+                        "<p><a id=\"l\" href=\"next.htm\">next</a></p>"
+                        "<p style=\"height: 3000px\">end</p></body>");
+        Pad->OpenDocument(Doc);
+        TurnByKeys();
+        const QVariantList R =
+            Js("(() => { const r = document.getElementById('l').getBoundingClientRect(); return [r.x + 2, r.y + 2]; })()")
+                .toList();
+        QCOMPARE(R.size(), 2);
+        QWidget* Page = View()->focusProxy();
+        if (From == "tabs")
+            MoveTo(HF()->PageControl->tabBar());
+        else
+            MoveTo(Page, QPoint(300, 300));
+        MoveTo(Page, QPoint(R[0].toInt(), R[1].toInt()));
+        QTRY_COMPARE(HintPanel(), QString::fromStdString(Dir->Path("next.htm")));
+        Js("window.scrollBy(0, 500)");
+        QTRY_COMPARE(HintPanel(), QString("Preview"));
+        QCOMPARE(TApplication::Instance()->Hint(), QString("Preview"));
+    }
 };
 
 int main(int argc, char** argv)

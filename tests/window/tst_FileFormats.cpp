@@ -86,7 +86,7 @@ private Q_SLOTS:
     {
         QLabel* P = F()->StatusBar->Panel(EncodingPanel);
         QVERIFY(P->alignment() & Qt::AlignRight);
-        QVERIFY(!P->accessibleName().isEmpty());
+        QCOMPARE(P->accessibleDescription(), QStringLiteral("Encoding and line breaks"));
         QCOMPARE(Panel(EncodingPanel), QStringLiteral("UTF-8, CR LF")); // the new document
         Open("<meta charset=\"windows-1252\">caf\xe9\r\n");
         QCOMPARE(Panel(EncodingPanel), QStringLiteral("windows-1252, CR LF"));

@@ -378,6 +378,49 @@ private Q_SLOTS:
         QVERIFY(Frame->Form()->PageControl->isAncestorOf(QApplication::focusWidget()));
     }
 
+    // The document named on the command line, opened as the program opens
+    // it, or one opened after Close: the window knows its encoding and line
+    // breaks from the start, and the commands that need a file are there.
+    void formatOfTheFirstDocument_data()
+    {
+        QTest::addColumn<QByteArray>("Bytes");
+        QTest::addColumn<bool>("AfterClose");
+        QTest::addColumn<QString>("Shown");
+        QTest::newRow("UTF-8") << QByteArray("<p>caf\xc3\xa9</p>\r\n") << false << "UTF-8, CR LF";
+        QTest::newRow("declared windows-1252")
+            << QByteArray("<meta charset=\"windows-1252\"><p>caf\xe9</p>\n") << false << "windows-1252, CR LF";
+        QTest::newRow("opened after Close") << QByteArray("<p>a</p>\n") << true << "UTF-8, CR LF";
+    }
+    void formatOfTheFirstDocument()
+    {
+        QFETCH(QByteArray, Bytes);
+        QFETCH(bool, AfterClose);
+        QFETCH(QString, Shown);
+        WriteBytes(Dir->Path("page.htm"), Bytes.toStdString());
+        if (AfterClose) {
+            Start();
+            F()->CloseAction->trigger();
+            QCOMPARE(Panel(EncodingPanel), QString());
+            Pad->OpenDocument("page.htm");
+        } else {
+            Start("page.htm");
+        }
+        QCOMPARE(Panel(EncodingPanel), Shown);
+        QVERIFY(F()->PrintAction->isEnabled());
+        QVERIFY(F()->ReopenEncoding1->isEnabled());
+        QVERIFY(F()->SaveEncoding1->isEnabled());
+        // Shown whole at the window's first size, inside the status bar.
+        QLabel* P = F()->StatusBar->Panel(EncodingPanel);
+        QCOMPARE(Pad->size(), QSize(600, 450));
+        QVERIFY(P->isVisible());
+        QVERIFY2(
+            P->x() >= 0 && P->geometry().right() < F()->StatusBar->width(),
+            qPrintable(
+                QStringLiteral("%1..%2 of %3").arg(P->x()).arg(P->geometry().right()).arg(F()->StatusBar->width())));
+        QVERIFY(P->contentsRect().width() >= P->fontMetrics().horizontalAdvance(Shown));
+        QCOMPARE(P->visibleRegion().boundingRect(), P->rect());
+    }
+
     // The table of command availability in its three situations.
     void availability()
     {
@@ -1419,6 +1462,24 @@ private Q_SLOTS:
         MoveTo(Memo());
         QCOMPARE(Name(F()->StatusBar->Panel(HintPanel)), QStringLiteral("Text editor"));
         QCOMPARE(Name(Memo()), QStringLiteral("Text editor"));
+    }
+
+    // The encoding panel is heard as it reads, as the other panels are; what
+    // it is for is its description.
+    void encodingPanelHeardAsItReads()
+    {
+        WriteBytes(Dir->Path("page.htm"), "<meta charset=\"windows-1252\"><p>caf\xe9</p>\r\n");
+        Start("page.htm");
+        QLabel* P = F()->StatusBar->Panel(EncodingPanel);
+        QAccessibleInterface* I = QAccessible::queryAccessibleInterface(P);
+        QVERIFY(I);
+        QCOMPARE(I->text(QAccessible::Name), QStringLiteral("windows-1252, CR LF"));
+        QCOMPARE(I->text(QAccessible::Description), QStringLiteral("Encoding and line breaks"));
+        F()->NewAction->trigger();
+        QCOMPARE(I->text(QAccessible::Name), QStringLiteral("UTF-8, CR LF"));
+        F()->CloseAction->trigger();
+        QCOMPARE(I->text(QAccessible::Name), QString());
+        QCOMPARE(I->text(QAccessible::Description), QStringLiteral("Encoding and line breaks"));
     }
 };
 

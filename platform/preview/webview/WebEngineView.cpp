@@ -698,6 +698,20 @@ public:
         }
         FPrinting = true;
         QObject::disconnect(FPrintDone);
+        // A PDF file is the engine's own PDF, whose text stays text; painted
+        // into the printer it would be pictures of the pages.
+        if (FPrinter->outputFormat() == QPrinter::PdfFormat || !FPrinter->outputFileName().isEmpty()) {
+            const QString File = FPrinter->outputFileName();
+            FPrintDone = QObject::connect(FPage, &QWebEnginePage::pdfPrintingFinished, this,
+                                          [this, Done, File](const QString& Written, bool Printed) {
+                                              if (Written != File) return;
+                                              QObject::disconnect(FPrintDone);
+                                              FPrinting = false;
+                                              if (Done) Done(Printed);
+                                          });
+            FPage->printToPdf(File, FPrinter->pageLayout(), FPrinter->pageRanges());
+            return;
+        }
         FPrintDone = QObject::connect(FView, &QWebEngineView::printFinished, this, [this, Done](bool Printed) {
             QObject::disconnect(FPrintDone);
             FPrinting = false;
