@@ -339,12 +339,22 @@ bool DecodeText(std::string_view Bytes, const std::string& Encoding, std::string
         }
         QStringDecoder Decoder(Encoding == Encodings::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
                                QStringConverter::Flag::ConvertInitialBom);
-        const QString S = Decoder.decode(QByteArrayView(Bytes.data(), qsizetype(Bytes.size())));
+        QString S = Decoder.decode(QByteArrayView(Bytes.data(), qsizetype(Bytes.size())));
         if (Decoder.hasError() || Bytes.size() % 2 != 0) {
             Why = "the file is not well-formed " + Caption;
             return false;
         }
+        // The decoder lets a surrogate without its partner through, which
+        // UTF-8 cannot hold: the text as the editor gets it must give the
+        // bytes back, as for every other converter.
         const QByteArray U = S.toUtf8();
+        S = QString();
+        QStringEncoder Encoder(Encoding == Encodings::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        const QByteArray Again = Encoder.encode(QString::fromUtf8(U));
+        if (Encoder.hasError() || QByteArrayView(Again) != QByteArrayView(Bytes.data(), qsizetype(Bytes.size()))) {
+            Why = "read as " + Caption + " and written back, the file would not keep its bytes";
+            return false;
+        }
         Text.assign(U.constData(), size_t(U.size()));
         return true;
     }

@@ -95,6 +95,32 @@ private Q_SLOTS:
         QCOMPARE(Saved(), File);
     }
 
+    // A surrogate with no partner is no character: UTF-8 cannot hold it, so
+    // the file is shown as bytes and an edit undone gives it back whole.
+    void utf16LoneSurrogateIsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("File");
+        QTest::newRow("LE, high") << QByteArray("\xff\xfe<\0p\0>\0a\0\0\xd8"
+                                                "b\0<\0/\0p\0>\0\r\0\n\0",
+                                                26);
+        QTest::newRow("LE, low") << QByteArray("\xff\xfe<\0p\0>\0a\0\0\xdc"
+                                               "b\0<\0/\0p\0>\0\r\0\n\0",
+                                               26);
+        QTest::newRow("BE, high") << QByteArray("\xfe\xff\0<\0p\0>\0a\xd8\0\0b\0<\0/\0p\0>\0\r\0\n", 26);
+        QTest::newRow("LE without mark, at the end") << QByteArray("<\0p\0>\0a\0\r\0\n\0\0\xd8", 14);
+    }
+    void utf16LoneSurrogateIsBytes()
+    {
+        QFETCH(QByteArray, File);
+        QCOMPARE(Load(File), std::string("UTF-8*"));
+        QVERIFY(Frame->TakeFormatHint().find("bytes") != std::string::npos);
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_X);
+        Memo()->Undo();
+        QVERIFY(Frame->Modified());
+        QCOMPARE(Saved(), File);
+    }
+
     // Loaded and saved unchanged, a file keeps its bytes; the text shown is
     // the characters.
     void roundTrip_data()
