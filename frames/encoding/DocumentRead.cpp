@@ -177,11 +177,14 @@ TDocumentRead ReadDocument(TMemo& Memo, const std::string& Path, const std::stri
     ReadDocumentFile(Path, MemoCapacity, Sink, Shown, &Seen, &Raw);
     std::string Use = Encoding.empty() ? Other : Encoding;
     if (Use.empty()) {
-        // A page that names UTF-16 in ASCII bytes is not in it, as a
-        // browser would take it; nor is it when the detector says so.
-        Use = EncodingNamed(DeclaredCharset(Bytes));
-        if (Use.empty() || IsUtf16(Use)) Use = DetectedEncoding(Bytes);
-        if (Use.empty() || IsUtf16(Use)) Use = Encodings::Windows1252;
+        // A page that names UTF-16 or UTF-32 in ASCII bytes is not in it,
+        // as a browser would take it: the declaration means UTF-8, which
+        // these bytes are not, so it tells nothing. Nor is the page in it
+        // when the detector says so.
+        const std::string Declared = DeclaredCharset(Bytes);
+        if (!NamesWideUnicode(Declared)) Use = EncodingNamed(Declared);
+        if (Use.empty()) Use = DetectedEncoding(Bytes);
+        if (Use.empty() || NamesWideUnicode(Use)) Use = Encodings::Windows1252;
     }
 
     std::string Text, Why;

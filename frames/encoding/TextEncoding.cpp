@@ -201,6 +201,22 @@ bool IsUtf16(const std::string& Encoding)
     return Encoding == Encodings::Utf16LE || Encoding == Encodings::Utf16BE;
 }
 
+bool NamesWideUnicode(std::string_view Label)
+{
+    std::string L(Label);
+    L.erase(0, L.find_first_not_of(" \t\r\n\f"));
+    L.erase(L.find_last_not_of(" \t\r\n\f") + 1);
+    // The labels of the encoding standard and of Windows that no converter
+    // here knows, then whatever the converters take for UTF-16 or UTF-32.
+    for (const char* Known : {"unicodefffe", "unicodefeff", "utf-16le", "utf-16be", "ucs-2", "ucs-4"})
+        if (SameName(L, Known)) return true;
+    if (L.empty()) return false;
+    QStringDecoder Decoder(L.c_str());
+    if (!Decoder.isValid() || !Decoder.name()) return false;
+    const std::string_view Name = Decoder.name();
+    return SameName(Name.substr(0, 6), "UTF-16") || SameName(Name.substr(0, 6), "UTF-32");
+}
+
 std::string ByteOrderMark(std::string_view Bytes, size_t* Length)
 {
     auto Starts = [&](std::string_view Mark) { return Bytes.substr(0, Mark.size()) == Mark; };

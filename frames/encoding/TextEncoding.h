@@ -24,6 +24,11 @@ std::string EncodingCaption(const std::string& Encoding);
 // no converter knows it.
 std::string EncodingNamed(std::string_view Label);
 bool IsUtf16(const std::string& Encoding);
+// Label names an encoding of two or four bytes a character (UTF-16 or
+// UTF-32, by any of their labels: "utf-16", "ucs-2", "unicode", ...). A page
+// whose declaration says so was read in ASCII bytes, so it is not in one:
+// as a browser takes it, the declaration means UTF-8.
+bool NamesWideUnicode(std::string_view Label);
 
 // The byte-order mark at the start of Bytes: UTF-8, UTF-16LE, UTF-16BE or
 // empty; Length gets its size.

@@ -193,6 +193,40 @@ private Q_SLOTS:
         QCOMPARE(Saved(), File);
     }
 
+    // A page whose declaration was read in ASCII bytes is in no encoding of
+    // two or four bytes a character, whatever it names: as a browser takes
+    // it, such a declaration means UTF-8, and bytes that are not UTF-8 are
+    // found as if it declared nothing.
+    void declaredWideUnicode_data()
+    {
+        QTest::addColumn<QByteArray>("Label");
+        QTest::addColumn<QByteArray>("Body");
+        QTest::addColumn<QString>("Caption");
+        const QByteArray French = "<p>Caf\xe9 cr\xe8me br\xfbl\xe9"
+                                  "e, \xe0 la fran\xe7"
+                                  "aise.</p>\r\n";
+        for (const char* Label : {"utf-16", "UTF-16", "utf-16le", "utf-16be", "utf-32", "utf-32le", "ucs-2", "ucs-4",
+                                  "unicode", "iso-10646-ucs-2", "unicodefffe", "unicodefeff", "csUnicode"})
+            QTest::newRow(Label) << QByteArray(Label) << French << "ISO-8859-1";
+        QTest::newRow("utf-16, UTF-8") << QByteArray("utf-16") << QByteArray("<p>caf\xc3\xa9</p>\r\n") << "UTF-8";
+        QTest::newRow("utf-16, ASCII") << QByteArray(" utf-16 ") << QByteArray("<p>cafe</p>\r\n") << "UTF-8";
+    }
+    void declaredWideUnicode()
+    {
+        QFETCH(QByteArray, Label);
+        QFETCH(QByteArray, Body);
+        QFETCH(QString, Caption);
+        // An even number of bytes, which UTF-16 would read.
+        for (const QByteArray& Space : {QByteArray(), QByteArray(" ")}) {
+            const QByteArray File = "<meta charset=\"" + Label + "\">" + Space + Body;
+            QCOMPARE(QString::fromStdString(Load(File)), Caption);
+            QCOMPARE(Saved(), File);
+            // A letter typed is one byte.
+            Memo()->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 1, "x");
+            QCOMPARE(Saved(), File + "x");
+        }
+    }
+
     // A character the encoding cannot hold: the save refuses it and says
     // which; in UTF-8 it goes, and the page's declaration is told of.
     void characterTheEncodingLacks()
