@@ -188,7 +188,10 @@ std::string EncodingNamed(std::string_view Label)
         if (SameName(L, Known) || SameName(L, EncodingCaption(Known))) return Known;
     if (SameName(L, "utf8")) return Encodings::Utf8;
     QStringDecoder Decoder(L.c_str());
-    if (!Decoder.isValid() || !Decoder.name()) return {};
+    if (!Decoder.isValid()) return {};
+    // Some of ICU's converters give no name ("windows-874", "TIS-620",
+    // "EUC-TW"): the label they were made from is one that works.
+    if (!Decoder.name() || !*Decoder.name()) return L;
     std::string Name = Decoder.name();
     // Qt's own converters answer with their names, ICU's with its own.
     for (const std::string& Known : OfferedEncodings())

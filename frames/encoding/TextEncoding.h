@@ -20,8 +20,9 @@ inline const std::string Windows1252 = "windows-1252";
 std::vector<std::string> OfferedEncodings();
 // As the status bar shows it: "UTF-16 LE" for UTF-16LE, else the name.
 std::string EncodingCaption(const std::string& Encoding);
-// The converters' name for Label ("latin1" gives "ISO-8859-1"); empty when
-// no converter knows it.
+// The converters' name for Label ("latin1" gives "ISO-8859-1"), or Label
+// itself where its converter has no name to give; empty when no converter
+// knows it.
 std::string EncodingNamed(std::string_view Label);
 bool IsUtf16(const std::string& Encoding);
 // Label names an encoding of two or four bytes a character (UTF-16 or

@@ -157,6 +157,49 @@ private Q_SLOTS:
         QCOMPARE(Saved(), File);
     }
 
+    // Encodings whose converter answers with no name of its own: the label
+    // it was found by is kept, so the page is read and saved in it, and a
+    // letter of it typed is held.
+    void encodingsWithoutConverterName_data()
+    {
+        QTest::addColumn<QByteArray>("File");
+        QTest::addColumn<QString>("Caption");
+        QTest::addColumn<QString>("Shown");
+        QTest::addColumn<QByteArray>("Typed"); // as UTF-8
+        QTest::addColumn<QByteArray>("Written");
+        const QByteArray Thai = "<title>\xc0\xd2\xc9\xd2\xe4\xb7\xc2</title>";
+        const QString ThaiShown = QStringLiteral("\u0e20\u0e32\u0e29\u0e32\u0e44\u0e17\u0e22");
+        for (const char* Label : {"windows-874", "TIS-620", "ISO-8859-11"})
+            QTest::newRow(Label) << Declared(Label, Thai) << Label << ThaiShown << QByteArray("\xe0\xb8\x81")
+                                 << QByteArray("\xa1");
+        QTest::newRow("EUC-TW") << Declared("EUC-TW", "\xc4\xe3\xc5\xc6\xea\xbd\xd3\xf7") << "EUC-TW"
+                                << QStringLiteral("\u4e2d\u6587\u7db2\u9801") << QByteArray("\xe4\xb8\xad")
+                                << QByteArray("\xc4\xe3");
+        // The detector names it so.
+        const QByteArray Sentence = "\xca\xc7\xd1\xca\xb4\xd5\xa4\xc3\xd1\xba \xc2\xd4\xb9\xb4\xd5\xb5"
+                                    "\xe9\xcd\xb9\xc3\xd1\xba\xca\xd9\xe8\xe0\xc7\xe7\xba\xe4\xab\xb5\xec"
+                                    "\xa2\xcd\xa7\xe0\xc3\xd2 ";
+        QTest::newRow("detected TIS-620") << "<p>" + Thai + Sentence.repeated(10) + "</p>\r\n"
+                                          << "TIS-620" << ThaiShown << QByteArray("\xe0\xb8\x81") << QByteArray("\xa1");
+    }
+    void encodingsWithoutConverterName()
+    {
+        QFETCH(QByteArray, File);
+        QFETCH(QString, Caption);
+        QFETCH(QString, Shown);
+        QFETCH(QByteArray, Typed);
+        QFETCH(QByteArray, Written);
+        QCOMPARE(QString::fromStdString(Load(File)), Caption);
+        QVERIFY2(QString::fromStdString(Memo()->Text()).contains(Shown), Memo()->Text().c_str());
+        QCOMPARE(Saved(), File);
+        Memo()->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, Typed.size(), Typed.constData());
+        QCOMPARE(Frame->SaveLoss(), std::string());
+        QCOMPARE(Saved(), File + Written);
+        QCOMPARE(QString::fromStdString(Frame->EncodingCaption()), Caption);
+        QVERIFY(std::find(Frame->Encodings().begin(), Frame->Encodings().end(), Caption.toStdString()) !=
+                Frame->Encodings().end());
+    }
+
     // A mark, then valid UTF-8, then the page's declaration, then the
     // detector; bytes that no encoding would give back are shown as bytes.
     void detectionOrder_data()
