@@ -345,6 +345,20 @@ bool HoldsControls(std::string_view Bytes)
     return false;
 }
 
+bool LooksBinary(std::string_view Bytes)
+{
+    // git's first block; file(1)'s bytes that are not text: the C0
+    // controls but BEL, BS, HT, LF, VT, FF, CR and ESC, and DEL.
+    const std::string_view Head = Bytes.substr(0, 8000);
+    size_t Controls = 0;
+    for (const char Ch : Head) {
+        const auto C = static_cast<unsigned char>(Ch);
+        if (C == 0) return true;
+        Controls += (C < 0x07 || (C > 0x0D && C < 0x20 && C != 0x1B) || C == 0x7F);
+    }
+    return Controls * 20 > Head.size();
+}
+
 bool DecodeText(std::string_view Bytes, const std::string& Encoding, std::string& Text, bool& Bom, std::string& Why)
 {
     Text.clear();

@@ -47,6 +47,13 @@ std::string DetectedEncoding(std::string_view Bytes);
 // like): such a file is shown as bytes.
 bool HoldsControls(std::string_view Bytes);
 
+// Bytes that are no text in any encoding of one byte a character or UTF-8
+// (compressed data, an image, UTF-32), as git and file(1) tell: a NUL in
+// the first block, or more than one byte in twenty of it a control
+// character that text does not use. Such a file is loaded and saved byte
+// for byte, its line breaks as they are.
+bool LooksBinary(std::string_view Bytes);
+
 // Bytes in Encoding as UTF-8, with their line breaks as they were. False,
 // with Why, where encoding the text again would not give Bytes back. A
 // UTF-16 mark is taken off (Bom says it was there).

@@ -270,6 +270,55 @@ private Q_SLOTS:
         }
     }
 
+    // A file that is no text (compressed data, an image, UTF-32) is shown as
+    // its bytes, told of, and saved as it was, its line-break bytes and all,
+    // whatever the breaks are set to; read in an encoding chosen for it, the
+    // same.
+    void notTextKeepsItsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("File");
+        QTest::addColumn<QString>("Encoding"); // read in; empty: found
+        QByteArray Gzip("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
+        for (int I = 0; I < 2048; ++I) Gzip += char((I * 73 + 11) & 0xff);
+        Gzip += "\n\r\n\r";
+        const QByteArray Png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1f\xf3\xff"
+                             "a\n",
+                             34);
+        const QByteArray Utf32("<\0\0\0p\0\0\0>\0\0\0a\0\0\0\n\0\0\0b\0\0\0\r\0\0\0\n\0\0\0", 32);
+        const QByteArray Controls = "\x01\x02\x03\x04"
+                                    "a\nb\x05\x06\x0e\x0f\nc\rd\n";
+        QTest::newRow("gzip") << Gzip << QString();
+        QTest::newRow("gzip read as ISO-8859-1") << Gzip << "ISO-8859-1";
+        QTest::newRow("gzip read as UTF-8") << Gzip << "UTF-8";
+        QTest::newRow("PNG") << Png << QString();
+        QTest::newRow("UTF-32 LE, valid UTF-8") << Utf32 << QString();
+        QTest::newRow("controls, valid UTF-8") << Controls << QString();
+        QTest::newRow("controls read as windows-1252") << Controls << "windows-1252";
+    }
+    void notTextKeepsItsBytes()
+    {
+        QFETCH(QByteArray, File);
+        QFETCH(QString, Encoding);
+        for (const bool Keep : {false, true}) {
+            Frame->SetKeepLineBreaks(Keep);
+            QCOMPARE(Load(File), std::string("UTF-8*"));
+            const std::string Hint = Frame->TakeFormatHint();
+            QVERIFY2(Hint.find("does not look like text") != std::string::npos, Hint.c_str());
+            if (!Encoding.isEmpty()) {
+                Frame->ReloadWithEncoding(Encoding.toStdString());
+                QCOMPARE(QString::fromStdString(Frame->EncodingCaption()),
+                         Encoding == "UTF-8" ? QStringLiteral("UTF-8*") : Encoding);
+            }
+            if (Frame->EncodingCaption() == "UTF-8*") QCOMPARE(QByteArray::fromStdString(Memo()->Text()), File);
+            Memo()->setFocus();
+            QTest::keyClick(Memo(), Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(Memo(), Qt::Key_X);
+            Memo()->Undo();
+            QVERIFY(Frame->Modified());
+            QCOMPARE(Saved(), File);
+        }
+    }
+
     // A character the encoding cannot hold: the save refuses it and says
     // which; in UTF-8 it goes, and the page's declaration is told of.
     void characterTheEncodingLacks()
@@ -327,6 +376,10 @@ private Q_SLOTS:
         QTest::newRow("windows-1252 LF kept") << true << Declared("windows-1252", "\xe9").replace("\r\n", "\n")
                                               << Declared("windows-1252", "\xe9").replace("\r\n", "\n") + "\n"
                                               << "LF" << false;
+        QTest::newRow("not UTF-8, LF, not kept") << false << QByteArray("<meta charset=utf-8>a\xff\nb")
+                                                 << QByteArray("<meta charset=utf-8>a\xff\r\nb\r\n") << "CR LF" << true;
+        QTest::newRow("not UTF-8, LF kept") << true << QByteArray("<meta charset=utf-8>a\xff\nb")
+                                            << QByteArray("<meta charset=utf-8>a\xff\nb\n") << "LF" << true;
         QTest::newRow("UTF-16 LF kept") << true << Utf16(QStringLiteral("a\nb"), true, true)
                                         << Utf16(QStringLiteral("a\nb\n"), true, true) << "LF" << false;
     }

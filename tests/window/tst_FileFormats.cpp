@@ -151,6 +151,39 @@ private Q_SLOTS:
         QVERIFY(Frame->Modified());
     }
 
+    // A file that is no text, touched, undone and saved, keeps every byte,
+    // line breaks among them, whatever the line-break choice; the load says
+    // what it is.
+    void notTextIsSavedAsItWas()
+    {
+        std::string Gzip("\x1f\x8b\x08\x08\0\0\0\0\0\x03page.html\0", 20);
+        for (int I = 0; I < 4096; ++I) Gzip += char((I * 151 + 7) & 0xff);
+        Gzip += "\n\r\n";
+        struct TChoiceBack {
+            QAction* Keep;
+            ~TChoiceBack()
+            {
+                if (Keep->isChecked()) Keep->trigger();
+            }
+        } Back{F()->KeepLineBreaksAction};
+        for (const bool Keep : {false, true}) {
+            if (F()->KeepLineBreaksAction->isChecked() != Keep) F()->KeepLineBreaksAction->trigger();
+            const std::string Path = Open(Gzip);
+            const QString Hint = Panel(1);
+            QVERIFY(Panel(EncodingPanel).startsWith(QStringLiteral("UTF-8*")));
+            Memo()->setFocus();
+            QTest::keyClick(Memo(), Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(Memo(), Qt::Key_Return);
+            F()->UndoAction->trigger();
+            QVERIFY(Frame->Modified());
+            F()->SaveAction->trigger();
+            QVERIFY(!Frame->Modified());
+            QVERIFY(ReadBytes(Path) == Gzip);
+            QCOMPARE(Hint, QStringLiteral("The file does not look like text: it is shown as bytes and saved byte for "
+                                          "byte"));
+        }
+    }
+
     void keepLineBreaksIsKept()
     {
         const QString Conf = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Orvane/Orvane.conf";
