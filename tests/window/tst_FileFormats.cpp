@@ -263,6 +263,40 @@ private Q_SLOTS:
         QVERIFY(!F()->Reopen1->actions().last()->isEnabled());
     }
 
+    // A name that is not UTF-8 is kept byte for byte: Reopen opens that
+    // file, not the one its shown name would mean, and the save goes to it;
+    // the menu shows the name as the system decodes it.
+    void recentFileNamedInBytes()
+    {
+        const std::string Path = Dir->Path("caf\xe9.html");
+        const std::string Decoy = Dir->Path("caf\xef\xbf\xbd.html");
+        WriteBytes(Path, "<p>mine</p>");
+        WriteBytes(Decoy, "<p>planted</p>");
+        Pad->OpenDocument(Path);
+        Pad->OpenDocument(Made("other.htm"));
+        QCOMPARE(Recent().value(1), QStringLiteral("&2 ") + QFile::decodeName(QByteArray::fromStdString(Path)));
+        QCOMPARE(QSettings(Conf(), QSettings::IniFormat).value("Recent/Files").toStringList().value(1),
+                 QString::fromStdString("file://" + Dir->Path("caf%E9.html")));
+        Q_EMIT F()->Reopen1->aboutToShow();
+        F()->Reopen1->actions().at(1)->trigger();
+        QVERIFY(Frame->FileName() == Path);
+        QCOMPARE(Memo()->Text(), std::string("<p>mine</p>"));
+        Memo()->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 1, "!");
+        F()->SaveAction->trigger();
+        QCOMPARE(ReadBytes(Path), std::string("<p>mine</p>!"));
+        QCOMPARE(ReadBytes(Decoy), std::string("<p>planted</p>"));
+        // Opened again, it goes on top, once.
+        Pad->OpenDocument(Dir->Path("other.htm"));
+        Pad->OpenDocument(Path);
+        const QStringList List = Recent();
+        QCOMPARE(List.value(0), QStringLiteral("&1 ") + QFile::decodeName(QByteArray::fromStdString(Path)));
+        QCOMPARE(List.value(1), QStringLiteral("&2 ") + QString::fromStdString(Dir->Path("other.htm")));
+        QCOMPARE(List.filter(QStringLiteral("caf")).size(), 1);
+        Pad->OpenDocument(Dir->Path("other.htm"));
+        F()->Reopen1->actions().at(0)->trigger();
+        QVERIFY(Frame->FileName() == Path);
+    }
+
     // Another program of ours changed the list meanwhile: neither loses
     // the other's files.
     void recentFilesOfTwoPrograms()
