@@ -136,9 +136,11 @@ char Lower(char C)
     return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C;
 }
 
-// The charset named in a Content-Type value: "text/html; charset=x".
-std::string CharsetInContent(std::string_view Content)
+// Where a Content-Type value names its charset: "text/html; charset=x";
+// the label's offset in Content and its length, Length 0 for none.
+size_t CharsetInContent(std::string_view Content, size_t& Length)
 {
+    Length = 0;
     std::string L(Content);
     std::transform(L.begin(), L.end(), L.begin(), Lower);
     size_t At = 0;
@@ -151,16 +153,19 @@ std::string CharsetInContent(std::string_view Content)
         }
         ++P;
         while (P < L.size() && IsAsciiSpace(L[P])) ++P;
-        if (P >= L.size()) return {};
+        if (P >= L.size()) return 0;
         if (L[P] == '"' || L[P] == '\'') {
             const size_t End = L.find(L[P], P + 1);
-            return End == std::string::npos ? std::string() : std::string(Content.substr(P + 1, End - P - 1));
+            if (End == std::string::npos) return 0;
+            Length = End - P - 1;
+            return P + 1;
         }
         size_t End = P;
         while (End < L.size() && !IsAsciiSpace(L[End]) && L[End] != ';') ++End;
-        return std::string(Content.substr(P, End - P));
+        Length = End - P;
+        return P;
     }
-    return {};
+    return 0;
 }
 
 } // namespace
@@ -257,11 +262,22 @@ std::string Utf16Pattern(std::string_view Head)
     return {};
 }
 
-std::string DeclaredCharset(std::string_view Bytes)
+TDeclaredCharset FindDeclaredCharset(std::string_view Bytes)
 {
     const std::string_view Head = Bytes.substr(0, 1024);
     std::string L(Head);
     std::transform(L.begin(), L.end(), L.begin(), Lower);
+    // An attribute's value: where it starts in Head, and its length.
+    struct TValue {
+        size_t At = 0, Length = 0;
+    };
+    auto Declared = [&](size_t At, size_t Length) {
+        TDeclaredCharset D;
+        D.Label = std::string(Head.substr(At, Length));
+        D.Offset = At;
+        D.Length = Length;
+        return D;
+    };
     size_t P = 0;
     while (P < L.size()) {
         const size_t Open = L.find('<', P);
@@ -277,7 +293,7 @@ std::string DeclaredCharset(std::string_view Bytes)
             !(IsAsciiSpace(L[Open + 5]) || L[Open + 5] == '/'))
             continue;
         // The tag's attributes, names in lower case, values as written.
-        std::map<std::string, std::string> Attributes;
+        std::map<std::string, TValue> Attributes;
         size_t Q = Open + 5;
         for (;;) {
             while (Q < L.size() && (IsAsciiSpace(L[Q]) || L[Q] == '/')) ++Q;
@@ -289,19 +305,19 @@ std::string DeclaredCharset(std::string_view Bytes)
             const std::string Name = L.substr(Q, NameEnd - Q);
             Q = NameEnd;
             while (Q < L.size() && IsAsciiSpace(L[Q])) ++Q;
-            std::string Value;
+            TValue Value{Q, 0};
             if (Q < L.size() && L[Q] == '=') {
                 ++Q;
                 while (Q < L.size() && IsAsciiSpace(L[Q])) ++Q;
                 if (Q < L.size() && (L[Q] == '"' || L[Q] == '\'')) {
                     const size_t End = L.find(L[Q], Q + 1);
                     if (End == std::string::npos) return {};
-                    Value = std::string(Head.substr(Q + 1, End - Q - 1));
+                    Value = {Q + 1, End - Q - 1};
                     Q = End + 1;
                 } else {
                     size_t End = Q;
                     while (End < L.size() && !IsAsciiSpace(L[End]) && L[End] != '>') ++End;
-                    Value = std::string(Head.substr(Q, End - Q));
+                    Value = {Q, End - Q};
                     Q = End;
                 }
             }
@@ -310,14 +326,32 @@ std::string DeclaredCharset(std::string_view Bytes)
         }
         P = Q;
         auto Charset = Attributes.find("charset");
-        if (Charset != Attributes.end() && !Charset->second.empty()) return Charset->second;
+        if (Charset != Attributes.end() && Charset->second.Length > 0)
+            return Declared(Charset->second.At, Charset->second.Length);
         auto Equiv = Attributes.find("http-equiv"), Content = Attributes.find("content");
-        if (Equiv != Attributes.end() && SameName(Equiv->second, "content-type") && Content != Attributes.end()) {
-            std::string Named = CharsetInContent(Content->second);
-            if (!Named.empty()) return Named;
+        if (Equiv != Attributes.end() &&
+            SameName(Head.substr(Equiv->second.At, Equiv->second.Length), "content-type") &&
+            Content != Attributes.end()) {
+            size_t Length = 0;
+            const size_t At = CharsetInContent(Head.substr(Content->second.At, Content->second.Length), Length);
+            if (Length > 0) return Declared(Content->second.At + At, Length);
         }
     }
     return {};
+}
+
+std::string DeclaredCharset(std::string_view Bytes)
+{
+    return FindDeclaredCharset(Bytes).Label;
+}
+
+bool DeclarationNames(std::string_view Label, const std::string& Encoding)
+{
+    const std::string Named = EncodingNamed(Label);
+    if (!Named.empty() && SameName(Named, Encoding)) return true;
+    // A UTF-16 page is read by its mark, whatever it declares: one that
+    // declares UTF-8 or UTF-16 says what a browser reads it as.
+    return IsUtf16(Encoding) && (Named == Encodings::Utf8 || NamesWideUnicode(Label));
 }
 
 std::string DetectedEncoding(std::string_view Bytes)

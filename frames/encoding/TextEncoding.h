@@ -41,6 +41,14 @@ std::string Utf16Pattern(std::string_view Head);
 // or <meta http-equiv="Content-Type" content="...; charset=...">, as
 // written; empty when it declares none.
 std::string DeclaredCharset(std::string_view Bytes);
+// The same, with the place of the label in Bytes.
+struct TDeclaredCharset {
+    std::string Label; // empty: none declared
+    size_t Offset = 0, Length = 0;
+};
+TDeclaredCharset FindDeclaredCharset(std::string_view Bytes);
+// A page that declares Label is read in Encoding, as a browser reads it.
+bool DeclarationNames(std::string_view Label, const std::string& Encoding);
 // The detector's guess, among the converters' names; empty when it has none.
 std::string DetectedEncoding(std::string_view Bytes);
 // Control characters that no text in a legacy encoding holds (NUL and the

@@ -338,6 +338,29 @@ private Q_SLOTS:
         QCOMPARE(Frame->TakeFormatHint(), std::string("Saved as UTF-8: the page still declares charset=windows-1252"));
     }
 
+    // The declaration changed for a save goes with a save that fails; one
+    // that is done writes it. A new encoding chosen meanwhile forgets it.
+    void declarationChangeGoesWithTheSave()
+    {
+        const QByteArray File = Declared("windows-1252", "caf\xe9");
+        Load(File);
+        const std::string Text = Memo()->Text();
+        Frame->SetSaveEncoding(Encodings::Utf8);
+        QCOMPARE(Frame->DeclarationToChange(), std::string("windows-1252"));
+        Frame->SetDeclarationChange(true);
+        const auto [Kind, Message] = Raised([&] { Frame->SaveFile(D.Path("no folder/out.htm")); });
+        QCOMPARE(Kind, std::string("EFCreateError"));
+        QCOMPARE(Memo()->Text(), Text);
+        Frame->SetDeclarationChange(true);
+        Frame->SetSaveEncoding("ISO-8859-15");
+        QCOMPARE(Saved(), Declared("windows-1252", "caf\xe9"));
+        Frame->SetSaveEncoding(Encodings::Utf8);
+        Frame->SetDeclarationChange(true);
+        QCOMPARE(Saved(), Declared("UTF-8", "caf\xc3\xa9"));
+        QCOMPARE(Frame->DeclarationToChange(), std::string());
+        QCOMPARE(Frame->TakeFormatHint(), std::string());
+    }
+
     void reopenAndSaveWithEncoding()
     {
         const QByteArray File = "<p>\xa4\xe9</p>\r\n";

@@ -20,10 +20,23 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QtTest>
 
 using namespace Orvane;
 using namespace TestSupport;
+
+namespace {
+
+QByteArray Utf16(const QString& Text, bool LE, bool Bom)
+{
+    QStringEncoder E(LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    QByteArray B = E.encode(Text);
+    if (Bom) B.prepend(LE ? "\xff\xfe" : "\xfe\xff");
+    return B;
+}
+
+} // namespace
 
 class TestFileFormats : public QObject {
     Q_OBJECT
@@ -48,17 +61,24 @@ class TestFileFormats : public QObject {
         bool Seen = false, NoDefault = false;
         QString Text;
     };
-    std::shared_ptr<TAsked> Answer(const char* Button)
+    // Starting: only a box whose text starts so.
+    std::shared_ptr<TAsked> Answer(const char* Button, const QString& Starting = {})
     {
         auto Asked = std::make_shared<TAsked>();
-        WhenModal([=](QWidget* W) {
-            auto* Box = qobject_cast<QMessageBox*>(W);
-            if (!Box) return static_cast<QDialog*>(W)->reject();
-            Asked->Seen = true;
-            Asked->Text = Box->text();
-            Asked->NoDefault = Box->defaultButton() && Box->defaultButton()->objectName() == "No";
-            if (auto* B = Box->findChild<QPushButton*>(QLatin1String(Button))) B->click();
-        });
+        WhenModal(
+            [=](QWidget* W) {
+                auto* Box = qobject_cast<QMessageBox*>(W);
+                if (!Box) return static_cast<QDialog*>(W)->reject();
+                Asked->Seen = true;
+                Asked->Text = Box->text();
+                Asked->NoDefault = Box->defaultButton() && Box->defaultButton()->objectName() == "No";
+                if (auto* B = Box->findChild<QPushButton*>(QLatin1String(Button))) B->click();
+            },
+            10000,
+            [=](QWidget* W) {
+                auto* Box = qobject_cast<QMessageBox*>(W);
+                return Starting.isEmpty() || (Box && Box->text().startsWith(Starting));
+            });
         return Asked;
     }
     QAction* Item(QMenu* Menu, const QString& Text)
@@ -118,14 +138,107 @@ private Q_SLOTS:
                                                                             "as UTF-8 instead?"));
         QCOMPARE(ReadBytes(Path), Original);
         QVERIFY(Frame->Modified());
-        auto Yes = Answer("Yes");
+        auto Yes = Answer("Yes", QStringLiteral("/"));
+        auto Keep = Answer("No", QStringLiteral("The page declares"));
         F()->SaveAction->trigger();
         QTRY_VERIFY(Yes->Seen);
+        QTRY_VERIFY(Keep->Seen);
         QCOMPARE(QByteArray::fromStdString(ReadBytes(Path)),
                  QByteArray("<meta charset=\"windows-1252\">caf\xc3\xa9\r\n\xe2\x82\xac\xe4\xb8\xad"));
         QVERIFY(!Frame->Modified());
         QCOMPARE(Panel(EncodingPanel), QStringLiteral("UTF-8, CR LF"));
         QCOMPARE(Panel(1), QStringLiteral("Saved as UTF-8: the page still declares charset=windows-1252"));
+    }
+
+    // Saved in another encoding, a page that declares its old one is
+    // offered the new one's declaration, in one step to undo; a page whose
+    // declaration names the new encoding, or that has none, is not asked
+    // about.
+    void declarationFollowsTheEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("Page");
+        QTest::addColumn<QString>("Chosen"); // in Save with encoding
+        QTest::addColumn<QString>("Button"); // the answer; empty: no question
+        QTest::addColumn<QString>("Question");
+        QTest::addColumn<QByteArray>("Saved");
+        const QByteArray Body = "\r\n<p>caf\xe9</p>\r\n";
+        const QByteArray Utf8Body = "\r\n<p>caf\xc3\xa9</p>\r\n";
+        const QString Asks = QStringLiteral("The page declares windows-1252. Change the declaration to %1?");
+        QTest::newRow("charset, Yes") << "<meta charset=\"windows-1252\">" + Body << "UTF-8"
+                                      << "Yes" << Asks.arg("UTF-8") << "<meta charset=\"UTF-8\">" + Utf8Body;
+        QTest::newRow("charset, No") << "<meta charset=\"windows-1252\">" + Body << "UTF-8"
+                                     << "No" << Asks.arg("UTF-8") << "<meta charset=\"windows-1252\">" + Utf8Body;
+        QTest::newRow("charset unquoted, ISO-8859-15")
+            << "<META CHARSET=windows-1252>" + Body << "ISO-8859-15"
+            << "Yes" << Asks.arg("ISO-8859-15") << "<META CHARSET=ISO-8859-15>" + Body;
+        QTest::newRow("http-equiv")
+            << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">" + Body << "UTF-8"
+            << "Yes" << Asks.arg("UTF-8")
+            << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">" + Utf8Body;
+        QTest::newRow("to UTF-16 LE") << "<meta charset='windows-1252'>" + Body << "UTF-16 LE"
+                                      << "Yes" << Asks.arg("UTF-16 LE")
+                                      << Utf16(QString::fromUtf8("<meta charset='UTF-16LE'>" + Utf8Body), true, true);
+        QTest::newRow("declares the encoding chosen")
+            << QByteArray("<meta charset=\"latin1\">") + Utf8Body << "ISO-8859-1" << QString() << QString()
+            << "<meta charset=\"latin1\">" + Body;
+        QTest::newRow("declares nothing") << "<title>Caf\xe9</title>" + Body << "UTF-8" << QString() << QString()
+                                          << "<title>Caf\xc3\xa9</title>" + Utf8Body;
+    }
+    void declarationFollowsTheEncoding()
+    {
+        QFETCH(QByteArray, Page);
+        QFETCH(QString, Chosen);
+        QFETCH(QString, Button);
+        QFETCH(QString, Question);
+        QFETCH(QByteArray, Saved);
+        const std::string Path = Open(Page.toStdString());
+        const std::string Loaded = Memo()->Text();
+        auto Asked = Answer(Button.isEmpty() ? "No" : Button.toLatin1().constData());
+        QAction* Item = this->Item(F()->SaveEncoding1, Chosen);
+        QVERIFY(Item);
+        Item->trigger();
+        if (Button.isEmpty()) {
+            QVERIFY2(!Asked->Seen, qPrintable(Asked->Text));
+        } else {
+            QTRY_VERIFY(Asked->Seen);
+            QCOMPARE(Asked->Text, Question);
+            QVERIFY(!Asked->NoDefault);
+        }
+        QCOMPARE(QByteArray::fromStdString(ReadBytes(Path)), Saved);
+        QVERIFY(!Frame->Modified());
+        QCOMPARE(Panel(EncodingPanel).section(',', 0, 0), Chosen);
+        if (Button == "Yes") {
+            // The declaration's change is one step to undo, and the last.
+            F()->UndoAction->trigger();
+            QCOMPARE(Memo()->Text(), Loaded);
+            QVERIFY(!Memo()->CanUndo());
+            F()->RedoAction->trigger();
+        }
+        // The next load reads the page as it was saved.
+        Pad->OpenDocument(Path);
+        QCOMPARE(Panel(EncodingPanel).section(',', 0, 0), Chosen);
+    }
+
+    // "Save it as UTF-8 instead?" answered Yes offers the declaration too:
+    // one step to undo for it, after the letter typed.
+    void declarationFollowsUtf8Instead()
+    {
+        const std::string Path = Open("<meta charset=\"windows-1252\">caf\xe9\r\n");
+        Memo()->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 3, "\xe4\xb8\xad");
+        auto Utf8 = Answer("Yes", QStringLiteral("/"));
+        auto Declare = Answer("Yes", QStringLiteral("The page declares"));
+        F()->SaveAction->trigger();
+        QTRY_VERIFY(Utf8->Seen);
+        QTRY_VERIFY(Declare->Seen);
+        QCOMPARE(Declare->Text, QStringLiteral("The page declares windows-1252. Change the declaration to UTF-8?"));
+        QVERIFY(!Declare->NoDefault);
+        QCOMPARE(ReadBytes(Path), std::string("<meta charset=\"UTF-8\">caf\xc3\xa9\r\n\xe4\xb8\xad"));
+        QVERIFY(!Frame->Modified());
+        QCOMPARE(Panel(EncodingPanel), QStringLiteral("UTF-8, CR LF"));
+        F()->UndoAction->trigger();
+        QCOMPARE(Memo()->Text(), std::string("<meta charset=\"windows-1252\">caf\xc3\xa9\r\n\xe4\xb8\xad"));
+        F()->UndoAction->trigger();
+        QCOMPARE(Memo()->Text(), std::string("<meta charset=\"windows-1252\">caf\xc3\xa9\r\n"));
     }
 
     void reopenAndSaveWithEncoding()
