@@ -30,7 +30,7 @@ QSettings RecentSettings()
 QString StoredPath(const std::string& Path)
 {
     const QByteArray Bytes = QByteArray::fromStdString(Path);
-    const QString Name = QFile::decodeName(Bytes);
+    QString Name = QFile::decodeName(Bytes);
     if (QFile::encodeName(Name) == Bytes) return Name;
     return QStringLiteral("file://") + QString::fromLatin1(Bytes.toPercentEncoding("/"));
 }

@@ -308,6 +308,8 @@ private Q_SLOTS:
                 Frame->ReloadWithEncoding(Encoding.toStdString());
                 QCOMPARE(QString::fromStdString(Frame->EncodingCaption()),
                          Encoding == "UTF-8" ? QStringLiteral("UTF-8*") : Encoding);
+                const std::string Again = Frame->TakeFormatHint();
+                QVERIFY2(Again.find("does not look like text") != std::string::npos, Again.c_str());
             }
             if (Frame->EncodingCaption() == "UTF-8*") QCOMPARE(QByteArray::fromStdString(Memo()->Text()), File);
             Memo()->setFocus();
