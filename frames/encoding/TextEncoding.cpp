@@ -214,9 +214,10 @@ bool NamesWideUnicode(std::string_view Label)
     std::string L(Label);
     L.erase(0, L.find_first_not_of(" \t\r\n\f"));
     L.erase(L.find_last_not_of(" \t\r\n\f") + 1);
-    // The labels of the encoding standard and of Windows that no converter
-    // here knows, then whatever the converters take for UTF-16 or UTF-32.
-    for (const char* Known : {"unicodefffe", "unicodefeff", "utf-16le", "utf-16be", "ucs-2", "ucs-4"})
+    // The encoding standard's labels of UTF-16 (two of which no converter
+    // here knows), then whatever the converters take for UTF-16 or UTF-32.
+    for (const char* Known : {"utf-16", "utf-16le", "utf-16be", "unicode", "unicodefeff", "unicodefffe", "ucs-2",
+                              "csunicode", "iso-10646-ucs-2"})
         if (SameName(L, Known)) return true;
     if (L.empty()) return false;
     QStringDecoder Decoder(L.c_str());
