@@ -65,6 +65,7 @@ class TestFileFormats : public QObject {
     std::shared_ptr<TAsked> Answer(const char* Button, const QString& Starting = {})
     {
         auto Asked = std::make_shared<TAsked>();
+        const QString Name = QLatin1String(Button);
         WhenModal(
             [=](QWidget* W) {
                 auto* Box = qobject_cast<QMessageBox*>(W);
@@ -72,7 +73,7 @@ class TestFileFormats : public QObject {
                 Asked->Seen = true;
                 Asked->Text = Box->text();
                 Asked->NoDefault = Box->defaultButton() && Box->defaultButton()->objectName() == "No";
-                if (auto* B = Box->findChild<QPushButton*>(QLatin1String(Button))) B->click();
+                if (auto* B = Box->findChild<QPushButton*>(Name)) B->click();
             },
             10000,
             [=](QWidget* W) {
