@@ -180,8 +180,11 @@ private:
     void SaveAsKeyExecute();
     void ExitKeyExecute();
     // Asks what to do with a text the file's encoding cannot hold; false:
-    // nothing is to be saved.
+    // nothing is to be saved. Where this save writes an encoding chosen for
+    // it, asks whether the page's declaration is to name it.
     bool QueryEncodingLoss(const std::string& Name);
+    void QueryDeclaration();
+    bool FEncodingChosen = false; // for the save under way
 
     std::unique_ptr<TFramePadForm> ui;
     TFileFrame* FFileFrame = nullptr;

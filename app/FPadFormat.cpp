@@ -4,6 +4,7 @@
 
 #include "app/FPadForm.h"
 #include "files/Errors.h"
+#include "frames/encoding/TextEncoding.h"
 #include "platform/application/Application.h"
 #include "platform/widgets/ConfirmBox.h"
 #include "platform/widgets/StatusBar.h"
@@ -161,30 +162,52 @@ void TFramePad::ReopenWithEncoding(const std::string& Encoding)
 void TFramePad::SaveWithEncoding(const std::string& Encoding)
 {
     if (FFileFrame->FileName().empty()) return;
-    // The encoding the file had comes back unless the save is done.
+    // The encoding the file had comes back unless the save is done. The
+    // declaration is asked about once the save is sure to write: after the
+    // questions of what it overwrites and of what it loses.
     struct TRestore {
         TFileFrame* Frame;
         std::string Old;
+        bool& Chosen;
         bool Done = false;
         ~TRestore()
         {
+            Chosen = false;
             if (!Done) Frame->SetSaveEncoding(Old);
         }
-    } Restore{FFileFrame, FFileFrame->SaveEncoding()};
+    } Restore{FFileFrame, FFileFrame->SaveEncoding(), FEncodingChosen};
     FFileFrame->SetSaveEncoding(Encoding);
+    FEncodingChosen = true;
     Restore.Done = SaveCurrentDocument();
 }
 
 bool TFramePad::QueryEncodingLoss(const std::string& Name)
 {
+    const bool Chosen = std::exchange(FEncodingChosen, false);
     const std::string Loss = FFileFrame->SaveLoss();
-    if (Loss.empty()) return true;
+    if (Loss.empty()) {
+        if (Chosen) QueryDeclaration();
+        return true;
+    }
     QString Encoding = QString::fromStdString(FFileFrame->EncodingCaption());
     const QString Text = QStringLiteral("%1 cannot be saved in %2: %3.\nSave it as UTF-8 instead?")
                              .arg(Decoded(Name), Encoding, QString::fromStdString(Loss));
     if (YesNoBox(Text, this, TConfirmAnswer::No) != TConfirmAnswer::Yes) return false;
     FFileFrame->SetSaveEncoding("UTF-8");
+    QueryDeclaration();
     return true;
+}
+
+void TFramePad::QueryDeclaration()
+{
+    // A page saved in another encoding than it declares is read wrongly
+    // at its next load: the declaration may change with it.
+    const std::string Declared = FFileFrame->DeclarationToChange();
+    if (Declared.empty()) return;
+    const QString Text = QStringLiteral("The page declares %1. Change the declaration to %2?")
+                             .arg(QString::fromStdString(Declared),
+                                  QString::fromStdString(Orvane::EncodingCaption(FFileFrame->SaveEncoding())));
+    FFileFrame->SetDeclarationChange(YesNoBox(Text, this, TConfirmAnswer::Yes) == TConfirmAnswer::Yes);
 }
 
 void TFramePad::NewWindowActionExecute()

@@ -24,6 +24,24 @@ QSettings RecentSettings()
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("Orvane"));
 }
 
+// A path as the list keeps it: its name as the system decodes it, where
+// that gives its bytes back; else its bytes, percent-encoded, as a file URL,
+// which no path in the list (each one absolute) can be taken for.
+QString StoredPath(const std::string& Path)
+{
+    const QByteArray Bytes = QByteArray::fromStdString(Path);
+    QString Name = QFile::decodeName(Bytes);
+    if (QFile::encodeName(Name) == Bytes) return Name;
+    return QStringLiteral("file://") + QString::fromLatin1(Bytes.toPercentEncoding("/"));
+}
+
+std::string PathOf(const QString& Stored)
+{
+    if (Stored.startsWith(QLatin1String("file://")))
+        return QByteArray::fromPercentEncoding(Stored.mid(7).toLatin1()).toStdString();
+    return QFile::encodeName(Stored).toStdString();
+}
+
 // The list as the file holds it now, another program's changes included.
 QStringList ReadRecent(QSettings& S)
 {
@@ -69,7 +87,7 @@ void TFramePad::BindRecent()
 void TFramePad::NoteRecent()
 {
     if (FFileFrame->FileName().empty()) return;
-    ChangeRecent(QFile::decodeName(QByteArray::fromStdString(FFileFrame->FilePath())), true);
+    ChangeRecent(StoredPath(FFileFrame->FilePath()), true);
 }
 
 void TFramePad::Reopen1AboutToShow()
@@ -79,7 +97,7 @@ void TFramePad::Reopen1AboutToShow()
     ui->Reopen1->clear();
     for (int I = 0; I < List.size(); ++I) {
         // 1 to 9, then 0 for the tenth; the path's own & shown as written.
-        QString Text = List[I];
+        QString Text = QFile::decodeName(QByteArray::fromStdString(PathOf(List[I])));
         Text.replace(u'&', QStringLiteral("&&"));
         QAction* A = ui->Reopen1->addAction(QStringLiteral("&%1 %2").arg((I + 1) % 10).arg(Text));
         A->setData(QStringList{List[I]});
@@ -99,7 +117,7 @@ void TFramePad::Reopen1Triggered(QAction* Item)
     }
     const QString Path = Item->data().toStringList().value(0);
     if (Path.isEmpty() || !QuerySave()) return;
-    const std::string Name = QFile::encodeName(Path).toStdString();
+    const std::string Name = PathOf(Path);
     // A file that is gone leaves the list as Open fails on it.
     struct TDropIfGone {
         const QString& Path;

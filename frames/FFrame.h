@@ -197,6 +197,12 @@ public:
     // What keeps the text from being saved in that encoding ("line 3 holds
     // ..."); empty when nothing does.
     virtual std::string SaveLoss() { return {}; }
+    // The charset the page declares, as written, where it names another
+    // encoding than the one the next save writes; empty otherwise.
+    virtual std::string DeclarationToChange() const { return {}; }
+    // On: the next save first makes the declaration name the encoding it
+    // writes, as one step to undo. Any change of that encoding turns it off.
+    virtual void SetDeclarationChange(bool) {}
     // Lines keep the breaks most of the file's lines had, rather than CR LF.
     virtual void SetKeepLineBreaks(bool) {}
     // Prints the document as its page renders it, through the print dialog

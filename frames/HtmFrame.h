@@ -72,6 +72,8 @@ public:
     std::string SaveEncoding() const override;
     void SetSaveEncoding(const std::string& Encoding) override;
     std::string SaveLoss() override;
+    std::string DeclarationToChange() const override;
+    void SetDeclarationChange(bool On) override;
     void SetKeepLineBreaks(bool Keep) override;
     bool CanPrint() const override;
     void Print(QWidget* DialogParent) override;
@@ -163,7 +165,8 @@ private:
     std::unique_ptr<TFrameProblems> FProblems;
     Html::TTagTools* FTags = nullptr; // the editor's child
     TDocFormat FFormat;
-    std::string FReadEncoding; // for the next load; empty: found
+    std::string FReadEncoding;       // for the next load; empty: found
+    bool FChangeDeclaration = false; // by the next save
     bool FKeepLineBreaks = false;
     std::string FDetected; // the encoding the file was found to be in
     TLivePage* FLivePage = nullptr;

@@ -46,29 +46,57 @@ std::string THtmFrame::SaveLoss()
     return Loss.Describe();
 }
 
+std::string THtmFrame::DeclarationToChange() const
+{
+    const std::string Declared = DeclaredCharset(
+        std::string_view(ui->HtmMemo->CharacterPointer(), std::min<size_t>(ui->HtmMemo->TextLength(), 1024)));
+    return Declared.empty() || DeclarationNames(Declared, SaveEncoding()) ? std::string() : Declared;
+}
+
+void THtmFrame::SetDeclarationChange(bool On)
+{
+    FChangeDeclaration = On;
+}
+
 void THtmFrame::WriteFormatted(const std::string& Path, const std::string& Name, TFileStamp& Written)
 {
     TMemo* Memo = ui->HtmMemo;
-    if (FFormat.Bytes || FFormat.Encoding == Encodings::Utf8) {
-        WriteDocumentFile(Path, Memo->CharacterPointer(), Memo->TextLength(), Name, &Written);
-    } else {
-        if (!FEncoded.Valid) {
-            const std::string Loss = SaveLoss();
-            if (!Loss.empty())
-                throw EConvertError(Name + " cannot be saved in " + Orvane::EncodingCaption(FFormat.Encoding) + ": " +
-                                    Loss + ".");
+    // The declaration's new name goes in first, so that the file written
+    // holds it; a save that fails takes it back.
+    bool Declared = false;
+    if (std::exchange(FChangeDeclaration, false) && !DeclarationToChange().empty()) {
+        const TDeclaredCharset At =
+            FindDeclaredCharset(std::string_view(Memo->CharacterPointer(), std::min<size_t>(Memo->TextLength(), 1024)));
+        const std::string To = SaveEncoding();
+        Memo->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+        Memo->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, At.Offset, long(At.Offset + At.Length));
+        Memo->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, To.size(), To.c_str());
+        Memo->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+        Declared = true;
+    }
+    try {
+        if (FFormat.Bytes || FFormat.Encoding == Encodings::Utf8) {
+            WriteDocumentFile(Path, Memo->CharacterPointer(), Memo->TextLength(), Name, &Written);
+        } else {
+            if (!FEncoded.Valid) {
+                const std::string Loss = SaveLoss();
+                if (!Loss.empty())
+                    throw EConvertError(Name + " cannot be saved in " + Orvane::EncodingCaption(FFormat.Encoding) +
+                                        ": " + Loss + ".");
+            }
+            WriteDocumentFile(Path, FEncoded.Bytes.data(), FEncoded.Bytes.size(), Name, &Written);
         }
-        WriteDocumentFile(Path, FEncoded.Bytes.data(), FEncoded.Bytes.size(), Name, &Written);
+    } catch (...) {
+        if (Declared) Memo->Undo();
+        throw;
     }
     // The page's own declaration is what a browser reads it by: one that
     // names another encoding than the one written is told of.
-    const std::string_view Head(Memo->CharacterPointer(), std::min<size_t>(Memo->TextLength(), 1024));
-    const std::string Declared = DeclaredCharset(Head);
-    const std::string Named = EncodingNamed(Declared);
-    const std::string Saved = FFormat.Bytes ? Encodings::Utf8 : FFormat.Encoding;
+    const std::string Still = DeclarationToChange();
+    const std::string Saved = SaveEncoding();
     TDocFormat Format = FFormat;
-    if (!Declared.empty() && Named != Saved && !(IsUtf16(Saved) && Named == Encodings::Utf8))
-        Format.Hint = "Saved as " + Orvane::EncodingCaption(Saved) + ": the page still declares charset=" + Declared;
+    if (!Still.empty())
+        Format.Hint = "Saved as " + Orvane::EncodingCaption(Saved) + ": the page still declares charset=" + Still;
     const bool Keep = FEncoded.Valid;
     FormatChange(std::move(Format));
     FEncoded.Valid = Keep;
@@ -119,6 +147,7 @@ std::string THtmFrame::SaveEncoding() const
 
 void THtmFrame::SetSaveEncoding(const std::string& Encoding)
 {
+    FChangeDeclaration = false;
     if (Encoding == SaveEncoding() && !FFormat.Bytes) return;
     TDocFormat Format = FFormat;
     Format.Encoding = Encoding;

@@ -79,6 +79,11 @@ public:
                 // A UTF-8 mark says what the file is, valid or not.
                 if (Mark == Encodings::Utf8) FFind = false;
             }
+            // No text, whatever it is read in: read whole, as it is.
+            if (LooksBinary(Head)) {
+                FBinary = true;
+                return false;
+            }
             if (FKeepBreaks && !FForced) FTarget = FirstBreak(Data, Count);
         }
         return FCheck.Feed(Data, Count) || !FFind;
@@ -92,6 +97,7 @@ public:
     TUtf8Check FCheck;
     TLineBreakCount FBreaks;
     std::string FOther; // what the first bytes showed the file to be
+    bool FBinary = false;
 };
 
 // Text into a loader of Memo's with its breaks normalised to Target.
@@ -125,7 +131,20 @@ std::unique_ptr<TMemo::TLoader> LoadText(TMemo& Memo, std::string_view Text, boo
     return Loader;
 }
 
+// Text into a loader of Memo's as it is, breaks and all.
+std::unique_ptr<TMemo::TLoader> LoadRaw(TMemo& Memo, std::string_view Text, TDocFormat& Format)
+{
+    auto Loader = Memo.BeginLoad();
+    Loader->Reserve(Text.size());
+    Loader->Append(Text.data(), Text.size());
+    Format.LF = FirstBreak(Text.data(), Text.size()) == TLineBreak::LF;
+    return Loader;
+}
+
 const char* const NotUtf8Hint = "Some bytes are not UTF-8: they are shown as they are and saved unchanged";
+const char* const BinaryHint = "The file does not look like text: it is shown as bytes and saved byte for byte";
+const char* const BinaryTextHint =
+    "The file does not look like text: its line breaks are not changed, so that it is saved byte for byte";
 
 } // namespace
 
@@ -135,6 +154,7 @@ TDocumentRead ReadDocument(TMemo& Memo, const std::string& Path, const std::stri
     TDocumentRead Result;
     TDocFormat& Format = Result.Format;
     std::string Other;
+    bool Binary = false;
     if (Encoding.empty() || Encoding == Encodings::Utf8) {
         // UTF-8, as every file was read before: streamed into the editor,
         // its bytes looked at once on their way.
@@ -146,6 +166,7 @@ TDocumentRead ReadDocument(TMemo& Memo, const std::string& Path, const std::stri
             TUtf8Watch Watch(Encoding.empty(), KeepBreaks, Forced);
             if (!ReadDocumentFile(Path, MemoCapacity, Load, Shown, &Seen, &Watch)) {
                 Other = Watch.FOther;
+                Binary = Watch.FBinary;
                 break;
             }
             // A sequence left unfinished at the end: no UTF-8 after all.
@@ -176,12 +197,20 @@ TDocumentRead ReadDocument(TMemo& Memo, const std::string& Path, const std::stri
     TRawWatch Raw;
     ReadDocumentFile(Path, MemoCapacity, Sink, Shown, &Seen, &Raw);
     std::string Use = Encoding.empty() ? Other : Encoding;
+    // Data that is no text is not looked for an encoding in: whatever it is
+    // read in, it keeps its bytes, line breaks and all, for the load and
+    // the save to give it back as it was.
+    Binary = Binary || (!IsUtf16(Use) && LooksBinary(Bytes));
+    if (Use.empty() && Binary) Use = Encodings::Utf8;
     if (Use.empty()) {
-        // A page that names UTF-16 in ASCII bytes is not in it, as a
-        // browser would take it; nor is it when the detector says so.
-        Use = EncodingNamed(DeclaredCharset(Bytes));
-        if (Use.empty() || IsUtf16(Use)) Use = DetectedEncoding(Bytes);
-        if (Use.empty() || IsUtf16(Use)) Use = Encodings::Windows1252;
+        // A page that names UTF-16 or UTF-32 in ASCII bytes is not in it,
+        // as a browser would take it: the declaration means UTF-8, which
+        // these bytes are not, so it tells nothing. Nor is the page in it
+        // when the detector says so.
+        const std::string Declared = DeclaredCharset(Bytes);
+        if (!NamesWideUnicode(Declared)) Use = EncodingNamed(Declared);
+        if (Use.empty()) Use = DetectedEncoding(Bytes);
+        if (Use.empty() || NamesWideUnicode(Use)) Use = Encodings::Windows1252;
     }
 
     std::string Text, Why;
@@ -193,7 +222,12 @@ TDocumentRead ReadDocument(TMemo& Memo, const std::string& Path, const std::stri
     } else if (DecodeText(Bytes, Use, Text, Bom, Why)) {
         Format.Encoding = Use;
         Format.Bom = Bom;
-        Result.Loader = LoadText(Memo, Text, KeepBreaks, Format);
+        if (Binary) {
+            Result.Loader = LoadRaw(Memo, Text, Format);
+            Format.Hint = BinaryTextHint;
+        } else {
+            Result.Loader = LoadText(Memo, Text, KeepBreaks, Format);
+        }
         return Result;
     } else {
         Why = "Shown as bytes: " + Why;
@@ -202,8 +236,10 @@ TDocumentRead ReadDocument(TMemo& Memo, const std::string& Path, const std::stri
     // bytes a character are no bytes of their own: they stay as they are.
     Format = TDocFormat();
     Format.Bytes = true;
-    Format.Hint = Why;
-    if (IsUtf16(Use)) {
+    Format.Hint = Binary ? BinaryHint : Why;
+    if (Binary) {
+        Result.Loader = LoadRaw(Memo, Bytes, Format);
+    } else if (IsUtf16(Use)) {
         auto Loader = Memo.BeginLoad();
         Loader->Reserve(Bytes.size());
         Loader->Append(Bytes.data(), Bytes.size());

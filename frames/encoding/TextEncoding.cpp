@@ -136,9 +136,11 @@ char Lower(char C)
     return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C;
 }
 
-// The charset named in a Content-Type value: "text/html; charset=x".
-std::string CharsetInContent(std::string_view Content)
+// Where a Content-Type value names its charset: "text/html; charset=x";
+// the label's offset in Content and its length, Length 0 for none.
+size_t CharsetInContent(std::string_view Content, size_t& Length)
 {
+    Length = 0;
     std::string L(Content);
     std::transform(L.begin(), L.end(), L.begin(), Lower);
     size_t At = 0;
@@ -151,16 +153,19 @@ std::string CharsetInContent(std::string_view Content)
         }
         ++P;
         while (P < L.size() && IsAsciiSpace(L[P])) ++P;
-        if (P >= L.size()) return {};
+        if (P >= L.size()) return 0;
         if (L[P] == '"' || L[P] == '\'') {
             const size_t End = L.find(L[P], P + 1);
-            return End == std::string::npos ? std::string() : std::string(Content.substr(P + 1, End - P - 1));
+            if (End == std::string::npos) return 0;
+            Length = End - P - 1;
+            return P + 1;
         }
         size_t End = P;
         while (End < L.size() && !IsAsciiSpace(L[End]) && L[End] != ';') ++End;
-        return std::string(Content.substr(P, End - P));
+        Length = End - P;
+        return P;
     }
-    return {};
+    return 0;
 }
 
 } // namespace
@@ -188,7 +193,10 @@ std::string EncodingNamed(std::string_view Label)
         if (SameName(L, Known) || SameName(L, EncodingCaption(Known))) return Known;
     if (SameName(L, "utf8")) return Encodings::Utf8;
     QStringDecoder Decoder(L.c_str());
-    if (!Decoder.isValid() || !Decoder.name()) return {};
+    if (!Decoder.isValid()) return {};
+    // Some of ICU's converters give no name ("windows-874", "TIS-620",
+    // "EUC-TW"): the label they were made from is one that works.
+    if (!Decoder.name() || !*Decoder.name()) return L;
     std::string Name = Decoder.name();
     // Qt's own converters answer with their names, ICU's with its own.
     for (const std::string& Known : OfferedEncodings())
@@ -199,6 +207,23 @@ std::string EncodingNamed(std::string_view Label)
 bool IsUtf16(const std::string& Encoding)
 {
     return Encoding == Encodings::Utf16LE || Encoding == Encodings::Utf16BE;
+}
+
+bool NamesWideUnicode(std::string_view Label)
+{
+    std::string L(Label);
+    L.erase(0, L.find_first_not_of(" \t\r\n\f"));
+    L.erase(L.find_last_not_of(" \t\r\n\f") + 1);
+    // The encoding standard's labels of UTF-16 (two of which no converter
+    // here knows), then whatever the converters take for UTF-16 or UTF-32.
+    for (const char* Known : {"utf-16", "utf-16le", "utf-16be", "unicode", "unicodefeff", "unicodefffe", "ucs-2",
+                              "csunicode", "iso-10646-ucs-2"})
+        if (SameName(L, Known)) return true;
+    if (L.empty()) return false;
+    QStringDecoder Decoder(L.c_str());
+    if (!Decoder.isValid() || !Decoder.name()) return false;
+    const std::string_view Name = Decoder.name();
+    return SameName(Name.substr(0, 6), "UTF-16") || SameName(Name.substr(0, 6), "UTF-32");
 }
 
 std::string ByteOrderMark(std::string_view Bytes, size_t* Length)
@@ -238,11 +263,22 @@ std::string Utf16Pattern(std::string_view Head)
     return {};
 }
 
-std::string DeclaredCharset(std::string_view Bytes)
+TDeclaredCharset FindDeclaredCharset(std::string_view Bytes)
 {
     const std::string_view Head = Bytes.substr(0, 1024);
     std::string L(Head);
     std::transform(L.begin(), L.end(), L.begin(), Lower);
+    // An attribute's value: where it starts in Head, and its length.
+    struct TValue {
+        size_t At = 0, Length = 0;
+    };
+    auto Declared = [&](size_t At, size_t Length) {
+        TDeclaredCharset D;
+        D.Label = std::string(Head.substr(At, Length));
+        D.Offset = At;
+        D.Length = Length;
+        return D;
+    };
     size_t P = 0;
     while (P < L.size()) {
         const size_t Open = L.find('<', P);
@@ -258,7 +294,7 @@ std::string DeclaredCharset(std::string_view Bytes)
             !(IsAsciiSpace(L[Open + 5]) || L[Open + 5] == '/'))
             continue;
         // The tag's attributes, names in lower case, values as written.
-        std::map<std::string, std::string> Attributes;
+        std::map<std::string, TValue> Attributes;
         size_t Q = Open + 5;
         for (;;) {
             while (Q < L.size() && (IsAsciiSpace(L[Q]) || L[Q] == '/')) ++Q;
@@ -270,19 +306,19 @@ std::string DeclaredCharset(std::string_view Bytes)
             const std::string Name = L.substr(Q, NameEnd - Q);
             Q = NameEnd;
             while (Q < L.size() && IsAsciiSpace(L[Q])) ++Q;
-            std::string Value;
+            TValue Value{Q, 0};
             if (Q < L.size() && L[Q] == '=') {
                 ++Q;
                 while (Q < L.size() && IsAsciiSpace(L[Q])) ++Q;
                 if (Q < L.size() && (L[Q] == '"' || L[Q] == '\'')) {
                     const size_t End = L.find(L[Q], Q + 1);
                     if (End == std::string::npos) return {};
-                    Value = std::string(Head.substr(Q + 1, End - Q - 1));
+                    Value = {Q + 1, End - Q - 1};
                     Q = End + 1;
                 } else {
                     size_t End = Q;
                     while (End < L.size() && !IsAsciiSpace(L[End]) && L[End] != '>') ++End;
-                    Value = std::string(Head.substr(Q, End - Q));
+                    Value = {Q, End - Q};
                     Q = End;
                 }
             }
@@ -291,14 +327,32 @@ std::string DeclaredCharset(std::string_view Bytes)
         }
         P = Q;
         auto Charset = Attributes.find("charset");
-        if (Charset != Attributes.end() && !Charset->second.empty()) return Charset->second;
+        if (Charset != Attributes.end() && Charset->second.Length > 0)
+            return Declared(Charset->second.At, Charset->second.Length);
         auto Equiv = Attributes.find("http-equiv"), Content = Attributes.find("content");
-        if (Equiv != Attributes.end() && SameName(Equiv->second, "content-type") && Content != Attributes.end()) {
-            std::string Named = CharsetInContent(Content->second);
-            if (!Named.empty()) return Named;
+        if (Equiv != Attributes.end() &&
+            SameName(Head.substr(Equiv->second.At, Equiv->second.Length), "content-type") &&
+            Content != Attributes.end()) {
+            size_t Length = 0;
+            const size_t At = CharsetInContent(Head.substr(Content->second.At, Content->second.Length), Length);
+            if (Length > 0) return Declared(Content->second.At + At, Length);
         }
     }
     return {};
+}
+
+std::string DeclaredCharset(std::string_view Bytes)
+{
+    return FindDeclaredCharset(Bytes).Label;
+}
+
+bool DeclarationNames(std::string_view Label, const std::string& Encoding)
+{
+    const std::string Named = EncodingNamed(Label);
+    if (!Named.empty() && SameName(Named, Encoding)) return true;
+    // A UTF-16 page is read by its mark, whatever it declares: one that
+    // declares UTF-8 or UTF-16 says what a browser reads it as.
+    return IsUtf16(Encoding) && (Named == Encodings::Utf8 || NamesWideUnicode(Label));
 }
 
 std::string DetectedEncoding(std::string_view Bytes)
@@ -326,6 +380,20 @@ bool HoldsControls(std::string_view Bytes)
     return false;
 }
 
+bool LooksBinary(std::string_view Bytes)
+{
+    // git's first block; file(1)'s bytes that are not text: the C0
+    // controls but BEL, BS, HT, LF, VT, FF, CR and ESC, and DEL.
+    const std::string_view Head = Bytes.substr(0, 8000);
+    size_t Controls = 0;
+    for (const char Ch : Head) {
+        const auto C = static_cast<unsigned char>(Ch);
+        if (C == 0) return true;
+        Controls += (C < 0x07 || (C > 0x0D && C < 0x20 && C != 0x1B) || C == 0x7F);
+    }
+    return Controls * 20 > Head.size();
+}
+
 bool DecodeText(std::string_view Bytes, const std::string& Encoding, std::string& Text, bool& Bom, std::string& Why)
 {
     Text.clear();
@@ -339,12 +407,22 @@ bool DecodeText(std::string_view Bytes, const std::string& Encoding, std::string
         }
         QStringDecoder Decoder(Encoding == Encodings::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
                                QStringConverter::Flag::ConvertInitialBom);
-        const QString S = Decoder.decode(QByteArrayView(Bytes.data(), qsizetype(Bytes.size())));
+        QString S = Decoder.decode(QByteArrayView(Bytes.data(), qsizetype(Bytes.size())));
         if (Decoder.hasError() || Bytes.size() % 2 != 0) {
             Why = "the file is not well-formed " + Caption;
             return false;
         }
+        // The decoder lets a surrogate without its partner through, which
+        // UTF-8 cannot hold: the text as the editor gets it must give the
+        // bytes back, as for every other converter.
         const QByteArray U = S.toUtf8();
+        S = QString();
+        QStringEncoder Encoder(Encoding == Encodings::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        const QByteArray Again = Encoder.encode(QString::fromUtf8(U));
+        if (Encoder.hasError() || QByteArrayView(Again) != QByteArrayView(Bytes.data(), qsizetype(Bytes.size()))) {
+            Why = "read as " + Caption + " and written back, the file would not keep its bytes";
+            return false;
+        }
         Text.assign(U.constData(), size_t(U.size()));
         return true;
     }

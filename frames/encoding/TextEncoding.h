@@ -20,10 +20,16 @@ inline const std::string Windows1252 = "windows-1252";
 std::vector<std::string> OfferedEncodings();
 // As the status bar shows it: "UTF-16 LE" for UTF-16LE, else the name.
 std::string EncodingCaption(const std::string& Encoding);
-// The converters' name for Label ("latin1" gives "ISO-8859-1"); empty when
-// no converter knows it.
+// The converters' name for Label ("latin1" gives "ISO-8859-1"), or Label
+// itself where its converter has no name to give; empty when no converter
+// knows it.
 std::string EncodingNamed(std::string_view Label);
 bool IsUtf16(const std::string& Encoding);
+// Label names an encoding of two or four bytes a character (UTF-16 or
+// UTF-32, by any of their labels: "utf-16", "ucs-2", "unicode", ...). A page
+// whose declaration says so was read in ASCII bytes, so it is not in one:
+// as a browser takes it, the declaration means UTF-8.
+bool NamesWideUnicode(std::string_view Label);
 
 // The byte-order mark at the start of Bytes: UTF-8, UTF-16LE, UTF-16BE or
 // empty; Length gets its size.
@@ -35,11 +41,26 @@ std::string Utf16Pattern(std::string_view Head);
 // or <meta http-equiv="Content-Type" content="...; charset=...">, as
 // written; empty when it declares none.
 std::string DeclaredCharset(std::string_view Bytes);
+// The same, with the place of the label in Bytes.
+struct TDeclaredCharset {
+    std::string Label; // empty: none declared
+    size_t Offset = 0, Length = 0;
+};
+TDeclaredCharset FindDeclaredCharset(std::string_view Bytes);
+// A page that declares Label is read in Encoding, as a browser reads it.
+bool DeclarationNames(std::string_view Label, const std::string& Encoding);
 // The detector's guess, among the converters' names; empty when it has none.
 std::string DetectedEncoding(std::string_view Bytes);
 // Control characters that no text in a legacy encoding holds (NUL and the
 // like): such a file is shown as bytes.
 bool HoldsControls(std::string_view Bytes);
+
+// Bytes that are no text in any encoding of one byte a character or UTF-8
+// (compressed data, an image, UTF-32), as git and file(1) tell: a NUL in
+// the first block, or more than one byte in twenty of it a control
+// character that text does not use. Such a file is loaded and saved byte
+// for byte, its line breaks as they are.
+bool LooksBinary(std::string_view Bytes);
 
 // Bytes in Encoding as UTF-8, with their line breaks as they were. False,
 // with Why, where encoding the text again would not give Bytes back. A

@@ -95,6 +95,32 @@ private Q_SLOTS:
         QCOMPARE(Saved(), File);
     }
 
+    // A surrogate with no partner is no character: UTF-8 cannot hold it, so
+    // the file is shown as bytes and an edit undone gives it back whole.
+    void utf16LoneSurrogateIsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("File");
+        QTest::newRow("LE, high") << QByteArray("\xff\xfe<\0p\0>\0a\0\0\xd8"
+                                                "b\0<\0/\0p\0>\0\r\0\n\0",
+                                                26);
+        QTest::newRow("LE, low") << QByteArray("\xff\xfe<\0p\0>\0a\0\0\xdc"
+                                               "b\0<\0/\0p\0>\0\r\0\n\0",
+                                               26);
+        QTest::newRow("BE, high") << QByteArray("\xfe\xff\0<\0p\0>\0a\xd8\0\0b\0<\0/\0p\0>\0\r\0\n", 26);
+        QTest::newRow("LE without mark, at the end") << QByteArray("<\0p\0>\0a\0\r\0\n\0\0\xd8", 14);
+    }
+    void utf16LoneSurrogateIsBytes()
+    {
+        QFETCH(QByteArray, File);
+        QCOMPARE(Load(File), std::string("UTF-8*"));
+        QVERIFY(Frame->TakeFormatHint().find("bytes") != std::string::npos);
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_X);
+        Memo()->Undo();
+        QVERIFY(Frame->Modified());
+        QCOMPARE(Saved(), File);
+    }
+
     // Loaded and saved unchanged, a file keeps its bytes; the text shown is
     // the characters.
     void roundTrip_data()
@@ -129,6 +155,49 @@ private Q_SLOTS:
         QVERIFY2(QString::fromStdString(Memo()->Text()).contains(Shown), Memo()->Text().c_str());
         QCOMPARE(Frame->SaveLoss(), std::string());
         QCOMPARE(Saved(), File);
+    }
+
+    // Encodings whose converter answers with no name of its own: the label
+    // it was found by is kept, so the page is read and saved in it, and a
+    // letter of it typed is held.
+    void encodingsWithoutConverterName_data()
+    {
+        QTest::addColumn<QByteArray>("File");
+        QTest::addColumn<QString>("Caption");
+        QTest::addColumn<QString>("Shown");
+        QTest::addColumn<QByteArray>("Typed"); // as UTF-8
+        QTest::addColumn<QByteArray>("Written");
+        const QByteArray Thai = "<title>\xc0\xd2\xc9\xd2\xe4\xb7\xc2</title>";
+        const QString ThaiShown = QStringLiteral("\u0e20\u0e32\u0e29\u0e32\u0e44\u0e17\u0e22");
+        for (const char* Label : {"windows-874", "TIS-620", "ISO-8859-11"})
+            QTest::newRow(Label) << Declared(Label, Thai) << Label << ThaiShown << QByteArray("\xe0\xb8\x81")
+                                 << QByteArray("\xa1");
+        QTest::newRow("EUC-TW") << Declared("EUC-TW", "\xc4\xe3\xc5\xc6\xea\xbd\xd3\xf7") << "EUC-TW"
+                                << QStringLiteral("\u4e2d\u6587\u7db2\u9801") << QByteArray("\xe4\xb8\xad")
+                                << QByteArray("\xc4\xe3");
+        // The detector names it so.
+        const QByteArray Sentence = "\xca\xc7\xd1\xca\xb4\xd5\xa4\xc3\xd1\xba \xc2\xd4\xb9\xb4\xd5\xb5"
+                                    "\xe9\xcd\xb9\xc3\xd1\xba\xca\xd9\xe8\xe0\xc7\xe7\xba\xe4\xab\xb5\xec"
+                                    "\xa2\xcd\xa7\xe0\xc3\xd2 ";
+        QTest::newRow("detected TIS-620") << "<p>" + Thai + Sentence.repeated(10) + "</p>\r\n"
+                                          << "TIS-620" << ThaiShown << QByteArray("\xe0\xb8\x81") << QByteArray("\xa1");
+    }
+    void encodingsWithoutConverterName()
+    {
+        QFETCH(QByteArray, File);
+        QFETCH(QString, Caption);
+        QFETCH(QString, Shown);
+        QFETCH(QByteArray, Typed);
+        QFETCH(QByteArray, Written);
+        QCOMPARE(QString::fromStdString(Load(File)), Caption);
+        QVERIFY2(QString::fromStdString(Memo()->Text()).contains(Shown), Memo()->Text().c_str());
+        QCOMPARE(Saved(), File);
+        Memo()->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, Typed.size(), Typed.constData());
+        QCOMPARE(Frame->SaveLoss(), std::string());
+        QCOMPARE(Saved(), File + Written);
+        QCOMPARE(QString::fromStdString(Frame->EncodingCaption()), Caption);
+        QVERIFY(std::find(Frame->Encodings().begin(), Frame->Encodings().end(), Caption.toStdString()) !=
+                Frame->Encodings().end());
     }
 
     // A mark, then valid UTF-8, then the page's declaration, then the
@@ -167,6 +236,91 @@ private Q_SLOTS:
         QCOMPARE(Saved(), File);
     }
 
+    // A page whose declaration was read in ASCII bytes is in no encoding of
+    // two or four bytes a character, whatever it names: as a browser takes
+    // it, such a declaration means UTF-8, and bytes that are not UTF-8 are
+    // found as if it declared nothing.
+    void declaredWideUnicode_data()
+    {
+        QTest::addColumn<QByteArray>("Label");
+        QTest::addColumn<QByteArray>("Body");
+        QTest::addColumn<QString>("Caption");
+        const QByteArray French = "<p>Caf\xe9 cr\xe8me br\xfbl\xe9"
+                                  "e, \xe0 la fran\xe7"
+                                  "aise.</p>\r\n";
+        for (const char* Label : {"utf-16", "UTF-16", "utf-16le", "utf-16be", "utf-32", "utf-32le", "ucs-2", "ucs-4",
+                                  "unicode", "iso-10646-ucs-2", "unicodefffe", "unicodefeff", "csUnicode"})
+            QTest::newRow(Label) << QByteArray(Label) << French << "ISO-8859-1";
+        QTest::newRow("utf-16, UTF-8") << QByteArray("utf-16") << QByteArray("<p>caf\xc3\xa9</p>\r\n") << "UTF-8";
+        QTest::newRow("utf-16, ASCII") << QByteArray(" utf-16 ") << QByteArray("<p>cafe</p>\r\n") << "UTF-8";
+    }
+    void declaredWideUnicode()
+    {
+        QFETCH(QByteArray, Label);
+        QFETCH(QByteArray, Body);
+        QFETCH(QString, Caption);
+        // An even number of bytes, which UTF-16 would read.
+        for (const QByteArray& Space : {QByteArray(), QByteArray(" ")}) {
+            const QByteArray File = "<meta charset=\"" + Label + "\">" + Space + Body;
+            QCOMPARE(QString::fromStdString(Load(File)), Caption);
+            QCOMPARE(Saved(), File);
+            // A letter typed is one byte.
+            Memo()->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 1, "x");
+            QCOMPARE(Saved(), File + "x");
+        }
+    }
+
+    // A file that is no text (compressed data, an image, UTF-32) is shown as
+    // its bytes, told of, and saved as it was, its line-break bytes and all,
+    // whatever the breaks are set to; read in an encoding chosen for it, the
+    // same.
+    void notTextKeepsItsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("File");
+        QTest::addColumn<QString>("Encoding"); // read in; empty: found
+        QByteArray Gzip("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
+        for (int I = 0; I < 2048; ++I) Gzip += char((I * 73 + 11) & 0xff);
+        Gzip += "\n\r\n\r";
+        const QByteArray Png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1f\xf3\xff"
+                             "a\n",
+                             34);
+        const QByteArray Utf32("<\0\0\0p\0\0\0>\0\0\0a\0\0\0\n\0\0\0b\0\0\0\r\0\0\0\n\0\0\0", 32);
+        const QByteArray Controls = "\x01\x02\x03\x04"
+                                    "a\nb\x05\x06\x0e\x0f\nc\rd\n";
+        QTest::newRow("gzip") << Gzip << QString();
+        QTest::newRow("gzip read as ISO-8859-1") << Gzip << "ISO-8859-1";
+        QTest::newRow("gzip read as UTF-8") << Gzip << "UTF-8";
+        QTest::newRow("PNG") << Png << QString();
+        QTest::newRow("UTF-32 LE, valid UTF-8") << Utf32 << QString();
+        QTest::newRow("controls, valid UTF-8") << Controls << QString();
+        QTest::newRow("controls read as windows-1252") << Controls << "windows-1252";
+    }
+    void notTextKeepsItsBytes()
+    {
+        QFETCH(QByteArray, File);
+        QFETCH(QString, Encoding);
+        for (const bool Keep : {false, true}) {
+            Frame->SetKeepLineBreaks(Keep);
+            QCOMPARE(Load(File), std::string("UTF-8*"));
+            const std::string Hint = Frame->TakeFormatHint();
+            QVERIFY2(Hint.find("does not look like text") != std::string::npos, Hint.c_str());
+            if (!Encoding.isEmpty()) {
+                Frame->ReloadWithEncoding(Encoding.toStdString());
+                QCOMPARE(QString::fromStdString(Frame->EncodingCaption()),
+                         Encoding == "UTF-8" ? QStringLiteral("UTF-8*") : Encoding);
+                const std::string Again = Frame->TakeFormatHint();
+                QVERIFY2(Again.find("does not look like text") != std::string::npos, Again.c_str());
+            }
+            if (Frame->EncodingCaption() == "UTF-8*") QCOMPARE(QByteArray::fromStdString(Memo()->Text()), File);
+            Memo()->setFocus();
+            QTest::keyClick(Memo(), Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(Memo(), Qt::Key_X);
+            Memo()->Undo();
+            QVERIFY(Frame->Modified());
+            QCOMPARE(Saved(), File);
+        }
+    }
+
     // A character the encoding cannot hold: the save refuses it and says
     // which; in UTF-8 it goes, and the page's declaration is told of.
     void characterTheEncodingLacks()
@@ -184,6 +338,29 @@ private Q_SLOTS:
         QCOMPARE(Saved(), Declared("windows-1252", "caf\xc3\xa9") + "\r\n\xe4\xb8\xad");
         QCOMPARE(Frame->EncodingCaption(), std::string("UTF-8"));
         QCOMPARE(Frame->TakeFormatHint(), std::string("Saved as UTF-8: the page still declares charset=windows-1252"));
+    }
+
+    // The declaration changed for a save goes with a save that fails; one
+    // that is done writes it. A new encoding chosen meanwhile forgets it.
+    void declarationChangeGoesWithTheSave()
+    {
+        const QByteArray File = Declared("windows-1252", "caf\xe9");
+        Load(File);
+        const std::string Text = Memo()->Text();
+        Frame->SetSaveEncoding(Encodings::Utf8);
+        QCOMPARE(Frame->DeclarationToChange(), std::string("windows-1252"));
+        Frame->SetDeclarationChange(true);
+        const auto [Kind, Message] = Raised([&] { Frame->SaveFile(D.Path("no folder/out.htm")); });
+        QCOMPARE(Kind, std::string("EFCreateError"));
+        QCOMPARE(Memo()->Text(), Text);
+        Frame->SetDeclarationChange(true);
+        Frame->SetSaveEncoding("ISO-8859-15");
+        QCOMPARE(Saved(), Declared("windows-1252", "caf\xe9"));
+        Frame->SetSaveEncoding(Encodings::Utf8);
+        Frame->SetDeclarationChange(true);
+        QCOMPARE(Saved(), Declared("UTF-8", "caf\xc3\xa9"));
+        QCOMPARE(Frame->DeclarationToChange(), std::string());
+        QCOMPARE(Frame->TakeFormatHint(), std::string());
     }
 
     void reopenAndSaveWithEncoding()
@@ -224,6 +401,10 @@ private Q_SLOTS:
         QTest::newRow("windows-1252 LF kept") << true << Declared("windows-1252", "\xe9").replace("\r\n", "\n")
                                               << Declared("windows-1252", "\xe9").replace("\r\n", "\n") + "\n"
                                               << "LF" << false;
+        QTest::newRow("not UTF-8, LF, not kept") << false << QByteArray("<meta charset=utf-8>a\xff\nb")
+                                                 << QByteArray("<meta charset=utf-8>a\xff\r\nb\r\n") << "CR LF" << true;
+        QTest::newRow("not UTF-8, LF kept") << true << QByteArray("<meta charset=utf-8>a\xff\nb")
+                                            << QByteArray("<meta charset=utf-8>a\xff\nb\n") << "LF" << true;
         QTest::newRow("UTF-16 LF kept") << true << Utf16(QStringLiteral("a\nb"), true, true)
                                         << Utf16(QStringLiteral("a\nb\n"), true, true) << "LF" << false;
     }

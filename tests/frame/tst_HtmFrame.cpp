@@ -132,7 +132,8 @@ private Q_SLOTS:
     }
 
     // What is saved after a load is the file's bytes with their line breaks
-    // made CR LF, whatever the bytes are.
+    // made CR LF, whatever the bytes are; a file that is no text (a NUL
+    // says so) keeps its breaks as they are.
     void roundTrip_data()
     {
         QTest::addColumn<QByteArray>("File");
@@ -144,15 +145,13 @@ private Q_SLOTS:
         QTest::newRow("CR LF kept") << QByteArray("a\r\nb") << QByteArray("a\r\nb");
         QTest::newRow("LF CR is two") << QByteArray("a\n\rb") << QByteArray("a\r\n\r\nb");
         QTest::newRow("mixed") << QByteArray("\r\r\n\n\n\r") << QByteArray("\r\n\r\n\r\n\r\n\r\n");
-        QTest::newRow("NUL kept") << QByteArray("a\0b\nc\0", 6) << QByteArray("a\0b\r\nc\0", 7);
+        QTest::newRow("NUL kept") << QByteArray("a\0b\nc\0", 6) << QByteArray("a\0b\nc\0", 6);
         QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe\x80\xc3(\xe2\x82")
                                        << QByteArray("\xff\xfe\x80\xc3(\xe2\x82");
         QTest::newRow("U+00A0") << QByteArray("a\xc2\xa0 b") << QByteArray("a\xc2\xa0 b");
-        QByteArray All, AllSaved;
+        QByteArray All;
         for (int I = 0; I < 256; ++I) All += char(I);
-        AllSaved = All;
-        AllSaved.replace("\n\x0b\x0c\r", "\r\n\x0b\x0c\r\n");
-        QTest::newRow("all 256 bytes") << All << AllSaved;
+        QTest::newRow("all 256 bytes") << All << All;
     }
     void roundTrip()
     {

@@ -20,10 +20,23 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QtTest>
 
 using namespace Orvane;
 using namespace TestSupport;
+
+namespace {
+
+QByteArray Utf16(const QString& Text, bool LE, bool Bom)
+{
+    QStringEncoder E(LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    QByteArray B = E.encode(Text);
+    if (Bom) B.prepend(LE ? "\xff\xfe" : "\xfe\xff");
+    return B;
+}
+
+} // namespace
 
 class TestFileFormats : public QObject {
     Q_OBJECT
@@ -48,17 +61,25 @@ class TestFileFormats : public QObject {
         bool Seen = false, NoDefault = false;
         QString Text;
     };
-    std::shared_ptr<TAsked> Answer(const char* Button)
+    // Starting: only a box whose text starts so.
+    std::shared_ptr<TAsked> Answer(const char* Button, const QString& Starting = {})
     {
         auto Asked = std::make_shared<TAsked>();
-        WhenModal([=](QWidget* W) {
-            auto* Box = qobject_cast<QMessageBox*>(W);
-            if (!Box) return static_cast<QDialog*>(W)->reject();
-            Asked->Seen = true;
-            Asked->Text = Box->text();
-            Asked->NoDefault = Box->defaultButton() && Box->defaultButton()->objectName() == "No";
-            if (auto* B = Box->findChild<QPushButton*>(QLatin1String(Button))) B->click();
-        });
+        const QString Name = QLatin1String(Button);
+        WhenModal(
+            [=](QWidget* W) {
+                auto* Box = qobject_cast<QMessageBox*>(W);
+                if (!Box) return static_cast<QDialog*>(W)->reject();
+                Asked->Seen = true;
+                Asked->Text = Box->text();
+                Asked->NoDefault = Box->defaultButton() && Box->defaultButton()->objectName() == "No";
+                if (auto* B = Box->findChild<QPushButton*>(Name)) B->click();
+            },
+            10000,
+            [=](QWidget* W) {
+                auto* Box = qobject_cast<QMessageBox*>(W);
+                return Starting.isEmpty() || (Box && Box->text().startsWith(Starting));
+            });
         return Asked;
     }
     QAction* Item(QMenu* Menu, const QString& Text)
@@ -118,14 +139,107 @@ private Q_SLOTS:
                                                                             "as UTF-8 instead?"));
         QCOMPARE(ReadBytes(Path), Original);
         QVERIFY(Frame->Modified());
-        auto Yes = Answer("Yes");
+        auto Yes = Answer("Yes", QStringLiteral("/"));
+        auto Keep = Answer("No", QStringLiteral("The page declares"));
         F()->SaveAction->trigger();
         QTRY_VERIFY(Yes->Seen);
+        QTRY_VERIFY(Keep->Seen);
         QCOMPARE(QByteArray::fromStdString(ReadBytes(Path)),
                  QByteArray("<meta charset=\"windows-1252\">caf\xc3\xa9\r\n\xe2\x82\xac\xe4\xb8\xad"));
         QVERIFY(!Frame->Modified());
         QCOMPARE(Panel(EncodingPanel), QStringLiteral("UTF-8, CR LF"));
         QCOMPARE(Panel(1), QStringLiteral("Saved as UTF-8: the page still declares charset=windows-1252"));
+    }
+
+    // Saved in another encoding, a page that declares its old one is
+    // offered the new one's declaration, in one step to undo; a page whose
+    // declaration names the new encoding, or that has none, is not asked
+    // about.
+    void declarationFollowsTheEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("Page");
+        QTest::addColumn<QString>("Chosen"); // in Save with encoding
+        QTest::addColumn<QString>("Button"); // the answer; empty: no question
+        QTest::addColumn<QString>("Question");
+        QTest::addColumn<QByteArray>("Saved");
+        const QByteArray Body = "\r\n<p>caf\xe9</p>\r\n";
+        const QByteArray Utf8Body = "\r\n<p>caf\xc3\xa9</p>\r\n";
+        const QString Asks = QStringLiteral("The page declares windows-1252. Change the declaration to %1?");
+        QTest::newRow("charset, Yes") << "<meta charset=\"windows-1252\">" + Body << "UTF-8"
+                                      << "Yes" << Asks.arg("UTF-8") << "<meta charset=\"UTF-8\">" + Utf8Body;
+        QTest::newRow("charset, No") << "<meta charset=\"windows-1252\">" + Body << "UTF-8"
+                                     << "No" << Asks.arg("UTF-8") << "<meta charset=\"windows-1252\">" + Utf8Body;
+        QTest::newRow("charset unquoted, ISO-8859-15")
+            << "<META CHARSET=windows-1252>" + Body << "ISO-8859-15"
+            << "Yes" << Asks.arg("ISO-8859-15") << "<META CHARSET=ISO-8859-15>" + Body;
+        QTest::newRow("http-equiv")
+            << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">" + Body << "UTF-8"
+            << "Yes" << Asks.arg("UTF-8")
+            << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">" + Utf8Body;
+        QTest::newRow("to UTF-16 LE") << "<meta charset='windows-1252'>" + Body << "UTF-16 LE"
+                                      << "Yes" << Asks.arg("UTF-16 LE")
+                                      << Utf16(QString::fromUtf8("<meta charset='UTF-16LE'>" + Utf8Body), true, true);
+        QTest::newRow("declares the encoding chosen")
+            << QByteArray("<meta charset=\"latin1\">") + Utf8Body << "ISO-8859-1" << QString() << QString()
+            << "<meta charset=\"latin1\">" + Body;
+        QTest::newRow("declares nothing") << "<title>Caf\xe9</title>" + Body << "UTF-8" << QString() << QString()
+                                          << "<title>Caf\xc3\xa9</title>" + Utf8Body;
+    }
+    void declarationFollowsTheEncoding()
+    {
+        QFETCH(QByteArray, Page);
+        QFETCH(QString, Chosen);
+        QFETCH(QString, Button);
+        QFETCH(QString, Question);
+        QFETCH(QByteArray, Saved);
+        const std::string Path = Open(Page.toStdString());
+        const std::string Loaded = Memo()->Text();
+        auto Asked = Answer(Button.isEmpty() ? "No" : Button.toLatin1().constData());
+        QAction* Item = this->Item(F()->SaveEncoding1, Chosen);
+        QVERIFY(Item);
+        Item->trigger();
+        if (Button.isEmpty()) {
+            QVERIFY2(!Asked->Seen, qPrintable(Asked->Text));
+        } else {
+            QTRY_VERIFY(Asked->Seen);
+            QCOMPARE(Asked->Text, Question);
+            QVERIFY(!Asked->NoDefault);
+        }
+        QCOMPARE(QByteArray::fromStdString(ReadBytes(Path)), Saved);
+        QVERIFY(!Frame->Modified());
+        QCOMPARE(Panel(EncodingPanel).section(',', 0, 0), Chosen);
+        if (Button == "Yes") {
+            // The declaration's change is one step to undo, and the last.
+            F()->UndoAction->trigger();
+            QCOMPARE(Memo()->Text(), Loaded);
+            QVERIFY(!Memo()->CanUndo());
+            F()->RedoAction->trigger();
+        }
+        // The next load reads the page as it was saved.
+        Pad->OpenDocument(Path);
+        QCOMPARE(Panel(EncodingPanel).section(',', 0, 0), Chosen);
+    }
+
+    // "Save it as UTF-8 instead?" answered Yes offers the declaration too:
+    // one step to undo for it, after the letter typed.
+    void declarationFollowsUtf8Instead()
+    {
+        const std::string Path = Open("<meta charset=\"windows-1252\">caf\xe9\r\n");
+        Memo()->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 3, "\xe4\xb8\xad");
+        auto Utf8 = Answer("Yes", QStringLiteral("/"));
+        auto Declare = Answer("Yes", QStringLiteral("The page declares"));
+        F()->SaveAction->trigger();
+        QTRY_VERIFY(Utf8->Seen);
+        QTRY_VERIFY(Declare->Seen);
+        QCOMPARE(Declare->Text, QStringLiteral("The page declares windows-1252. Change the declaration to UTF-8?"));
+        QVERIFY(!Declare->NoDefault);
+        QCOMPARE(ReadBytes(Path), std::string("<meta charset=\"UTF-8\">caf\xc3\xa9\r\n\xe4\xb8\xad"));
+        QVERIFY(!Frame->Modified());
+        QCOMPARE(Panel(EncodingPanel), QStringLiteral("UTF-8, CR LF"));
+        F()->UndoAction->trigger();
+        QCOMPARE(Memo()->Text(), std::string("<meta charset=\"windows-1252\">caf\xc3\xa9\r\n\xe4\xb8\xad"));
+        F()->UndoAction->trigger();
+        QCOMPARE(Memo()->Text(), std::string("<meta charset=\"windows-1252\">caf\xc3\xa9\r\n"));
     }
 
     void reopenAndSaveWithEncoding()
@@ -149,6 +263,39 @@ private Q_SLOTS:
         QTRY_VERIFY(No->Seen);
         QCOMPARE(Panel(EncodingPanel), QStringLiteral("ISO-8859-15, CR LF"));
         QVERIFY(Frame->Modified());
+    }
+
+    // A file that is no text, touched, undone and saved, keeps every byte,
+    // line breaks among them, whatever the line-break choice; the load says
+    // what it is.
+    void notTextIsSavedAsItWas()
+    {
+        std::string Gzip("\x1f\x8b\x08\x08\0\0\0\0\0\x03page.html\0", 20);
+        for (int I = 0; I < 4096; ++I) Gzip += char((I * 151 + 7) & 0xff);
+        Gzip += "\n\r\n";
+        struct TChoiceBack {
+            QAction* Keep;
+            ~TChoiceBack()
+            {
+                if (Keep->isChecked()) Keep->trigger();
+            }
+        } Back{F()->KeepLineBreaksAction};
+        for (const bool Keep : {false, true}) {
+            if (F()->KeepLineBreaksAction->isChecked() != Keep) F()->KeepLineBreaksAction->trigger();
+            const std::string Path = Open(Gzip);
+            const QString Hint = Panel(1);
+            QVERIFY(Panel(EncodingPanel).startsWith(QStringLiteral("UTF-8*")));
+            Memo()->setFocus();
+            QTest::keyClick(Memo(), Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(Memo(), Qt::Key_Return);
+            F()->UndoAction->trigger();
+            QVERIFY(Frame->Modified());
+            F()->SaveAction->trigger();
+            QVERIFY(!Frame->Modified());
+            QVERIFY(ReadBytes(Path) == Gzip);
+            QCOMPARE(Hint, QStringLiteral("The file does not look like text: it is shown as bytes and saved byte for "
+                                          "byte"));
+        }
     }
 
     void keepLineBreaksIsKept()
@@ -228,6 +375,40 @@ private Q_SLOTS:
         F()->Reopen1->actions().last()->trigger(); // Clear list
         QCOMPARE(Recent(), (QStringList{"-", "&Clear list"}));
         QVERIFY(!F()->Reopen1->actions().last()->isEnabled());
+    }
+
+    // A name that is not UTF-8 is kept byte for byte: Reopen opens that
+    // file, not the one its shown name would mean, and the save goes to it;
+    // the menu shows the name as the system decodes it.
+    void recentFileNamedInBytes()
+    {
+        const std::string Path = Dir->Path("caf\xe9.html");
+        const std::string Decoy = Dir->Path("caf\xef\xbf\xbd.html");
+        WriteBytes(Path, "<p>mine</p>");
+        WriteBytes(Decoy, "<p>planted</p>");
+        Pad->OpenDocument(Path);
+        Pad->OpenDocument(Made("other.htm"));
+        QCOMPARE(Recent().value(1), QStringLiteral("&2 ") + QFile::decodeName(QByteArray::fromStdString(Path)));
+        QCOMPARE(QSettings(Conf(), QSettings::IniFormat).value("Recent/Files").toStringList().value(1),
+                 QString::fromStdString("file://" + Dir->Path("caf%E9.html")));
+        Q_EMIT F()->Reopen1->aboutToShow();
+        F()->Reopen1->actions().at(1)->trigger();
+        QVERIFY(Frame->FileName() == Path);
+        QCOMPARE(Memo()->Text(), std::string("<p>mine</p>"));
+        Memo()->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 1, "!");
+        F()->SaveAction->trigger();
+        QCOMPARE(ReadBytes(Path), std::string("<p>mine</p>!"));
+        QCOMPARE(ReadBytes(Decoy), std::string("<p>planted</p>"));
+        // Opened again, it goes on top, once.
+        Pad->OpenDocument(Dir->Path("other.htm"));
+        Pad->OpenDocument(Path);
+        const QStringList List = Recent();
+        QCOMPARE(List.value(0), QStringLiteral("&1 ") + QFile::decodeName(QByteArray::fromStdString(Path)));
+        QCOMPARE(List.value(1), QStringLiteral("&2 ") + QString::fromStdString(Dir->Path("other.htm")));
+        QCOMPARE(List.filter(QStringLiteral("caf")).size(), 1);
+        Pad->OpenDocument(Dir->Path("other.htm"));
+        F()->Reopen1->actions().at(0)->trigger();
+        QVERIFY(Frame->FileName() == Path);
     }
 
     // Another program of ours changed the list meanwhile: neither loses
