@@ -298,7 +298,7 @@ private:
                 << "blocked"
                 << "";
         for (const char* Target : {"secret.txt", "./"}) {
-            if (Take(TReach::OwnFiles, Target == std::string("./")))
+            if (Take(TReach::OwnFiles, Target == std::string("./") ? AlsoLive : PreviewOnly))
                 QTest::newRow(qPrintable(QString("frame read of ") + Target))
                     << ""
                     << QString("<iframe id=\"f\" src=\"%1\"></iframe><script>"
@@ -310,7 +310,7 @@ private:
                     << "";
         }
         for (const char* Framed : {"shows.htm", "reads.htm"}) {
-            if (Take(TReach::OwnFiles, Framed == std::string("reads.htm")))
+            if (Take(TReach::OwnFiles, Framed == std::string("reads.htm") ? AlsoLive : PreviewOnly))
                 QTest::newRow(qPrintable(QString("framed own page ") + Framed))
                     << ""
                     << QString("<script>onmessage = e => window.result = e.data;</script>"
