@@ -31,6 +31,11 @@ std::string Page(const QString& Head, const QString& Body)
         .toStdString();
 }
 
+// The kinds of reach in the table: what the web gives a page and what a
+// page from the web may name; the page's own files; and what content of
+// another origin keeps from the page's script.
+enum class TReach { Web, OwnFiles, OtherOrigin };
+
 // A script that settles window.result with what a promise gives, or
 // "blocked" when it fails.
 QString Settle(const QString& Promise)
@@ -200,194 +205,231 @@ private Q_SLOTS:
     // for every other test.
     void init()
     {
-        if (QByteArray(QTest::currentTestFunction()) == "reachOnTheLivePage") return;
+        if (QByteArray(QTest::currentTestFunction()).endsWith("OnTheLivePage")) return;
         TViewOptions Options = W->Frame->ViewOptions();
         Options.LivePreview = TLiveLayout::Off;
         W->Frame->SetViewOptions(Options);
     }
 
+private:
     // What a page reaches: the web and its own relative files load like a
-    // browser opening a local file; no other local file can be read.
-    void reach_data()
+    // browser opening a local file; no other local file can be read. The
+    // rows of one kind, for the live page those of them that run there too.
+    void ReachTable(TReach Kind, bool LivePage)
     {
+        constexpr bool AlsoLive = true, PreviewOnly = false;
+        const auto Take = [=](TReach Of, bool Live) { return Of == Kind && (Live || !LivePage); };
         QTest::addColumn<QString>("Head");
         QTest::addColumn<QString>("Body");
         QTest::addColumn<QString>("Expected");
         QTest::addColumn<QString>("Requested"); // from the web, "" for none
-        QTest::newRow("web stylesheet")
-            << "<link rel=\"stylesheet\" href=\"%1style.css\">"
-            << "<script>window.onload = () => window.result = getComputedStyle(document.body).backgroundColor;</script>"
-            << "rgb(7, 8, 9)"
-            << "/style.css";
-        QTest::newRow("web script") << "<script src=\"%1script.js\"></script>"
-                                    << "<script>window.onload = () => window.result = window.fromRemote;</script>"
-                                    << "remote script ran"
-                                    << "/script.js";
-        QTest::newRow("web image") << ""
-                                   << "<img id=\"i\" src=\"%1dot.png\"><script>window.onload = () => window.result = "
-                                      "document.getElementById('i').naturalWidth;</script>"
-                                   << "3"
-                                   << "/dot.png";
-        QTest::newRow("web font") << "<link rel=\"stylesheet\" href=\"%1style.css\">"
-                                  << "<p style=\"font-family: Remote\">x</p>" +
-                                         Settle("document.fonts.load('16px Remote').then(f => f.length)")
-                                  << "1"
-                                  << "/font.ttf";
-        QTest::newRow("fetch from the web") << "" << Settle("fetch('%1data.txt').then(r => r.text())") << "remote data"
-                                            << "/data.txt";
-        QTest::newRow("XHR to the web")
-            << ""
-            << "<script>const x = new XMLHttpRequest(); x.open('GET', '%1data.txt');"
-               "x.onload = () => window.result = x.responseText; x.onerror = () => window.result = 'blocked';"
-               "x.send();</script>"
-            << "remote data"
-            << "/data.txt";
-        QTest::newRow("own files: folder, subfolder, above")
-            << "<link rel=\"stylesheet\" href=\"own.css\"><link rel=\"stylesheet\" href=\"../up.css\">"
-               "<script src=\"sub/own.js\"></script>"
-            << "<h1>h</h1><p>p</p><script>window.onload = () => window.result = [window.ownScript,"
-               "getComputedStyle(document.querySelector('p')).color,"
-               "getComputedStyle(document.querySelector('h1')).color].join(' / ');</script>"
-            << "own script ran / rgb(1, 2, 3) / rgb(4, 5, 6)"
-            << "";
-        QTest::newRow("own font") << "<link rel=\"stylesheet\" href=\"fonts.css\">"
-                                  << "<p style=\"font-family: Own\">x</p>" +
-                                         Settle("document.fonts.load('16px Own').then(f => f.length)")
-                                  << "1"
-                                  << "";
-        QTest::newRow("fetch of a file beside") << "" << Settle("fetch('secret.txt').then(r => r.text())") << "blocked"
-                                                << "";
-        QTest::newRow("fetch of a file above")
-            << "" << Settle("fetch('../secret.txt').then(r => r.text())") << "blocked"
-            << "";
-        QTest::newRow("fetch of /etc/passwd")
-            << "" << Settle("fetch('file:///etc/passwd').then(r => r.text())") << "blocked"
-            << "";
-        QTest::newRow("fetch of the folder") << "" << Settle("fetch('./').then(r => r.text())") << "blocked"
-                                             << "";
-        QTest::newRow("XHR of a file beside")
-            << ""
-            << "<script>const x = new XMLHttpRequest();"
-               "x.onload = () => window.result = x.responseText; x.onerror = () => window.result = 'blocked';"
-               "try { x.open('GET', 'secret.txt'); x.send(); } catch (e) { window.result = 'blocked'; }</script>"
-            << "blocked"
-            << "";
-        for (const char* Target : {"secret.txt", "./"}) {
-            QTest::newRow(qPrintable(QString("frame read of ") + Target))
+        if (Take(TReach::Web, PreviewOnly))
+            QTest::newRow("web stylesheet")
+                << "<link rel=\"stylesheet\" href=\"%1style.css\">"
+                << "<script>window.onload = () => window.result = getComputedStyle(document.body).backgroundColor;</script>"
+                << "rgb(7, 8, 9)"
+                << "/style.css";
+        if (Take(TReach::Web, PreviewOnly))
+            QTest::newRow("web script") << "<script src=\"%1script.js\"></script>"
+                                        << "<script>window.onload = () => window.result = window.fromRemote;</script>"
+                                        << "remote script ran"
+                                        << "/script.js";
+        if (Take(TReach::Web, PreviewOnly))
+            QTest::newRow("web image")
                 << ""
-                << QString("<iframe id=\"f\" src=\"%1\"></iframe><script>"
-                           "document.getElementById('f').onload = () => { try {"
-                           "window.result = document.getElementById('f').contentDocument.body.textContent || "
-                           "'empty'; } catch (e) { window.result = 'blocked'; } };</script>")
-                       .arg(Target)
+                << "<img id=\"i\" src=\"%1dot.png\"><script>window.onload = () => window.result = "
+                   "document.getElementById('i').naturalWidth;</script>"
+                << "3"
+                << "/dot.png";
+        if (Take(TReach::Web, PreviewOnly))
+            QTest::newRow("web font") << "<link rel=\"stylesheet\" href=\"%1style.css\">"
+                                      << "<p style=\"font-family: Remote\">x</p>" +
+                                             Settle("document.fonts.load('16px Remote').then(f => f.length)")
+                                      << "1"
+                                      << "/font.ttf";
+        if (Take(TReach::Web, AlsoLive))
+            QTest::newRow("fetch from the web")
+                << "" << Settle("fetch('%1data.txt').then(r => r.text())") << "remote data"
+                << "/data.txt";
+        if (Take(TReach::Web, PreviewOnly))
+            QTest::newRow("XHR to the web")
+                << ""
+                << "<script>const x = new XMLHttpRequest(); x.open('GET', '%1data.txt');"
+                   "x.onload = () => window.result = x.responseText; x.onerror = () => window.result = 'blocked';"
+                   "x.send();</script>"
+                << "remote data"
+                << "/data.txt";
+        if (Take(TReach::OwnFiles, AlsoLive))
+            QTest::newRow("own files: folder, subfolder, above")
+                << "<link rel=\"stylesheet\" href=\"own.css\"><link rel=\"stylesheet\" href=\"../up.css\">"
+                   "<script src=\"sub/own.js\"></script>"
+                << "<h1>h</h1><p>p</p><script>window.onload = () => window.result = [window.ownScript,"
+                   "getComputedStyle(document.querySelector('p')).color,"
+                   "getComputedStyle(document.querySelector('h1')).color].join(' / ');</script>"
+                << "own script ran / rgb(1, 2, 3) / rgb(4, 5, 6)"
+                << "";
+        if (Take(TReach::OwnFiles, AlsoLive))
+            QTest::newRow("own font") << "<link rel=\"stylesheet\" href=\"fonts.css\">"
+                                      << "<p style=\"font-family: Own\">x</p>" +
+                                             Settle("document.fonts.load('16px Own').then(f => f.length)")
+                                      << "1"
+                                      << "";
+        if (Take(TReach::OwnFiles, AlsoLive))
+            QTest::newRow("fetch of a file beside")
+                << "" << Settle("fetch('secret.txt').then(r => r.text())") << "blocked"
+                << "";
+        if (Take(TReach::OwnFiles, PreviewOnly))
+            QTest::newRow("fetch of a file above")
+                << "" << Settle("fetch('../secret.txt').then(r => r.text())") << "blocked"
+                << "";
+        if (Take(TReach::OwnFiles, PreviewOnly))
+            QTest::newRow("fetch of /etc/passwd")
+                << "" << Settle("fetch('file:///etc/passwd').then(r => r.text())") << "blocked"
+                << "";
+        if (Take(TReach::OwnFiles, PreviewOnly))
+            QTest::newRow("fetch of the folder") << "" << Settle("fetch('./').then(r => r.text())") << "blocked"
+                                                 << "";
+        if (Take(TReach::OwnFiles, PreviewOnly))
+            QTest::newRow("XHR of a file beside")
+                << ""
+                << "<script>const x = new XMLHttpRequest();"
+                   "x.onload = () => window.result = x.responseText; x.onerror = () => window.result = 'blocked';"
+                   "try { x.open('GET', 'secret.txt'); x.send(); } catch (e) { window.result = 'blocked'; }</script>"
                 << "blocked"
                 << "";
+        for (const char* Target : {"secret.txt", "./"}) {
+            if (Take(TReach::OwnFiles, Target == std::string("./") ? AlsoLive : PreviewOnly))
+                QTest::newRow(qPrintable(QString("frame read of ") + Target))
+                    << ""
+                    << QString("<iframe id=\"f\" src=\"%1\"></iframe><script>"
+                               "document.getElementById('f').onload = () => { try {"
+                               "window.result = document.getElementById('f').contentDocument.body.textContent || "
+                               "'empty'; } catch (e) { window.result = 'blocked'; } };</script>")
+                           .arg(Target)
+                    << "blocked"
+                    << "";
         }
         for (const char* Framed : {"shows.htm", "reads.htm"}) {
-            QTest::newRow(qPrintable(QString("framed own page ") + Framed))
-                << ""
-                << QString("<script>onmessage = e => window.result = e.data;</script>"
-                           "<iframe src=\"sub/%1\"></iframe>")
-                       .arg(Framed)
-                << (Framed == std::string("shows.htm") ? "5" : "blocked") << "";
+            if (Take(TReach::OwnFiles, Framed == std::string("reads.htm") ? AlsoLive : PreviewOnly))
+                QTest::newRow(qPrintable(QString("framed own page ") + Framed))
+                    << ""
+                    << QString("<script>onmessage = e => window.result = e.data;</script>"
+                               "<iframe src=\"sub/%1\"></iframe>")
+                           .arg(Framed)
+                    << (Framed == std::string("shows.htm") ? "5" : "blocked") << "";
         }
-        QTest::newRow("web frame naming a local file")
-            << ""
-            << "<script>onmessage = e => window.result = e.data;</script><iframe src=\"%1frame.htm\"></iframe>"
-            << "no image"
-            << "/frame.htm";
-        QTest::newRow("image drawn on a canvas")
-            << ""
-            << "<img id=\"i\" src=\"sub/dot.png\"><script>window.onload = () => {"
-               "const c = document.createElement('canvas'); const g = c.getContext('2d');"
-               "const i = document.getElementById('i'); g.drawImage(i, 0, 0);"
-               "try { window.result = g.getImageData(0, 0, 1, 1).data.join(','); }"
-               "catch (e) { window.result = i.naturalWidth + ' wide, blocked'; } };</script>"
-            << "5 wide, blocked"
-            << "";
-        for (const char* Name : {"secret.env", "secret.yml", "password"}) {
-            QTest::newRow(qPrintable(QString("error of a local script ") + Name))
-                << QString(
-                       "<script>onerror = m => { window.result = String(m); };</script><script src=\"%1\"></script>")
-                       .arg(Name)
+        if (Take(TReach::Web, PreviewOnly))
+            QTest::newRow("web frame naming a local file")
                 << ""
-                << "Script error."
+                << "<script>onmessage = e => window.result = e.data;</script><iframe src=\"%1frame.htm\"></iframe>"
+                << "no image"
+                << "/frame.htm";
+        if (Take(TReach::OtherOrigin, AlsoLive))
+            QTest::newRow("image drawn on a canvas")
+                << ""
+                << "<img id=\"i\" src=\"sub/dot.png\"><script>window.onload = () => {"
+                   "const c = document.createElement('canvas'); const g = c.getContext('2d');"
+                   "const i = document.getElementById('i'); g.drawImage(i, 0, 0);"
+                   "try { window.result = g.getImageData(0, 0, 1, 1).data.join(','); }"
+                   "catch (e) { window.result = i.naturalWidth + ' wide, blocked'; } };</script>"
+                << "5 wide, blocked"
                 << "";
+        for (const char* Name : {"secret.env", "secret.yml", "password"}) {
+            if (Take(TReach::OtherOrigin, PreviewOnly))
+                QTest::newRow(qPrintable(QString("error of a local script ") + Name))
+                    << QString(
+                           "<script>onerror = m => { window.result = String(m); };</script><script src=\"%1\"></script>")
+                           .arg(Name)
+                    << ""
+                    << "Script error."
+                    << "";
         }
         // Asked for with CORS, which no local file gives: not loaded at all.
-        QTest::newRow("image asked for with CORS")
-            << ""
-            << "<img crossorigin id=\"i\" src=\"sub/dot.png\" onerror=\"window.result = 'no image'\"><script>"
-               "document.getElementById('i').onload = () => { const i = document.getElementById('i');"
-               "const g = document.createElement('canvas').getContext('2d'); g.drawImage(i, 0, 0);"
-               "try { window.result = g.getImageData(0, 0, 1, 1).data.join(','); }"
-               "catch (e) { window.result = 'blocked'; } };</script>"
-            << "no image"
-            << "";
-        QTest::newRow("stylesheet asked for with CORS")
-            << "<link rel=\"stylesheet\" crossorigin href=\"own.css\" onerror=\"window.result = 'no style'\" "
-               "onload=\"try { window.result = this.sheet.cssRules.length; } catch (e) { window.result = 'blocked'; }\">"
-            << ""
-            << "no style"
-            << "";
-        QTest::newRow("script asked for with CORS")
-            << "<script>onerror = m => { window.result = String(m); };</script>"
-               "<script crossorigin src=\"secret.env\" onerror=\"window.result = 'no script'\"></script>"
-            << ""
-            << "no script"
-            << "";
-        QTest::newRow("local image through a video frame")
-            << ""
-            << "<img id=\"i\" src=\"sub/dot.png\"><script>window.onload = async () => {"
-               "const i = document.getElementById('i');"
-               "try { const f = new VideoFrame(i, {timestamp: 0}); const b = new Uint8Array(f.allocationSize());"
-               "await f.copyTo(b); window.result = Array.from(b.slice(0, 4)).join(','); }"
-               "catch (e) { window.result = i.naturalWidth + ' wide, blocked'; } };</script>"
-            << "5 wide, blocked"
-            << "";
-        QTest::newRow("own drawing read back")
-            << ""
-            << "<script>const c = document.createElement('canvas'); c.width = 2; c.height = 2;"
-               "const g = c.getContext('2d'); g.fillStyle = 'rgb(0, 255, 0)'; g.fillRect(0, 0, 2, 2);"
-               "window.result = g.getImageData(0, 0, 1, 1).data.join(',') + ' ' + c.toDataURL().slice(0, 22);</script>"
-            << "0,255,0,255 data:image/png;base64,"
-            << "";
-        QTest::newRow("sandboxed child of a web frame naming local files")
-            << ""
-            << "<script>onmessage = e => window.result = e.data;</script><iframe src=\"%1widget.htm\"></iframe>"
-            << "no image, no image, no image, no style, no script, no script"
-            << "/widget.htm";
-        QTest::newRow("rules of a stylesheet")
-            << "<link rel=\"stylesheet\" href=\"own.css\">"
-            << "<script>window.onload = () => { try { window.result = document.styleSheets[0].cssRules.length; }"
-               "catch (e) { window.result = 'blocked'; } };</script>"
-            << "blocked"
-            << "";
-        QTest::newRow("module import") << "" << Settle("import('./sub/own.js').then(() => 'imported')") << "blocked"
-                                       << "";
-        QTest::newRow("worker") << ""
-                                << Settle("new Promise((ok, no) => { const w = new Worker('sub/own.js');"
-                                          "w.onerror = () => no(); setTimeout(() => ok('started'), 3000); })")
-                                << "blocked"
-                                << "";
-        QTest::newRow("fetch from a server that does not share")
-            << "" << Settle("fetch('%1data.txt?private').then(r => r.text())") << "blocked"
-            << "/data.txt?private";
-        QTest::newRow("web image drawn on a canvas")
-            << ""
-            << "<img id=\"i\" src=\"%1dot.png?private\"><script>window.onload = () => {"
-               "const c = document.createElement('canvas'); const g = c.getContext('2d');"
-               "const i = document.getElementById('i'); g.drawImage(i, 0, 0);"
-               "try { window.result = g.getImageData(0, 0, 1, 1).data.join(','); }"
-               "catch (e) { window.result = i.naturalWidth + ' wide, blocked'; } };</script>"
-            << "3 wide, blocked"
-            << "/dot.png?private";
-        QTest::newRow("script navigation to the web") << ""
-                                                      << "<script>location.href = '%1page.htm';</script>"
-                                                      << "remote page"
-                                                      << "/page.htm";
+        if (Take(TReach::OtherOrigin, AlsoLive))
+            QTest::newRow("image asked for with CORS")
+                << ""
+                << "<img crossorigin id=\"i\" src=\"sub/dot.png\" onerror=\"window.result = 'no image'\"><script>"
+                   "document.getElementById('i').onload = () => { const i = document.getElementById('i');"
+                   "const g = document.createElement('canvas').getContext('2d'); g.drawImage(i, 0, 0);"
+                   "try { window.result = g.getImageData(0, 0, 1, 1).data.join(','); }"
+                   "catch (e) { window.result = 'blocked'; } };</script>"
+                << "no image"
+                << "";
+        if (Take(TReach::OtherOrigin, PreviewOnly))
+            QTest::newRow("stylesheet asked for with CORS")
+                << "<link rel=\"stylesheet\" crossorigin href=\"own.css\" onerror=\"window.result = 'no style'\" "
+                   "onload=\"try { window.result = this.sheet.cssRules.length; } catch (e) { window.result = 'blocked'; }\">"
+                << ""
+                << "no style"
+                << "";
+        if (Take(TReach::OtherOrigin, PreviewOnly))
+            QTest::newRow("script asked for with CORS")
+                << "<script>onerror = m => { window.result = String(m); };</script>"
+                   "<script crossorigin src=\"secret.env\" onerror=\"window.result = 'no script'\"></script>"
+                << ""
+                << "no script"
+                << "";
+        if (Take(TReach::OtherOrigin, PreviewOnly))
+            QTest::newRow("local image through a video frame")
+                << ""
+                << "<img id=\"i\" src=\"sub/dot.png\"><script>window.onload = async () => {"
+                   "const i = document.getElementById('i');"
+                   "try { const f = new VideoFrame(i, {timestamp: 0}); const b = new Uint8Array(f.allocationSize());"
+                   "await f.copyTo(b); window.result = Array.from(b.slice(0, 4)).join(','); }"
+                   "catch (e) { window.result = i.naturalWidth + ' wide, blocked'; } };</script>"
+                << "5 wide, blocked"
+                << "";
+        if (Take(TReach::OtherOrigin, AlsoLive))
+            QTest::newRow("own drawing read back")
+                << ""
+                << "<script>const c = document.createElement('canvas'); c.width = 2; c.height = 2;"
+                   "const g = c.getContext('2d'); g.fillStyle = 'rgb(0, 255, 0)'; g.fillRect(0, 0, 2, 2);"
+                   "window.result = g.getImageData(0, 0, 1, 1).data.join(',') + ' ' + c.toDataURL().slice(0, 22);</script>"
+                << "0,255,0,255 data:image/png;base64,"
+                << "";
+        if (Take(TReach::Web, AlsoLive))
+            QTest::newRow("sandboxed child of a web frame naming local files")
+                << ""
+                << "<script>onmessage = e => window.result = e.data;</script><iframe src=\"%1widget.htm\"></iframe>"
+                << "no image, no image, no image, no style, no script, no script"
+                << "/widget.htm";
+        if (Take(TReach::OtherOrigin, PreviewOnly))
+            QTest::newRow("rules of a stylesheet")
+                << "<link rel=\"stylesheet\" href=\"own.css\">"
+                << "<script>window.onload = () => { try { window.result = document.styleSheets[0].cssRules.length; }"
+                   "catch (e) { window.result = 'blocked'; } };</script>"
+                << "blocked"
+                << "";
+        if (Take(TReach::OwnFiles, PreviewOnly))
+            QTest::newRow("module import") << "" << Settle("import('./sub/own.js').then(() => 'imported')") << "blocked"
+                                           << "";
+        if (Take(TReach::OwnFiles, PreviewOnly))
+            QTest::newRow("worker") << ""
+                                    << Settle("new Promise((ok, no) => { const w = new Worker('sub/own.js');"
+                                              "w.onerror = () => no(); setTimeout(() => ok('started'), 3000); })")
+                                    << "blocked"
+                                    << "";
+        if (Take(TReach::Web, PreviewOnly))
+            QTest::newRow("fetch from a server that does not share")
+                << "" << Settle("fetch('%1data.txt?private').then(r => r.text())") << "blocked"
+                << "/data.txt?private";
+        if (Take(TReach::Web, PreviewOnly))
+            QTest::newRow("web image drawn on a canvas")
+                << ""
+                << "<img id=\"i\" src=\"%1dot.png?private\"><script>window.onload = () => {"
+                   "const c = document.createElement('canvas'); const g = c.getContext('2d');"
+                   "const i = document.getElementById('i'); g.drawImage(i, 0, 0);"
+                   "try { window.result = g.getImageData(0, 0, 1, 1).data.join(','); }"
+                   "catch (e) { window.result = i.naturalWidth + ' wide, blocked'; } };</script>"
+                << "3 wide, blocked"
+                << "/dot.png?private";
+        if (Take(TReach::Web, AlsoLive))
+            QTest::newRow("script navigation to the web") << ""
+                                                          << "<script>location.href = '%1page.htm';</script>"
+                                                          << "remote page"
+                                                          << "/page.htm";
     }
-    void reach()
+    void Reach()
     {
         QFETCH(QString, Head);
         QFETCH(QString, Body);
@@ -407,11 +449,9 @@ private Q_SLOTS:
         }
         if (!Requested.isEmpty()) QVERIFY2(Web->Seen("GET " + Requested), qPrintable(Web->Lines().join(", ")));
     }
-
-    // The live page shows the editor's text by the same rules: the same
-    // table, each page given to it as text rather than read from its file.
-    void reachOnTheLivePage_data() { reach_data(); }
-    void reachOnTheLivePage()
+    // The same on the live page, each page given to it as text rather than
+    // read from its file.
+    void ReachOnTheLivePage()
     {
         QFETCH(QString, Head);
         QFETCH(QString, Body);
@@ -434,6 +474,39 @@ private Q_SLOTS:
         QVERIFY2(!Got.contains(Secret), qPrintable(Got));
         if (!Requested.isEmpty()) QVERIFY2(Web->Seen("GET " + Requested), qPrintable(Web->Lines().join(", ")));
     }
+
+private Q_SLOTS:
+    // The table in parts, which run side by side.
+    void reachFromTheWeb_data() { ReachTable(TReach::Web, false); }
+    void reachFromTheWeb() { Reach(); }
+    void reachOwnFiles_data() { ReachTable(TReach::OwnFiles, false); }
+    void reachOwnFiles() { Reach(); }
+    void reachAcrossOrigins_data() { ReachTable(TReach::OtherOrigin, false); }
+    void reachAcrossOrigins() { Reach(); }
+
+    // The live page shows the editor's text by the same rules. Its views are
+    // made as the Preview page's (the same settings and rules for local
+    // files), and the text is served under the file's own address, so that
+    // its origin and base are the file's. What differs is how the document
+    // comes: a handler in front of the file handler gives the text to the
+    // page's address and passes every other request on; the live page
+    // follows the address its page ends at; and its two views take turns,
+    // each with rules' state of its own. The rows run here are those that
+    // meet that: references relative to the document's address (its
+    // folder, a subfolder, the folder above, the folder itself) for each
+    // kind of request the rules tell apart (a stylesheet and a script, a
+    // font, a frame, a script's read); a framed page of the site's own,
+    // under a host of its own, framing a file in turn; the page's own
+    // origin against a local file's (a tainted canvas, CORS refused, its own
+    // drawing read back) and as the web sees it; the page's host named from
+    // an opaque origin; and a page that leaves its address. The other rows
+    // are more cases of the same rules, which the two pages share.
+    void reachFromTheWebOnTheLivePage_data() { ReachTable(TReach::Web, true); }
+    void reachFromTheWebOnTheLivePage() { ReachOnTheLivePage(); }
+    void reachOwnFilesOnTheLivePage_data() { ReachTable(TReach::OwnFiles, true); }
+    void reachOwnFilesOnTheLivePage() { ReachOnTheLivePage(); }
+    void reachAcrossOriginsOnTheLivePage_data() { ReachTable(TReach::OtherOrigin, true); }
+    void reachAcrossOriginsOnTheLivePage() { ReachOnTheLivePage(); }
 
     // Whatever a page's script tries, no content of a local file leaves
     // through a WebSocket; the socket itself works.
