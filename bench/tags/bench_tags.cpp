@@ -269,9 +269,9 @@ const TShape Shapes[] = {
 };
 
 // In a fresh process: the shape loaded into a shown frame with every tag
-// choice on; the caret put (or Ctrl+End), then one key. Prints the holds
-// and the peaks.
-int ShapeMain(int argc, char** argv, int Index)
+// choice on (or off: the marks at the caret alone); the caret put (or
+// Ctrl+End), then one key. Prints the holds and the peaks.
+int ShapeMain(int argc, char** argv, int Index, bool On)
 {
     QApplication App(argc, argv);
     const TShape& Shape = Shapes[Index];
@@ -290,7 +290,7 @@ int ShapeMain(int argc, char** argv, int Index)
     Frame->NewFile();
     Window.show();
     TViewOptions O = Frame->ViewOptions();
-    O.CloseTags = O.SuggestAsYouType = O.FoldElements = O.TabIndents = true;
+    O.CloseTags = O.SuggestAsYouType = O.FoldElements = O.TabIndents = On;
     Frame->SetViewOptions(O);
     Frame->LoadFile(File);
     TMemo* Memo = Frame->Form()->HtmMemo;
@@ -336,7 +336,7 @@ int ShapeMain(int argc, char** argv, int Index)
 }
 
 // Runs a shape in a fresh process and reads its line back.
-bool RunShape(int Index, std::string& Line)
+bool RunShape(int Index, bool On, std::string& Line)
 {
     int Pipe[2];
     if (::pipe(Pipe) != 0) return false;
@@ -345,7 +345,8 @@ bool RunShape(int Index, std::string& Line)
     posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 1);
     posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
     std::string Self = "/proc/self/exe", Number = std::to_string(Index);
-    std::vector<char*> Args = {Self.data(), const_cast<char*>("--shape"), Number.data(), nullptr};
+    std::vector<char*> Args = {Self.data(), const_cast<char*>("--shape"), Number.data(),
+                               const_cast<char*>(On ? "on" : "off"), nullptr};
     pid_t Pid;
     const int Err = posix_spawn(&Pid, Self.c_str(), &Actions, nullptr, Args.data(), environ);
     posix_spawn_file_actions_destroy(&Actions);
@@ -365,26 +366,29 @@ bool RunShape(int Index, std::string& Line)
 
 void ReportShapes()
 {
-    std::printf("\nHostile shapes, every tag choice on, a fresh process each: the window's longest hold "
-                "(target under 50 ms), the main thread's and the process's CPU in it\n");
+    std::printf("\nHostile shapes, every tag choice on (and below, off), a fresh process each: the window's longest "
+                "hold (target under 50 ms), the main thread's and the process's CPU in it\n");
     std::printf("%-34s %24s %24s %8s %8s %10s %10s\n", "", "caret put / Ctrl+End", "one key", "loaded", "peak",
                 "scan first", "scan again");
     bool Under = false;
-    for (size_t I = 0; I < std::size(Shapes); ++I) {
+    for (size_t Row = 0; Row < 2 * std::size(Shapes); ++Row) {
+        const size_t I = Row / 2;
+        const bool On = Row % 2 == 0;
+        const char* Name = On ? Shapes[I].Name : "  choices off";
         std::string Line;
         double PW, PT, PP, KW, KT, KP, First, Again;
         int PU, KU;
         long Loaded, Peak;
-        if (!RunShape(int(I), Line) ||
+        if (!RunShape(int(I), On, Line) ||
             std::sscanf(Line.c_str(), "%lf %lf %lf %d %lf %lf %lf %d %ld %ld %lf %lf", &PW, &PT, &PP, &PU, &KW, &KT,
                         &KP, &KU, &Loaded, &Peak, &First, &Again) != 12) {
-            std::printf("%-34s failed\n", Shapes[I].Name);
+            std::printf("%-34s failed\n", Name);
             continue;
         }
         Under = Under || PU || KU;
-        std::printf("%-34s %8.1f ms (%5.0f/%5.0f) %8.1f ms (%5.0f/%5.0f) %5ld MB %5ld MB %7.2f ms %7.2f ms  %s\n",
-                    Shapes[I].Name, PW * 1e3, PT * 1e3, PP * 1e3, KW * 1e3, KT * 1e3, KP * 1e3, Loaded >> 10,
-                    Peak >> 10, First * 1e3, Again * 1e3, std::max(PW, KW) < 0.05 ? "met" : "MISSED");
+        std::printf("%-34s %8.1f ms (%5.0f/%5.0f) %8.1f ms (%5.0f/%5.0f) %5ld MB %5ld MB %7.2f ms %7.2f ms  %s\n", Name,
+                    PW * 1e3, PT * 1e3, PP * 1e3, KW * 1e3, KT * 1e3, KP * 1e3, Loaded >> 10, Peak >> 10, First * 1e3,
+                    Again * 1e3, std::max(PW, KW) < 0.05 ? "met" : "MISSED");
     }
     std::printf("(holds: wall, then the main thread's and the process's CPU in it, ms; scan: the scanner alone at "
                 "the caret, CPU)\n");
@@ -396,7 +400,8 @@ void ReportShapes()
 int main(int argc, char** argv)
 {
     if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (argc == 3 && std::strcmp(argv[1], "--shape") == 0) return ShapeMain(argc, argv, std::atoi(argv[2]));
+    if (argc == 4 && std::strcmp(argv[1], "--shape") == 0)
+        return ShapeMain(argc, argv, std::atoi(argv[2]), std::strcmp(argv[3], "on") == 0);
     if (argc == 2 && std::strcmp(argv[1], "--shapes") == 0) {
         ReportShapes();
         return 0;

@@ -262,7 +262,9 @@ private:
 
     void Push(const TTag& Tag, TNamespace Namespace, unsigned Flags)
     {
-        if (Depth() >= MaxDepth) return;
+        // An element of raw text holds no other: it may go one past the
+        // deepest level, so that its text is known to be its own.
+        if (Depth() >= MaxDepth + ((Flags & FRawText) ? 1 : 0)) return;
         auto Node = std::make_shared<TOpenNode>();
         Node->Element.Tag = Tag;
         Node->Namespace = Namespace;

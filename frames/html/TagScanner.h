@@ -77,7 +77,8 @@ public:
     static bool IsRawText(std::string_view Name);
 
     // The deepest nesting, as in Chromium's parser: past it, a start tag
-    // adds no level (its element holds nothing and no end tag is its own).
+    // adds no level (its element holds nothing and no end tag is its own),
+    // but for one of raw text, which holds no element.
     static constexpr size_t MaxDepth = 512;
 
 private:

@@ -409,6 +409,13 @@ private Q_SLOTS:
         QVERIFY(!Match.HasPartner);
         QCOMPARE(long(Again.OpenAt(Deeper, long(Deeper.size()) - 50000).size()), Cap);
         QCOMPARE(long(Again.OpenAt(Deeper, 500).size()), 100L);
+        // A script's text is its own at any depth.
+        Again.Changed(long(Deeper.size()));
+        Deeper += "<script>x";
+        QCOMPARE(Again.PlaceOf(Deeper, long(Deeper.size())), TTagScanner::TPlace::RawText);
+        const std::vector<TOpenElement> Open = Again.OpenAt(Deeper, long(Deeper.size()));
+        QCOMPARE(long(Open.size()), Cap + 1);
+        QCOMPARE(Open.back().Tag.Name, std::string("script"));
     }
 
     void namesTable()
