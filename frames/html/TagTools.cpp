@@ -343,7 +343,7 @@ bool TTagTools::eventFilter(QObject* Watched, QEvent* E)
     const bool Reindents = FTabIndents && EndTagBegun;
     // "</" typed in the text just before an end tag the tool added.
     size_t Own = FOwnEndTags.size();
-    if (FCloseTags && EndTagBegun)
+    if (FCloseTags && EndTagBegun && FMemo->SendScintilla(S::SCI_GETSELECTIONEMPTY) != 0)
         for (size_t I = 0; I < FOwnEndTags.size(); ++I)
             if (FOwnEndTags[I].Start == Caret) Own = I;
     if (Own < FOwnEndTags.size()) {
