@@ -699,7 +699,7 @@ void TTagTools::Typed(char C)
     Insert = std::string(T.substr(size_t(Innermost.NameStart), size_t(Innermost.NameEnd - Innermost.NameStart))) + ">";
     FMemo->SendScintilla(S::SCI_INSERTTEXT, P, Insert.c_str());
     FMemo->SendScintilla(S::SCI_GOTOPOS, P + long(Insert.size()));
-    Reindent(P - 2, Innermost.Start);
+    if (FTabIndents) Reindent(P - 2, Innermost.Start);
     // The keys that type the completion themselves go over it.
     FOver.Active = true;
     FOver.Start = FMemo->SendScintilla(S::SCI_GETCURRENTPOS) - long(Insert.size());

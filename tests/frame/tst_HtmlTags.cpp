@@ -283,6 +283,9 @@ private Q_SLOTS:
         QTest::newRow("the file's own end tag stays") << "<p>|</p>"
                                                       << "</p>"
                                                       << "<p></p>|</p>";
+        QTest::newRow("</ keeps the indent without Tab indents") << "<ul>\r\n  <li>a</li>\r\n  |"
+                                                                 << "</"
+                                                                 << "<ul>\r\n  <li>a</li>\r\n  </ul>|";
         QTest::newRow("\"</\" in a start tag, before the tool's") << "|"
                                                                   << "<p><b x</"
                                                                   << "<p><b x</|</p>";
