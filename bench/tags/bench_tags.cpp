@@ -9,7 +9,16 @@
 // is checked against the main thread's runtime in /proc (schedstat, ns),
 // which it must not exceed either by more than the scheduler's tick.
 //
-//   bench_tags [--keys N]
+// Then hostile shapes, each in a fresh process (so that its peak memory is
+// its own): deep nesting left open, and a line of megabytes. The figure is
+// the longest hold of the window's thread for one step (the caret put, one
+// key): the wall time from the key's event to the end of its paint, and the
+// longest gap between the ticks of a 1 ms timer for 300 ms after it, which
+// catches work the key left for later. A hold can only read too long; it
+// is checked against the CPU the thread and the process used in the same
+// interval (getrusage), which it must not be below.
+//
+//   bench_tags [--keys N] [--shapes]
 #include "frames/HtmFrame.h"
 #include "frames/html/Suggest.h"
 #include "frames/html/TagScanner.h"
@@ -28,11 +37,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <ctime>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#include <QTimer>
+
+extern char** environ;
 
 using namespace Orvane;
 using S = QsciScintillaBase;
@@ -135,11 +153,259 @@ TFigure RunCase(THtmFrame* Frame, const TCase& C, int Keys)
     return Median(Figures);
 }
 
+// ---------------------------------------------------------------- shapes
+
+long StatusKb(const char* Field)
+{
+    std::ifstream In("/proc/self/status");
+    std::string Line;
+    const size_t Len = std::strlen(Field);
+    while (std::getline(In, Line))
+        if (Line.compare(0, Len, Field) == 0 && Line[Len] == ':') return std::atol(Line.c_str() + Len + 1);
+    return -1;
+}
+
+double Seconds(const timeval& T)
+{
+    return double(T.tv_sec) + double(T.tv_usec) / 1e6;
+}
+
+// The CPU of the calling thread and of the whole process (seconds).
+void Usage(double& Thread, double& Process)
+{
+    rusage U;
+    ::getrusage(RUSAGE_THREAD, &U);
+    Thread = Seconds(U.ru_utime) + Seconds(U.ru_stime);
+    ::getrusage(RUSAGE_SELF, &U);
+    Process = Seconds(U.ru_utime) + Seconds(U.ru_stime);
+}
+
+struct THold {
+    double Wall = 0, ThreadCpu = 0, ProcessCpu = 0;
+    bool Under = false; // the thread used more CPU than the wall time it ran in
+};
+
+// The window's longest hold for Step: the step itself to its paint, then
+// the longest gap between a 1 ms timer's ticks for 300 ms after it.
+THold Held(QWidget* Painted, const std::function<void()>& Step)
+{
+    THold H;
+    auto Span = [&](const std::function<void()>& F) {
+        double T0, P0, T1, P1;
+        QElapsedTimer Wall;
+        Usage(T0, P0);
+        Wall.start();
+        F();
+        const double W = double(Wall.nsecsElapsed()) / 1e9;
+        Usage(T1, P1);
+        // getrusage counts in microseconds: a span shorter than the
+        // rounding is not a disagreement.
+        if (T1 - T0 > W + 1e-3) H.Under = true;
+        if (W > H.Wall) {
+            H.Wall = W;
+            H.ThreadCpu = T1 - T0;
+            H.ProcessCpu = P1 - P0;
+        }
+    };
+    Span([&] {
+        Step();
+        Drain();
+        Painted->repaint();
+    });
+    QTimer Tick;
+    Tick.setInterval(1);
+    Tick.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer Since, Total;
+    double T0 = 0, P0 = 0;
+    auto Gap = [&] {
+        double T1, P1;
+        Usage(T1, P1);
+        const double W = double(Since.nsecsElapsed()) / 1e9;
+        if (T1 - T0 > W + 1e-3) H.Under = true;
+        if (W > H.Wall) {
+            H.Wall = W;
+            H.ThreadCpu = T1 - T0;
+            H.ProcessCpu = P1 - P0;
+        }
+        Since.restart();
+        Usage(T0, P0);
+    };
+    QObject::connect(&Tick, &QTimer::timeout, Gap);
+    Usage(T0, P0);
+    Since.start();
+    Total.start();
+    Tick.start();
+    while (Total.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    Gap();
+    Tick.stop();
+    return H;
+}
+
+struct TShape {
+    const char* Name;
+    std::string (*Make)();
+    long (*Caret)(const std::string& Text); // -1: Ctrl+End
+};
+
+std::string Repeated(const char* Unit, size_t Times)
+{
+    std::string T;
+    T.reserve(std::strlen(Unit) * Times);
+    for (size_t I = 0; I < Times; ++I) T += Unit;
+    return T;
+}
+
+long InLastName(const std::string& Text)
+{
+    return long(Text.rfind('<')) + 3; // "<di|v>", "<td|>"
+}
+
+const TShape Shapes[] = {
+    {"100,000 <div> left open (500 kB)", [] { return Repeated("<div>", 100000); }, InLastName},
+    {"200,000 <div> left open (1 MB)", [] { return Repeated("<div>", 200000); }, InLastName},
+    {"50,000 <table><tr><td> (750 kB)", [] { return Repeated("<table><tr><td>", 50000); }, InLastName},
+    {"10 MB line of '<'", [] { return std::string(10u << 20, '<'); }, [](const std::string&) { return -1L; }},
+    {"10 MB line of 'a'", [] { return std::string(10u << 20, 'a'); }, [](const std::string&) { return -1L; }},
+};
+
+// In a fresh process: the shape loaded into a shown frame with every tag
+// choice on (or off: the marks at the caret alone); the caret put (or
+// Ctrl+End), then one key. Prints the holds and the peaks.
+int ShapeMain(int argc, char** argv, int Index, bool On)
+{
+    QApplication App(argc, argv);
+    const TShape& Shape = Shapes[Index];
+    char Dir[] = "/tmp/bench_tags.XXXXXX";
+    if (!::mkdtemp(Dir)) return 1;
+    const std::string File = std::string(Dir) + "/shape.htm";
+    const std::string Text = Shape.Make();
+    {
+        std::ofstream F(File, std::ios::binary);
+        F << Text;
+    }
+    QMainWindow Window;
+    Window.resize(700, 500);
+    auto* Frame = new THtmFrame;
+    Window.setCentralWidget(Frame);
+    Frame->NewFile();
+    Window.show();
+    TViewOptions O = Frame->ViewOptions();
+    O.CloseTags = O.SuggestAsYouType = O.FoldElements = O.TabIndents = On;
+    Frame->SetViewOptions(O);
+    Frame->LoadFile(File);
+    TMemo* Memo = Frame->Form()->HtmMemo;
+    Memo->setFocus();
+    Drain();
+    const long Loaded = StatusKb("VmHWM");
+    const long Caret = Shape.Caret(Text);
+    const THold Put = Held(Memo->viewport(), [&] {
+        if (Caret >= 0) {
+            Memo->SendScintilla(S::SCI_GOTOPOS, Caret);
+        } else {
+            QKeyEvent End(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+            QApplication::sendEvent(Memo, &End);
+        }
+    });
+    const THold Key = Held(Memo->viewport(), [&] {
+        QKeyEvent X(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(Memo, &X);
+    });
+    const long Peak = StatusKb("VmHWM");
+    // The scanner alone at the same place: its first question (the whole
+    // text before the caret read) and one after an edit just before the
+    // caret (what a key leaves it to read again).
+    const std::string After = Memo->Text();
+    const long At = Memo->SendScintilla(S::SCI_GETCURRENTPOS);
+    Html::TTagScanner Scanner;
+    Html::TTagScanner::TMatch M;
+    double T0 = ThreadCpu();
+    Scanner.MatchAt(After, At, M, Html::TTagTools::MarkReach);
+    Scanner.OpenAt(After, At);
+    const double First = ThreadCpu() - T0;
+    Scanner.Changed(At - 1);
+    T0 = ThreadCpu();
+    Scanner.MatchAt(After, At, M, Html::TTagTools::MarkReach);
+    Scanner.OpenAt(After, At);
+    Html::SuggestAt(Scanner, After, At, "/tmp/");
+    const double Again = ThreadCpu() - T0;
+    std::printf("%.6f %.6f %.6f %d %.6f %.6f %.6f %d %ld %ld %.6f %.6f\n", Put.Wall, Put.ThreadCpu, Put.ProcessCpu,
+                int(Put.Under), Key.Wall, Key.ThreadCpu, Key.ProcessCpu, int(Key.Under), Loaded, Peak, First, Again);
+    ::unlink(File.c_str());
+    ::rmdir(Dir);
+    return 0;
+}
+
+// Runs a shape in a fresh process and reads its line back.
+bool RunShape(int Index, bool On, std::string& Line)
+{
+    int Pipe[2];
+    if (::pipe(Pipe) != 0) return false;
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 1);
+    posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
+    std::string Self = "/proc/self/exe", Number = std::to_string(Index);
+    std::vector<char*> Args = {Self.data(), const_cast<char*>("--shape"), Number.data(),
+                               const_cast<char*>(On ? "on" : "off"), nullptr};
+    pid_t Pid;
+    const int Err = posix_spawn(&Pid, Self.c_str(), &Actions, nullptr, Args.data(), environ);
+    posix_spawn_file_actions_destroy(&Actions);
+    ::close(Pipe[1]);
+    if (Err != 0) {
+        ::close(Pipe[0]);
+        return false;
+    }
+    char Buf[512];
+    ssize_t N;
+    while ((N = ::read(Pipe[0], Buf, sizeof Buf)) > 0) Line.append(Buf, size_t(N));
+    ::close(Pipe[0]);
+    int Status = 0;
+    ::waitpid(Pid, &Status, 0);
+    return WIFEXITED(Status) && WEXITSTATUS(Status) == 0 && !Line.empty();
+}
+
+void ReportShapes()
+{
+    std::printf("\nHostile shapes, every tag choice on (and below, off), a fresh process each: the window's longest "
+                "hold (target under 50 ms), the main thread's and the process's CPU in it\n");
+    std::printf("%-34s %24s %24s %8s %8s %10s %10s\n", "", "caret put / Ctrl+End", "one key", "loaded", "peak",
+                "scan first", "scan again");
+    bool Under = false;
+    for (size_t Row = 0; Row < 2 * std::size(Shapes); ++Row) {
+        const size_t I = Row / 2;
+        const bool On = Row % 2 == 0;
+        const char* Name = On ? Shapes[I].Name : "  choices off";
+        std::string Line;
+        double PW, PT, PP, KW, KT, KP, First, Again;
+        int PU, KU;
+        long Loaded, Peak;
+        if (!RunShape(int(I), On, Line) ||
+            std::sscanf(Line.c_str(), "%lf %lf %lf %d %lf %lf %lf %d %ld %ld %lf %lf", &PW, &PT, &PP, &PU, &KW, &KT,
+                        &KP, &KU, &Loaded, &Peak, &First, &Again) != 12) {
+            std::printf("%-34s failed\n", Name);
+            continue;
+        }
+        Under = Under || PU || KU;
+        std::printf("%-34s %8.1f ms (%5.0f/%5.0f) %8.1f ms (%5.0f/%5.0f) %5ld MB %5ld MB %7.2f ms %7.2f ms  %s\n", Name,
+                    PW * 1e3, PT * 1e3, PP * 1e3, KW * 1e3, KT * 1e3, KP * 1e3, Loaded >> 10, Peak >> 10, First * 1e3,
+                    Again * 1e3, std::max(PW, KW) < 0.05 ? "met" : "MISSED");
+    }
+    std::printf("(holds: wall, then the main thread's and the process's CPU in it, ms; scan: the scanner alone at "
+                "the caret, CPU)\n");
+    if (Under) std::printf("a thread's CPU exceeded the wall time it ran in: check\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (argc == 4 && std::strcmp(argv[1], "--shape") == 0)
+        return ShapeMain(argc, argv, std::atoi(argv[2]), std::strcmp(argv[3], "on") == 0);
+    if (argc == 2 && std::strcmp(argv[1], "--shapes") == 0) {
+        ReportShapes();
+        return 0;
+    }
     int Keys = 15;
     if (argc == 3 && std::strcmp(argv[1], "--keys") == 0) Keys = std::max(1, std::atoi(argv[2]));
     QApplication App(argc, argv);
@@ -223,5 +489,7 @@ int main(int argc, char** argv)
     if (ProcDisagrees) std::printf("the keys' CPU exceeded the thread's runtime in /proc: check\n");
     ::unlink(File.c_str());
     ::rmdir(Dir);
+    std::fflush(stdout);
+    ReportShapes();
     return 0;
 }

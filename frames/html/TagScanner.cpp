@@ -34,8 +34,8 @@ unsigned FlagsOf(std::string_view Name)
             F[N] |= FRawText;
         // Past these no end tag reaches, and no list item or paragraph
         // inside them is ended from outside (HTML's scope).
-        for (std::string_view N : {"applet", "caption", "html", "table", "td", "th", "marquee", "object", "template",
-                                   "button", "select", "svg", "math"})
+        for (std::string_view N :
+             {"applet", "caption", "html", "table", "td", "th", "marquee", "object", "template", "button", "select"})
             F[N] |= FBarrier;
         // The start tags before which an open paragraph ends.
         for (std::string_view N :
@@ -71,7 +71,42 @@ bool Heading(std::string_view Name)
     return Name.size() == 2 && Name[0] == 'h' && Name[1] >= '1' && Name[1] <= '6';
 }
 
+bool SameLetters(std::string_view A, std::string_view Lowered)
+{
+    if (A.size() != Lowered.size()) return false;
+    for (size_t I = 0; I < A.size(); ++I)
+        if (Lower(A[I]) != Lowered[I]) return false;
+    return true;
+}
+
+// The start tags that end SVG or MathML around them: HTML's own elements,
+// which a browser takes out of the foreign element they were written in.
+bool LeavesForeignContent(std::string_view Name)
+{
+    return Heading(Name) ||
+           In(Name, {"b",      "big",  "blockquote", "body",  "br",  "center", "code", "dd",    "div",     "dl",
+                     "dt",     "em",   "embed",      "head",  "hr",  "i",      "img",  "li",    "listing", "menu",
+                     "meta",   "nobr", "ol",         "p",     "pre", "ruby",   "s",    "small", "span",    "strong",
+                     "strike", "sub",  "sup",        "table", "tt",  "u",      "ul",   "var"});
+}
+
+enum class TNamespace : unsigned char { Html, Svg, MathMl };
+
 } // namespace
+
+// An open element, and the ones around it (shared by every place and walk
+// that has them open).
+struct TTagScanner::TOpenNode {
+    TOpenElement Element;
+    TOpenStack Parent;
+    size_t Depth = 1; // this one and those around it
+    TNamespace Namespace = TNamespace::Html;
+    // Where HTML's rules hold again inside SVG or MathML.
+    bool HtmlPoint = false, TextPoint = false;
+    // The innermost open p at or around this one with no barrier between
+    // (HTML's button scope), so that a block's start tag finds it at once.
+    const TOpenNode* Paragraph = nullptr;
+};
 
 bool TTagScanner::IsVoid(std::string_view Name)
 {
@@ -98,12 +133,22 @@ public:
     {
         if (const TPoint* P = Scanner.PointBefore(Position)) {
             FAt = P->Position;
-            Open = P->Open;
+            Top = P->Open;
         }
         FLastPoint = FAt;
     }
 
-    std::vector<TOpenElement> Open;
+    TOpenStack Top; // the innermost open element
+
+    size_t Depth() const { return Top ? Top->Depth : 0; }
+    // The open elements, the outermost first.
+    std::vector<TOpenElement> Open() const
+    {
+        std::vector<TOpenElement> Result(Depth());
+        size_t I = Result.size();
+        for (const TOpenNode* N = Top.get(); N; N = N->Parent.get()) Result[--I] = N->Element;
+        return Result;
+    }
 
     // The next item after the walk's place, or false at the text's end.
     bool Next(TItem& Item)
@@ -125,6 +170,10 @@ public:
                 return false;
             }
             const long At = long(static_cast<const char*>(Lt) - T.data());
+            // Just before a '<' the walk is between items as well: a long
+            // run of text, or of '<' that start no tag, gets its places.
+            FAt = At;
+            RememberHere();
             const char C1 = At + 1 < N ? T[size_t(At + 1)] : '\0';
             if (C1 == '!' || C1 == '?') {
                 Item.Kind = TKind::Comment;
@@ -151,14 +200,15 @@ public:
             ReadTag(At, NameStart, Closing, Item.Tag);
             Item.End = Item.Tag.End;
             FAt = Item.End;
-            if (!Closing && IsRawText(Item.Tag.Name)) FRawName = Item.Tag.Name;
             return true;
         }
         return false;
     }
 
-    // What the tag does to the open elements. Closed: the elements it
+    // What the tag does to the open elements (and whether raw text follows
+    // it: only an HTML element's content is). Closed: the elements it
     // ends, innermost first, and for each whether the tag is its end tag.
+    // Every tag the walk reads is applied before the next is read.
     struct TClosed {
         TTag Start;
         bool ByThis;
@@ -166,27 +216,10 @@ public:
     void Apply(const TTag& Tag, std::vector<TClosed>& Closed)
     {
         Closed.clear();
-        const std::string& Name = Tag.Name;
-        if (!Tag.Closing) {
-            const unsigned Flags = FlagsOf(Name);
-            ImplyEnds(Name, Flags, Closed);
-            if (!(Flags & FVoid) && !FSelfClosed) Open.push_back({Tag, bool(Flags & FBarrier)});
-            return;
-        }
-        // An end tag ends the innermost open element of its name, and the
-        // ones inside it, unless a barrier of scope lies between.
-        for (size_t I = Open.size(); I-- > 0;) {
-            const std::string& OpenName = Open[I].Tag.Name;
-            if (OpenName == Name) {
-                while (Open.size() > I) {
-                    const bool Own = Open.size() == I + 1;
-                    Closed.push_back({Open.back().Tag, Own});
-                    Open.pop_back();
-                }
-                return;
-            }
-            if (Open[I].Barrier) return;
-        }
+        if (Tag.Closing)
+            EndTag(Tag, Closed);
+        else
+            StartTag(Tag, Closed);
     }
 
     long Position() const { return FAt; }
@@ -197,67 +230,162 @@ private:
     long FAt = 0;
     long FLastPoint = 0;
     std::string FRawName;
+    // Of the last tag read: a "/>" at its end, and what its attributes make
+    // of it in SVG and MathML.
     bool FSelfClosed = false;
-    bool FForeign = false;
+    bool FHtmlEncoding = false; // annotation-xml holding HTML
+    bool FFontLeaves = false;   // a font with a colour, a face or a size
 
     void RememberHere()
     {
         if (FAt - FLastPoint < PointSpacing) return;
-        FScanner.Remember(FAt, Open);
+        FScanner.Remember(FAt, Top);
         FLastPoint = FAt;
+    }
+
+    void Pop(std::vector<TClosed>& Closed, bool ByThis)
+    {
+        Closed.push_back({Top->Element.Tag, ByThis});
+        Top = Top->Parent;
+    }
+    // Ends the open elements down to Node, and Node.
+    void PopThrough(const TOpenNode* Node, std::vector<TClosed>& Closed, bool ByThis)
+    {
+        while (Top.get() != Node) Pop(Closed, false);
+        Pop(Closed, ByThis);
+    }
+    // Ends the SVG and MathML elements down to where HTML's rules hold.
+    void LeaveForeign(std::vector<TClosed>& Closed)
+    {
+        while (Top && Top->Namespace != TNamespace::Html && !Top->HtmlPoint && !Top->TextPoint) Pop(Closed, false);
+    }
+
+    void Push(const TTag& Tag, TNamespace Namespace, unsigned Flags)
+    {
+        // An element of raw text holds no other: it may go one past the
+        // deepest level, so that its text is known to be its own.
+        if (Depth() >= MaxDepth + ((Flags & FRawText) ? 1 : 0)) return;
+        auto Node = std::make_shared<TOpenNode>();
+        Node->Element.Tag = Tag;
+        Node->Namespace = Namespace;
+        const std::string& Name = Tag.Name;
+        if (Namespace == TNamespace::Svg)
+            Node->HtmlPoint = Name == "foreignobject" || Name == "desc" || Name == "title";
+        else if (Namespace == TNamespace::MathMl) {
+            Node->TextPoint = In(Name, {"mi", "mo", "mn", "ms", "mtext"});
+            Node->HtmlPoint = Name == "annotation-xml" && FHtmlEncoding;
+        }
+        Node->Element.Barrier = Namespace == TNamespace::Html
+                                    ? bool(Flags & FBarrier)
+                                    : Node->HtmlPoint || Node->TextPoint || Name == "annotation-xml";
+        if (Namespace == TNamespace::Html && Name == "p")
+            Node->Paragraph = Node.get();
+        else if (!Node->Element.Barrier && Top)
+            Node->Paragraph = Top->Paragraph;
+        Node->Depth = Depth() + 1;
+        Node->Parent = std::move(Top);
+        Top = std::move(Node);
+    }
+
+    // Whether a start tag of Name is read by the rules of SVG and MathML
+    // (as a browser's tree builder decides it, from the innermost element).
+    bool InForeign(const std::string& Name) const
+    {
+        if (!Top || Top->Namespace == TNamespace::Html || Top->HtmlPoint) return false;
+        if (Top->TextPoint && Name != "mglyph" && Name != "malignmark") return false;
+        return !(Top->Namespace == TNamespace::MathMl && Top->Element.Tag.Name == "annotation-xml" && Name == "svg");
+    }
+
+    void StartTag(const TTag& Tag, std::vector<TClosed>& Closed)
+    {
+        const std::string& Name = Tag.Name;
+        if (InForeign(Name)) {
+            if (!LeavesForeignContent(Name) && !(Name == "font" && FFontLeaves)) {
+                // An element of the same namespace as the one around it;
+                // "/>" closes it at once.
+                if (!FSelfClosed) Push(Tag, Top->Namespace, 0);
+                return;
+            }
+            LeaveForeign(Closed);
+        }
+        const unsigned Flags = FlagsOf(Name);
+        ImplyEnds(Name, Flags, Closed);
+        if (Name == "svg" || Name == "math") {
+            if (!FSelfClosed) Push(Tag, Name == "svg" ? TNamespace::Svg : TNamespace::MathMl, 0);
+            return;
+        }
+        // HTML takes no "/>": a void element has no content, another has.
+        if (Flags & FRawText) FRawName = Name;
+        if (!(Flags & FVoid)) Push(Tag, TNamespace::Html, Flags);
+    }
+
+    void EndTag(const TTag& Tag, std::vector<TClosed>& Closed)
+    {
+        const std::string& Name = Tag.Name;
+        if (Top && Top->Namespace != TNamespace::Html) {
+            if (Name == "p" || Name == "br") {
+                LeaveForeign(Closed);
+            } else {
+                // The innermost foreign element of its name, if no HTML
+                // element lies between; else as in HTML.
+                for (const TOpenNode* N = Top.get(); N && N->Namespace != TNamespace::Html; N = N->Parent.get())
+                    if (N->Element.Tag.Name == Name) return PopThrough(N, Closed, true);
+            }
+        }
+        // An end tag ends the innermost open element of its name, and the
+        // ones inside it, unless a barrier of scope lies between.
+        for (const TOpenNode* N = Top.get(); N; N = N->Parent.get()) {
+            if (N->Namespace == TNamespace::Html && N->Element.Tag.Name == Name) return PopThrough(N, Closed, true);
+            if (N->Element.Barrier) return;
+        }
     }
 
     // Ends the elements that HTML ends before a start tag of Name.
     void ImplyEnds(const std::string& Name, unsigned Flags, std::vector<TClosed>& Closed)
     {
-        auto PopTo = [&](size_t I) {
-            while (Open.size() > I) {
-                Closed.push_back({Open.back().Tag, false});
-                Open.pop_back();
-            }
+        auto Html = [](const TOpenNode* N) { return N && N->Namespace == TNamespace::Html; };
+        auto PopTo = [&](const TOpenNode* N) {
+            if (N) PopThrough(N, Closed, false);
         };
         // The innermost open element among Names, above any barrier.
         auto FindOpen = [&](std::initializer_list<std::string_view> Names,
-                            std::initializer_list<std::string_view> Barriers) -> long {
-            for (size_t I = Open.size(); I-- > 0;) {
-                const std::string& OpenName = Open[I].Tag.Name;
-                if (In(OpenName, Names)) return long(I);
-                if (Open[I].Barrier || In(OpenName, Barriers)) return -1;
+                            std::initializer_list<std::string_view> Barriers) -> const TOpenNode* {
+            for (const TOpenNode* N = Top.get(); N; N = N->Parent.get()) {
+                const std::string& OpenName = N->Element.Tag.Name;
+                if (Html(N) && In(OpenName, Names)) return N;
+                if (N->Element.Barrier || (Html(N) && In(OpenName, Barriers))) return nullptr;
             }
-            return -1;
+            return nullptr;
         };
-        if (Flags & FClosesParagraph) {
-            const long P = FindOpen({"p"}, {});
-            if (P >= 0) PopTo(size_t(P));
-        }
-        long I = -1;
+        if ((Flags & FClosesParagraph) && Top) PopTo(Top->Paragraph);
         // Of the elements without flags, only these end more than a paragraph.
         if (Flags == 0) {
             if (Name != "optgroup" && Name != "option" && Name != "tbody" && Name != "thead" && Name != "tfoot" &&
                 Name != "rb" && Name != "rtc" && Name != "rt" && Name != "rp" && Name != "body" && Name != "tr")
                 return;
         }
+        const TOpenNode* Found = nullptr;
         if (Name == "li")
-            I = FindOpen({"li"}, {"ul", "ol", "menu"});
+            Found = FindOpen({"li"}, {"ul", "ol", "menu"});
         else if (Name == "dd" || Name == "dt")
-            I = FindOpen({"dd", "dt"}, {"dl"});
+            Found = FindOpen({"dd", "dt"}, {"dl"});
         else if (Name == "option" || Name == "optgroup")
-            I = !Open.empty() && Open.back().Tag.Name == "option" ? long(Open.size() - 1) : -1;
+            Found = Html(Top.get()) && Top->Element.Tag.Name == "option" ? Top.get() : nullptr;
         else if (Name == "tr")
-            I = FindOpen({"tr"}, {"tbody", "thead", "tfoot"});
+            Found = FindOpen({"tr"}, {"tbody", "thead", "tfoot"});
         else if (Name == "td" || Name == "th")
-            I = FindOpen({"td", "th"}, {"tr"});
+            Found = FindOpen({"td", "th"}, {"tr"});
         else if (Name == "tbody" || Name == "thead" || Name == "tfoot")
-            I = FindOpen({"tbody", "thead", "tfoot"}, {});
+            Found = FindOpen({"tbody", "thead", "tfoot"}, {});
         else if (Name == "rb" || Name == "rtc")
-            I = FindOpen({"rb", "rt", "rtc", "rp"}, {"ruby"});
+            Found = FindOpen({"rb", "rt", "rtc", "rp"}, {"ruby"});
         else if (Name == "rt" || Name == "rp")
-            I = FindOpen({"rb", "rt", "rp"}, {"ruby", "rtc"});
+            Found = FindOpen({"rb", "rt", "rp"}, {"ruby", "rtc"});
         else if (Name == "body")
-            I = FindOpen({"head"}, {});
-        if (I >= 0) PopTo(size_t(I));
-        if (Name == "optgroup" && !Open.empty() && Open.back().Tag.Name == "optgroup") PopTo(Open.size() - 1);
-        if (Heading(Name) && !Open.empty() && Heading(Open.back().Tag.Name)) PopTo(Open.size() - 1);
+            Found = FindOpen({"head"}, {});
+        PopTo(Found);
+        if (Name == "optgroup" && Html(Top.get()) && Top->Element.Tag.Name == "optgroup") PopTo(Top.get());
+        if (Heading(Name) && Html(Top.get()) && Heading(Top->Element.Tag.Name)) PopTo(Top.get());
     }
 
     // Reads a tag from '<' at At to its '>' (quoted values may hold one).
@@ -272,34 +400,50 @@ private:
         Tag.Closing = Closing;
         Tag.Name.resize(size_t(P - NameStart));
         for (long I = NameStart; I < P; ++I) Tag.Name[size_t(I - NameStart)] = Lower(T[size_t(I)]);
-        FSelfClosed = false;
-        FForeign = Tag.Name == "svg" || Tag.Name == "math";
+        FSelfClosed = FHtmlEncoding = FFontLeaves = false;
+        const bool Annotation = Tag.Name == "annotation-xml", Font = Tag.Name == "font";
+        // A '/' just before the '>' closes the tag itself; one that ends an
+        // unquoted value is the value's.
+        bool Slash = false;
         while (P < N) {
             const char C = T[size_t(P)];
             if (C == '>') {
-                FSelfClosed = FForeign && P > NameStart && T[size_t(P - 1)] == '/';
+                FSelfClosed = Slash;
                 Tag.End = P + 1;
                 return;
             }
+            Slash = C == '/';
             if (Space(C) || C == '/') {
                 ++P;
                 continue;
             }
             // An attribute's name, then perhaps its value.
+            const long AttributeStart = P;
             ++P; // a name may start with '=' or a quote
             while (P < N && !Space(T[size_t(P)]) && T[size_t(P)] != '/' && T[size_t(P)] != '>' && T[size_t(P)] != '=')
                 ++P;
+            const std::string_view Attribute = T.substr(size_t(AttributeStart), size_t(P - AttributeStart));
             while (P < N && Space(T[size_t(P)])) ++P;
+            std::string_view Value;
             if (P < N && T[size_t(P)] == '=') {
                 ++P;
                 while (P < N && Space(T[size_t(P)])) ++P;
+                const long ValueStart = P;
                 if (P < N && (T[size_t(P)] == '"' || T[size_t(P)] == '\'')) {
                     const size_t Close = T.find(T[size_t(P)], size_t(P + 1));
-                    P = Close == std::string_view::npos ? N : long(Close) + 1;
+                    const long ValueEnd = Close == std::string_view::npos ? N : long(Close);
+                    Value = T.substr(size_t(ValueStart + 1), size_t(ValueEnd - ValueStart - 1));
+                    P = Close == std::string_view::npos ? N : ValueEnd + 1;
                 } else {
                     while (P < N && !Space(T[size_t(P)]) && T[size_t(P)] != '>') ++P;
+                    Value = T.substr(size_t(ValueStart), size_t(P - ValueStart));
                 }
             }
+            if (Annotation && SameLetters(Attribute, "encoding"))
+                FHtmlEncoding = SameLetters(Value, "text/html") || SameLetters(Value, "application/xhtml+xml");
+            if (Font &&
+                (SameLetters(Attribute, "color") || SameLetters(Attribute, "face") || SameLetters(Attribute, "size")))
+                FFontLeaves = true;
         }
         Tag.End = N;
     }
@@ -334,7 +478,7 @@ const TTagScanner::TPoint* TTagScanner::PointBefore(long Position) const
     return It == FPoints.begin() ? nullptr : &*std::prev(It);
 }
 
-void TTagScanner::Remember(long Position, const std::vector<TOpenElement>& Open)
+void TTagScanner::Remember(long Position, const TOpenStack& Open)
 {
     if (!FPoints.empty() && FPoints.back().Position >= Position) return;
     FPoints.push_back({Position, Open});
@@ -382,9 +526,9 @@ bool TTagScanner::MatchAt(std::string_view Text, long Caret, TMatch& Match, long
                 }
             return true;
         }
-        if (Walk.Open.empty() || !(Walk.Open.back().Tag == Item.Tag)) return true; // void
-        // The element ends where its entry leaves the open elements.
-        const size_t Index = Walk.Open.size() - 1;
+        // Void, closed by its "/>", or past the deepest nesting: alone.
+        if (!Walk.Top || !(Walk.Top->Element.Tag == Item.Tag)) return true;
+        // The element ends where a tag ends it.
         while (Walk.Next(Item)) {
             if (Reach >= 0 && Item.Start - Match.Tag.End > Reach) {
                 Match.Known = false;
@@ -392,13 +536,12 @@ bool TTagScanner::MatchAt(std::string_view Text, long Caret, TMatch& Match, long
             }
             if (Item.Kind != TWalk::TKind::StartTag && Item.Kind != TWalk::TKind::EndTag) continue;
             Walk.Apply(Item.Tag, Closed);
-            if (Walk.Open.size() > Index && Walk.Open[Index].Tag == Match.Tag) continue;
             for (const auto& C : Closed)
-                if (C.Start == Match.Tag && C.ByThis) {
-                    Match.HasPartner = true;
-                    Match.Partner = Item.Tag;
+                if (C.Start == Match.Tag) {
+                    Match.HasPartner = C.ByThis;
+                    if (C.ByThis) Match.Partner = Item.Tag;
+                    return true;
                 }
-            return true;
         }
         return true;
     }
@@ -412,7 +555,7 @@ std::vector<TOpenElement> TTagScanner::OpenAt(std::string_view Text, long Positi
     std::vector<TWalk::TClosed> Closed;
     while (Walk.Next(Item) && Item.End <= Position)
         if (Item.Kind == TWalk::TKind::StartTag || Item.Kind == TWalk::TKind::EndTag) Walk.Apply(Item.Tag, Closed);
-    return Walk.Open;
+    return Walk.Open();
 }
 
 TTagScanner::TPlace TTagScanner::PlaceOf(std::string_view Text, long Position, TTag* Tag)
@@ -454,7 +597,7 @@ bool TTagScanner::ElementAround(std::string_view Text, long From, long To, long&
         Pending = true;
         break;
     }
-    const std::vector<TOpenElement> Candidates = Walk.Open; // innermost last
+    const std::vector<TOpenElement> Candidates = Walk.Open(); // innermost last
     // Each candidate ends where it leaves the open elements; the walk goes
     // on from where it stopped, so the text is read once. Entries below
     // Depth are the candidates not yet ended.
@@ -471,7 +614,7 @@ bool TTagScanner::ElementAround(std::string_view Text, long From, long To, long&
         if (!Pending && !Walk.Next(Item)) break;
         Pending = false;
         if (Item.Kind != TWalk::TKind::StartTag && Item.Kind != TWalk::TKind::EndTag) continue;
-        const size_t Before = Walk.Open.size();
+        const size_t Before = Walk.Depth();
         Walk.Apply(Item.Tag, Closed);
         // Closed lists the ended entries innermost first: indices Before-1 down.
         for (size_t J = 0; J < Closed.size(); ++J) {

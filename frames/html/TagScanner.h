@@ -1,13 +1,18 @@
 // The tags of an HTML text as a browser pairs them: void elements, end tags
 // that HTML lets a writer leave out, comments, the raw text of scripts and
-// styles and quoted attribute values holding '>' are all understood.
+// styles, quoted attribute values holding '>' and the elements of SVG and
+// MathML (where "/>" closes an element) are all understood.
 //
 // The scanner reads forward from the last of the places it has passed
 // before (about every 8 kB), where it keeps the elements then open, so
 // that a question near the caret reads the text near the caret, not the
-// whole document; an edit forgets only what lies after it.
+// whole document; an edit forgets only what lies after it. The places
+// share their open elements (a place keeps only its innermost one, which
+// holds the one around it), and nesting stops at a browser's depth, so
+// that no text makes a place or a tag cost more than a bounded amount.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,16 +76,23 @@ public:
     // An element whose content is not markup: its end tag alone ends it.
     static bool IsRawText(std::string_view Name);
 
+    // The deepest nesting, as in Chromium's parser: past it, a start tag
+    // adds no level (its element holds nothing and no end tag is its own),
+    // but for one of raw text, which holds no element.
+    static constexpr size_t MaxDepth = 512;
+
 private:
+    struct TOpenNode;
+    using TOpenStack = std::shared_ptr<const TOpenNode>; // the innermost; empty: none
     struct TPoint {
         long Position;
-        std::vector<TOpenElement> Open;
+        TOpenStack Open;
     };
     std::vector<TPoint> FPoints; // in order of Position
     class TWalk;
     friend class TWalk;
     const TPoint* PointBefore(long Position) const;
-    void Remember(long Position, const std::vector<TOpenElement>& Open);
+    void Remember(long Position, const TOpenStack& Open);
 };
 
 } // namespace Orvane::Html

@@ -32,10 +32,15 @@ TTagTools::TTagTools(TMemo* Memo) : QObject(Memo), FMemo(Memo)
 {
     SetIndicatorLooks();
     connect(Memo, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int Position, int Type, const char*, int, int, int, int, int, int, int) {
-                if (Type & (S::SC_MOD_BEFOREINSERT | S::SC_MOD_BEFOREDELETE)) TextChanging(Position);
+            [this](int Position, int Type, const char*, int Length, int, int, int, int, int, int) {
+                // (The editor tells of edits only before they land.)
+                if (Type & (S::SC_MOD_BEFOREINSERT | S::SC_MOD_BEFOREDELETE)) {
+                    TextChanging(Position);
+                    TextModified(Position, Type, Length);
+                }
             });
     connect(Memo, &TMemo::UpdateUI, this, [this] {
+        KeepOwnEndTags(FMemo->SendScintilla(S::SCI_GETCURRENTPOS));
         MarkMatch();
         if (FList && FList->isVisible()) RefreshSuggestions();
     });
@@ -58,6 +63,7 @@ void TTagTools::CheckDocument()
     if (Document == FDocument) return;
     FDocument = Document;
     FScanner.Reset();
+    ForgetOwnEndTags();
     FMarked = TMarked();
     FMarkedLength = -1;
 }
@@ -71,6 +77,152 @@ void TTagTools::TextChanging(int Position)
     if (K.NameStart >= 0 && !(Position >= K.NameStart && Position <= K.NameStart + Length) &&
         std::abs(Position - K.EndNameStart) > 64)
         FRenameKept.NameStart = -1;
+}
+
+void TTagTools::ForgetOwnEndTags()
+{
+    FOwnEndTags.clear();
+    FOver.Active = false;
+}
+
+void TTagTools::TextModified(long Position, int Type, long Length)
+{
+    // Any change but the tool's own (which sets it after) ends a going over.
+    FOver.Active = false;
+    // An undo or a redo may put back or take away anything: what was added
+    // is the text's own.
+    if (Type & (S::SC_PERFORMED_UNDO | S::SC_PERFORMED_REDO)) return ForgetOwnEndTags();
+    const bool Insert = Type & S::SC_MOD_BEFOREINSERT;
+
+    for (size_t I = FOwnEndTags.size(); I-- > 0;) {
+        TOwnEndTag& O = FOwnEndTags[I];
+        const long End = O.Start + long(O.Text.size());
+        bool Kept = true;
+        if (Insert) {
+            // Text typed at the element's content's start or just before the
+            // end tag goes into the element.
+            if (Position < O.From) {
+                O.From += Length;
+                O.Start += Length;
+            } else if (Position <= O.Start) {
+                O.Start += Length;
+            } else {
+                Kept = Position >= End;
+            }
+        } else {
+            const long Gone = Position + Length;
+            if (Gone <= O.From) {
+                O.From -= Length;
+                O.Start -= Length;
+            } else if (Gone <= O.Start) {
+                O.From = std::min(O.From, Position);
+                O.Start -= Length;
+            } else {
+                Kept = Position >= End;
+            }
+        }
+        if (!Kept) FOwnEndTags.erase(FOwnEndTags.begin() + long(I));
+    }
+}
+
+void TTagTools::KeepOwnEndTags(long Caret)
+{
+
+    // An end tag the caret has left (before its element's content, or past
+    // it) is the text's own from then on.
+    for (size_t I = FOwnEndTags.size(); I-- > 0;)
+        if (Caret < FOwnEndTags[I].From || Caret > FOwnEndTags[I].Start)
+            FOwnEndTags.erase(FOwnEndTags.begin() + long(I));
+}
+
+bool TTagTools::OverHolds(long Caret)
+{
+    if (!FOver.Active || FMemo->SendScintilla(S::SCI_GETSELECTIONEMPTY) == 0) return false;
+    const long Expected = FOver.Start + long(FOver.CaretAfter ? FOver.Text.size() : FOver.Typed);
+    if (Caret != Expected) return false;
+    const std::string_view T = Text();
+    return FOver.Start + long(FOver.Text.size()) <= long(T.size()) &&
+           T.substr(size_t(FOver.Start), FOver.Text.size()) == FOver.Text;
+}
+
+void TTagTools::GoOver()
+{
+    ++FOver.Typed;
+    if (!FOver.CaretAfter) FMemo->SendScintilla(S::SCI_GOTOPOS, FOver.Start + long(FOver.Typed));
+    if (FOver.Typed == FOver.Text.size()) FOver.Active = false;
+}
+
+void TTagTools::PutBackOver()
+{
+    // What the keys went over, typed where they were typed: before the end
+    // tag added after the caret, which stays the tool's, or instead of what
+    // "</" completed.
+    FOver.Active = false;
+    const std::string Typed = FOver.Text.substr(0, FOver.Typed);
+    if (FOver.CaretAfter) {
+        FMemo->SendScintilla(S::SCI_SETTARGETRANGE, FOver.Start, FOver.Start + long(FOver.Text.size()));
+        FMemo->SendScintilla(S::SCI_REPLACETARGET, long(Typed.size()), Typed.c_str());
+    } else {
+        FMemo->SendScintilla(S::SCI_INSERTTEXT, FOver.Start, Typed.c_str());
+        FOwnEndTags.push_back({FOver.From, FOver.Start + long(Typed.size()), FOver.Text});
+    }
+    FMemo->SendScintilla(S::SCI_SETEMPTYSELECTION, FOver.Start + long(Typed.size()));
+}
+
+void TTagTools::GoOverOwnEndTag(size_t Index)
+{
+    // The '<' just typed and the '/' are the end tag's own: the caret goes
+    // past its "</" instead.
+    const TOwnEndTag Own = FOwnEndTags[Index];
+    FOwnEndTags.erase(FOwnEndTags.begin() + long(Index));
+    const long Lt = Own.Start - 1;
+    FMemo->SendScintilla(S::SCI_DELETERANGE, Lt, 1L);
+    long Start = Lt;
+    TTagScanner::TMatch Match;
+    if (FTabIndents && FScanner.MatchAt(Text(), Start + 2, Match) && Match.HasPartner) {
+        const long Before = long(FMemo->TextLength());
+        Reindent(Start, Match.Partner.Start);
+        Start += long(FMemo->TextLength()) - Before;
+    }
+    FMemo->SendScintilla(S::SCI_GOTOPOS, Start + 2);
+    FOver.Active = true;
+    FOver.Start = Start;
+    FOver.From = std::min(Own.From, Start);
+    FOver.Text = Own.Text;
+    FOver.Typed = 2;
+    FOver.CaretAfter = false;
+}
+
+bool TTagTools::EndsAt(long Lt, TTag& StartTag)
+{
+    const std::string_view T = Text();
+    const TTagScanner::TPlace Place = FScanner.PlaceOf(T, Lt);
+    if (Place != TTagScanner::TPlace::Text && Place != TTagScanner::TPlace::RawText) return false;
+    const std::vector<TOpenElement> Open = FScanner.OpenAt(T, Lt);
+    if (Open.empty()) return false;
+    StartTag = Open.back().Tag;
+    return true;
+}
+
+void TTagTools::Reindent(long Lt, long StartTag)
+{
+    auto Blank = [](char C) { return C == ' ' || C == '\t'; };
+    const long Line = FMemo->SendScintilla(S::SCI_LINEFROMPOSITION, Lt);
+    const long StartLine = FMemo->SendScintilla(S::SCI_LINEFROMPOSITION, StartTag);
+    if (StartLine == Line) return;
+    const std::string_view T = Text();
+    const long LineStart = FMemo->SendScintilla(S::SCI_POSITIONFROMLINE, Line);
+    for (long P = LineStart; P < Lt; ++P)
+        if (!Blank(T[size_t(P)])) return;
+    long P = FMemo->SendScintilla(S::SCI_POSITIONFROMLINE, StartLine);
+    const long IndentStart = P;
+    while (P < StartTag && Blank(T[size_t(P)])) ++P;
+    const std::string Indent(T.substr(size_t(IndentStart), size_t(P - IndentStart)));
+    if (T.substr(size_t(LineStart), size_t(Lt - LineStart)) == Indent) return;
+    const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
+    FMemo->SendScintilla(S::SCI_SETTARGETRANGE, LineStart, Lt);
+    FMemo->SendScintilla(S::SCI_REPLACETARGET, long(Indent.size()), Indent.c_str());
+    FMemo->SendScintilla(S::SCI_SETEMPTYSELECTION, Caret + long(Indent.size()) - (Lt - LineStart));
 }
 
 void TTagTools::SetIndicatorLooks()
@@ -153,6 +305,9 @@ bool TTagTools::eventFilter(QObject* Watched, QEvent* E)
     if (E->type() == QEvent::PaletteChange) SetIndicatorLooks();
     if (E->type() == QEvent::FocusOut || E->type() == QEvent::Hide) CloseSuggestions();
     if (E->type() != QEvent::KeyPress || FInKey) return false;
+    // Where the last key (or a click, which repaints) left the caret.
+    long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
+    KeepOwnEndTags(Caret);
     auto* Key = static_cast<QKeyEvent*>(E);
     if (SuggestionKey(Key) || IndentKey(Key)) return true;
     const Qt::KeyboardModifiers Mods = Key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
@@ -163,23 +318,57 @@ bool TTagTools::eventFilter(QObject* Watched, QEvent* E)
     const bool Printable = !Text.isEmpty() && Text.at(0).isPrint();
     const bool Listing = FList && FList->isVisible();
     if (!Erase && !Printable) return false;
+    // A key that spells on the end tag being gone over goes over it, and
+    // changes nothing; another puts back what was gone over.
+    bool PutBack = false;
+    if (OverHolds(Caret)) {
+        if (!Erase && C != '\0' && C == FOver.Text[FOver.Typed]) {
+            GoOver();
+            if (Listing) CloseSuggestions();
+            return true;
+        }
+        PutBack = !Erase;
+    }
+    FOver.Active = PutBack;
+    FInKey = true;
+    // The key, and what it adds or changes, as one step to undo.
+    if (PutBack) {
+        FMemo->SendScintilla(S::SCI_BEGINUNDOACTION);
+        PutBackOver();
+        Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
+    }
     if (FCloseTags) BeginRename();
-    const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
-    const bool Ends =
-        FCloseTags && (C == '>' || (C == '/' && Caret > 0 && FMemo->SendScintilla(S::SCI_GETCHARAT, Caret - 1) == '<'));
-    const bool Closing = FRename.Active || Ends;
+    const bool EndTagBegun = C == '/' && Caret > 0 && FMemo->SendScintilla(S::SCI_GETCHARAT, Caret - 1) == '<';
+    const bool Ends = FCloseTags && (C == '>' || EndTagBegun);
+    const bool Reindents = FTabIndents && EndTagBegun;
+    // "</" typed in the text just before an end tag the tool added.
+    size_t Own = FOwnEndTags.size();
+    if (FCloseTags && EndTagBegun && FMemo->SendScintilla(S::SCI_GETSELECTIONEMPTY) != 0)
+        for (size_t I = 0; I < FOwnEndTags.size(); ++I)
+            if (FOwnEndTags[I].Start == Caret) Own = I;
+    if (Own < FOwnEndTags.size()) {
+        const TTagScanner::TPlace Place = FScanner.PlaceOf(TTagTools::Text(), Caret - 1);
+        if (Place != TTagScanner::TPlace::Text && Place != TTagScanner::TPlace::RawText) Own = FOwnEndTags.size();
+    }
+    const bool Closing = FRename.Active || Ends || Reindents;
     // Other keys keep the editor's own steps to undo, and go their usual
     // way unless the list is to follow them.
-    if (!Closing && !Listing && !(FSuggestAsYouType && Printable)) return false;
-    FInKey = true;
-    // The key, and what it adds, as one step to undo.
-    if (Closing) FMemo->SendScintilla(S::SCI_BEGINUNDOACTION);
-    QApplication::sendEvent(FMemo, E);
-    if (Closing) {
-        FinishRename();
-        if (Ends) Typed(C);
-        FMemo->SendScintilla(S::SCI_ENDUNDOACTION);
+    if (!PutBack && !Closing && !Listing && !(FSuggestAsYouType && Printable)) {
+        FInKey = false;
+        return false;
     }
+    if (Closing && !PutBack) FMemo->SendScintilla(S::SCI_BEGINUNDOACTION);
+    if (Own < FOwnEndTags.size()) {
+        GoOverOwnEndTag(Own);
+    } else {
+        QApplication::sendEvent(FMemo, E);
+        FinishRename();
+        if (Ends)
+            Typed(C);
+        else if (Reindents)
+            if (TTag Start; EndsAt(Caret - 1, Start)) Reindent(Caret - 1, Start.Start);
+    }
+    if (Closing || PutBack) FMemo->SendScintilla(S::SCI_ENDUNDOACTION);
     FInKey = false;
     if (Listing) {
         // A key that cannot go on with a name closes the list.
@@ -501,17 +690,23 @@ void TTagTools::Typed(char C)
         if (!FScanner.MatchAt(T, Tag.NameEnd, Match) || Match.HasPartner) return;
         Insert = "</" + std::string(T.substr(size_t(Tag.NameStart), size_t(Tag.NameEnd - Tag.NameStart))) + ">";
         FMemo->SendScintilla(S::SCI_INSERTTEXT, P, Insert.c_str());
+        FOwnEndTags.push_back({P, P, Insert});
         return;
     }
     if (T[size_t(P - 2)] != '<') return;
-    const TTagScanner::TPlace Place = FScanner.PlaceOf(T, P - 2);
-    if (Place != TTagScanner::TPlace::Text && Place != TTagScanner::TPlace::RawText) return;
-    const std::vector<TOpenElement> Open = FScanner.OpenAt(T, P - 2);
-    if (Open.empty()) return;
-    const TTag& Innermost = Open.back().Tag;
+    TTag Innermost;
+    if (!EndsAt(P - 2, Innermost)) return;
     Insert = std::string(T.substr(size_t(Innermost.NameStart), size_t(Innermost.NameEnd - Innermost.NameStart))) + ">";
     FMemo->SendScintilla(S::SCI_INSERTTEXT, P, Insert.c_str());
     FMemo->SendScintilla(S::SCI_GOTOPOS, P + long(Insert.size()));
+    if (FTabIndents) Reindent(P - 2, Innermost.Start);
+    // The keys that type the completion themselves go over it.
+    FOver.Active = true;
+    FOver.Start = FMemo->SendScintilla(S::SCI_GETCURRENTPOS) - long(Insert.size());
+    FOver.From = -1;
+    FOver.Text = Insert;
+    FOver.Typed = 0;
+    FOver.CaretAfter = true;
 }
 
 } // namespace Orvane::Html

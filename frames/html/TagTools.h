@@ -13,6 +13,7 @@ class QKeyEvent;
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Orvane {
 
@@ -37,8 +38,15 @@ public:
 
     // Typing '>' at a start tag's end adds its end tag, "</" completes the
     // innermost open element's, and an edited start tag's name is followed
-    // by its end tag's.
-    void SetCloseTags(bool On) { FCloseTags = On; }
+    // by its end tag's. An end tag the user types goes over the one added
+    // after the caret (while the caret stays in its element) or the one
+    // "</" completed, as far as the keys spell it; a key that does not
+    // puts back what they went over and is typed there.
+    void SetCloseTags(bool On)
+    {
+        FCloseTags = On;
+        ForgetOwnEndTags();
+    }
     bool CloseTags() const { return FCloseTags; }
 
     // Suggestions open by themselves while typing; Ctrl+Space (Suggest)
@@ -55,7 +63,8 @@ public:
     void SetFoldKeys(bool On) { FFoldKeys = On; }
     // Tab and Shift+Tab indent and outdent the lines of the selection, and
     // Enter keeps the line's indentation (one more after a start tag of an
-    // element left open), instead of Tab moving the focus.
+    // element left open), instead of Tab moving the focus; an end tag begun
+    // at a line's start takes the indentation of its start tag's line.
     void SetTabIndents(bool On) { FTabIndents = On; }
     // The document's indentation, as its lines show it; else two spaces.
     std::string IndentUnit();
@@ -101,6 +110,36 @@ private:
         long NameStart = -1, EndNameStart = -1;
     } FRenameKept;
     bool FInKey = false;
+    // The end tags that '>' put after the caret, while the caret stays
+    // between the start tag (From) and them.
+    struct TOwnEndTag {
+        long From = -1, Start = -1;
+        std::string Text; // "</name>"
+    };
+    std::vector<TOwnEndTag> FOwnEndTags;
+    // An end tag the user's keys are going over: Text at Start, of which
+    // Typed characters are typed. Either one of the above (the caret at
+    // Start + Typed; From kept), or the name and '>' that "</" completed
+    // (the caret after them).
+    struct {
+        bool Active = false;
+        long Start = -1, From = -1;
+        std::string Text;
+        size_t Typed = 0;
+        bool CaretAfter = false;
+    } FOver;
+    void ForgetOwnEndTags();
+    void TextModified(long Position, int Type, long Length);
+    void KeepOwnEndTags(long Caret);
+    bool OverHolds(long Caret);
+    void GoOver();
+    void PutBackOver();
+    void GoOverOwnEndTag(size_t Index);
+    // The element an end tag begun at Lt ('<') would end: the innermost open.
+    bool EndsAt(long Lt, TTag& StartTag);
+    // The line of Lt, when only blanks come before Lt, to the indentation
+    // of the line of StartTag.
+    void Reindent(long Lt, long StartTag);
     bool FSuggestAsYouType = false;
     bool FFoldKeys = false, FTabIndents = false;
     bool IndentKey(QKeyEvent* Key);

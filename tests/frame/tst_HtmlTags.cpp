@@ -40,12 +40,14 @@ TMarked Unmark(const std::string& Doc)
     return M;
 }
 
-// Types Keys into the editor; '\b' is Backspace.
+// Types Keys into the editor; '\b' is Backspace, '\n' Enter.
 void Type(QWidget* W, const std::string& Keys)
 {
     for (char C : Keys) {
         if (C == '\b')
             QTest::keyClick(W, Qt::Key_Backspace);
+        else if (C == '\n')
+            QTest::keyClick(W, Qt::Key_Return);
         else
             QTest::keyClicks(W, QString(QChar(C)));
     }
@@ -243,6 +245,53 @@ private Q_SLOTS:
         QTest::newRow("name of a tag alone") << "<p|>a<div></div>"
                                              << "re"
                                              << "<pre|>a<div></div>";
+        QTest::newRow("</ past a self-closing svg child") << "<svg><path/>|"
+                                                          << "</"
+                                                          << "<svg><path/></svg>|";
+        QTest::newRow("</ in svg past a closed group") << "<svg><g><rect/></g>|"
+                                                       << "</"
+                                                       << "<svg><g><rect/></g></svg>|";
+        QTest::newRow("</ past a self-closing math child") << "<math><mi/>|"
+                                                           << "</"
+                                                           << "<math><mi/></math>|";
+        // An end tag typed by hand goes over the one the tool put there,
+        // or that its "</" completed.
+        QTest::newRow("end tag typed") << "|"
+                                       << "<p>Hi there</p>"
+                                       << "<p>Hi there</p>|";
+        QTest::newRow("end tag typed at once") << "|"
+                                               << "<p></p>"
+                                               << "<p></p>|";
+        QTest::newRow("end tags typed, nested") << "|"
+                                                << "<ul><li>a</li><li>b</li></ul>"
+                                                << "<ul><li>a</li><li>b</li></ul>|";
+        QTest::newRow("elements typed inside") << "|"
+                                               << "<p>a<br>b <b>c</b> d</p>"
+                                               << "<p>a<br>b <b>c</b> d</p>|";
+        QTest::newRow("completion typed over") << "<p>a|"
+                                               << "</p>"
+                                               << "<p>a</p>|";
+        QTest::newRow("completion, another name typed") << "<pre><p>a|"
+                                                        << "</pre>"
+                                                        << "<pre><p>a</pre>|";
+        QTest::newRow("completion, another name at once") << "<p>a|"
+                                                          << "</b>"
+                                                          << "<p>a</b>|";
+        QTest::newRow("the tool's end tag, another name") << "<div>|"
+                                                          << "<p>a</i>"
+                                                          << "<div><p>a</i>|</p>";
+        QTest::newRow("the file's own end tag stays") << "<p>|</p>"
+                                                      << "</p>"
+                                                      << "<p></p>|</p>";
+        QTest::newRow("</ keeps the indent without Tab indents") << "<ul>\r\n  <li>a</li>\r\n  |"
+                                                                 << "</"
+                                                                 << "<ul>\r\n  <li>a</li>\r\n  </ul>|";
+        QTest::newRow("\"</\" in a start tag, before the tool's") << "|"
+                                                                  << "<p><b x</"
+                                                                  << "<p><b x</|</p>";
+        QTest::newRow("erased after the completion") << "<p>a|"
+                                                     << "</\bp>"
+                                                     << "<p>a</pp>|";
     }
     void closeTags()
     {
@@ -276,6 +325,101 @@ private Q_SLOTS:
         Open("<p>|");
         QTest::keyClicks(Memo(), "<b>");
         QCOMPARE(Memo()->Text(), std::string("<p><b>"));
+    }
+
+    // Going over an end tag is one step to undo with its key, and takes
+    // no step when it changes nothing; the tool's end tag is gone over
+    // only while the caret stays in its element.
+    void typedEndTagUndo()
+    {
+        SetCloseTags(true);
+        Open("|");
+        Type(Memo(), "<p>x<");
+        QCOMPARE(QString::fromStdString(Shown()), QString("<p>x<|</p>"));
+        Type(Memo(), "/");
+        QCOMPARE(QString::fromStdString(Shown()), QString("<p>x</|p>"));
+        Memo()->Undo();
+        QCOMPARE(Memo()->Text(), std::string("<p>x<</p>"));
+        Memo()->Redo();
+        QCOMPARE(Memo()->Text(), std::string("<p>x</p>"));
+        // Undone and redone: what was the tool's is the text's now.
+        Sci(S::SCI_GOTOPOS, 4);
+        Type(Memo(), "</p>");
+        QCOMPARE(QString::fromStdString(Shown()), QString("<p>x</p>|</p>"));
+
+        Open("|");
+        Type(Memo(), "<p>x</p");
+        QCOMPARE(QString::fromStdString(Shown()), QString("<p>x</p|>"));
+        Type(Memo(), ">");
+        QCOMPARE(QString::fromStdString(Shown()), QString("<p>x</p>|"));
+        Memo()->Undo(); // the keys that went over changed nothing: the '/' is undone
+        QCOMPARE(Memo()->Text(), std::string("<p>x<</p>"));
+
+        // The caret taken out of the element: the end tag is the text's.
+        Open("|");
+        Type(Memo(), "<b>x");
+        QTest::keyClick(Memo(), Qt::Key_End);
+        QTest::keyClick(Memo(), Qt::Key_Left);
+        QTest::keyClick(Memo(), Qt::Key_Left);
+        QTest::keyClick(Memo(), Qt::Key_Left);
+        QTest::keyClick(Memo(), Qt::Key_Left);
+        QCOMPARE(QString::fromStdString(Shown()), QString("<b>x|</b>"));
+        Type(Memo(), "</b>");
+        QCOMPARE(QString::fromStdString(Shown()), QString("<b>x</b>|</b>"));
+    }
+
+    void endTagIndent_data()
+    {
+        QTest::addColumn<bool>("CloseTags");
+        QTest::addColumn<QString>("Initial");
+        QTest::addColumn<QString>("Typed");
+        QTest::addColumn<QString>("Expected");
+        QTest::newRow("completed at its start tag's indent") << true << "<ul>\r\n  <li>a</li>\r\n  |"
+                                                             << "</"
+                                                             << "<ul>\r\n  <li>a</li>\r\n</ul>|";
+        QTest::newRow("head, body, html") << true << "<html>\r\n  <head>\r\n    <title>x</title>\r\n    |"
+                                          << "</\n<body>\n<p>a</p>\n</body>\n</"
+                                          << "<html>\r\n  <head>\r\n    <title>x</title>\r\n  </head>\r\n"
+                                             "  <body>\r\n    <p>a</p>\r\n  </body>\r\n</html>|";
+        QTest::newRow("a tab's indent") << true << "\t<div>\r\n\t\t<p>a</p>\r\n\t\t|"
+                                        << "</"
+                                        << "\t<div>\r\n\t\t<p>a</p>\r\n\t</div>|";
+        QTest::newRow("the tool's end tag typed over") << true << "|"
+                                                       << "<div>\nx\n</div>"
+                                                       << "<div>\r\n  x\r\n</div>|";
+        QTest::newRow("typed in full, close tags off") << false << "<ul>\r\n  <li>a</li>\r\n  |"
+                                                       << "</ul>"
+                                                       << "<ul>\r\n  <li>a</li>\r\n</ul>|";
+        QTest::newRow("svg past its children") << true << "<svg>\r\n  <path/>\r\n  |"
+                                               << "</"
+                                               << "<svg>\r\n  <path/>\r\n</svg>|";
+        QTest::newRow("not at a line's start") << true << "<ul>\r\n  <li>a</li>  |"
+                                               << "</"
+                                               << "<ul>\r\n  <li>a</li>  </ul>|";
+        QTest::newRow("start tag on the same line") << true << "  <p>a|"
+                                                    << "</"
+                                                    << "  <p>a</p>|";
+    }
+    // With Tab indents, an end tag begun at a line's start takes the
+    // indentation of its start tag's line, in the same step as its '/'.
+    void endTagIndent()
+    {
+        QFETCH(bool, CloseTags);
+        QFETCH(QString, Initial);
+        QFETCH(QString, Typed);
+        QFETCH(QString, Expected);
+        TViewOptions O = Frame->ViewOptions();
+        O.TabIndents = true;
+        O.CloseTags = CloseTags;
+        Frame->SetViewOptions(O);
+        Open(Initial.toStdString());
+        Type(Memo(), Typed.toStdString());
+        QCOMPARE(QString::fromStdString(Shown()), Expected);
+        // The '/' and its indent are one step to undo.
+        Open(Initial.toStdString());
+        Type(Memo(), "</");
+        Memo()->Undo();
+        QCOMPARE(QString::fromStdString(Shown()), QString::fromStdString(Unmark(Initial.toStdString()).Text + "<|"));
     }
 
     void suggestWhileTyping()

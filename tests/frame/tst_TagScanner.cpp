@@ -122,8 +122,39 @@ private Q_SLOTS:
                                         << "pair";
         QTest::newRow("heading ends heading") << "<|h1>a<h2>b</h2>"
                                               << "alone";
-        QTest::newRow("self-closing svg child") << "<svg><|path/></svg>"
+        // A self-closing tag in SVG or MathML is its own element: no end
+        // tag pairs with it, and the elements around it pair as they are.
+        QTest::newRow("self-closing svg child") << "<svg><|path/></path></svg>"
                                                 << "alone";
+        QTest::newRow("svg past a self-closing child") << "@<svg><path/></|svg>"
+                                                       << "pair";
+        QTest::newRow("svg group past a self-closing child") << "<svg><|g><rect/>@</g></svg>"
+                                                             << "pair";
+        QTest::newRow("self-closing math child") << "<math><|mi/></mi></math>"
+                                                 << "alone";
+        QTest::newRow("svg child left open") << "<svg><|g>a@</g></svg>"
+                                             << "pair";
+        QTest::newRow("end tags of svg's case") << "<svg><|linearGradient>@</lineargradient></svg>"
+                                                << "pair";
+        // In an HTML integration point a '/>' is nothing, as in HTML.
+        QTest::newRow("foreignObject holds HTML") << "<svg><foreignObject><|div/>a@</div></foreignObject></svg>"
+                                                  << "pair";
+        QTest::newRow("mi holds HTML") << "<math><mi><|b/>x@</b></mi></math>"
+                                       << "pair";
+        QTest::newRow("annotation-xml as HTML") << "<math><annotation-xml encoding=\"text/html\"><|x-y/>a@</x-y>"
+                                                << "pair";
+        QTest::newRow("annotation-xml as MathML") << "<math><annotation-xml><|x-y/>a</x-y>"
+                                                  << "alone";
+        // An svg's title, script and style are markup, not raw text.
+        QTest::newRow("svg title is markup") << "<svg><title><|b>x@</b></title></svg>"
+                                             << "pair";
+        QTest::newRow("svg script is markup") << "<svg><script><|a>x@</a></script></svg>"
+                                              << "pair";
+        // An HTML element's start tag leaves SVG: what was open in it ends.
+        QTest::newRow("svg left by a paragraph") << "<svg><|g><p>a</g>"
+                                                 << "alone";
+        QTest::newRow("end tag past svg") << "@<div><svg><g></|div>"
+                                          << "pair";
         QTest::newRow("tag left open at the end") << "@<div></d|iv"
                                                   << "pair";
     }
@@ -181,6 +212,29 @@ private Q_SLOTS:
         Script.replace(EndTag + 2, 6, "scrip");
         S2.Changed(long(EndTag) + 2);
         QVERIFY(!S2.MatchAt(Script, long(Script.size()) - 5, Match)); // all raw text now
+        // Places kept in a long run of '<' that starts no tag, and in text
+        // with no '<' at all: an edit there makes a tag of what follows.
+        for (const char Run : {'<', 'a'}) {
+            std::string Long = "<p>" + std::string(100000, Run) + "<b>y</b>";
+            const long End = long(Long.size()) - 2;
+            TTagScanner S3;
+            QVERIFY(S3.MatchAt(Long, End, Match));
+            QVERIFY(Match.HasPartner);
+            for (const long At : {50000L, 99000L}) {
+                Long.insert(size_t(At), "<i");
+                S3.Changed(At);
+                TTagScanner Fresh;
+                TTagScanner::TMatch Expected;
+                QCOMPARE(S3.MatchAt(Long, End + 2, Match), Fresh.MatchAt(Long, End + 2, Expected));
+                QCOMPARE(Match.HasPartner, Expected.HasPartner);
+                QCOMPARE(Match.Partner.Start, Expected.Partner.Start);
+                QCOMPARE(S3.OpenAt(Long, long(Long.size())).size(), Fresh.OpenAt(Long, long(Long.size())).size());
+                Long.erase(size_t(At), 2);
+                S3.Changed(At);
+                QVERIFY(S3.MatchAt(Long, End, Match));
+                QVERIFY(Match.HasPartner);
+            }
+        }
     }
 
     // A start tag's end looked for only so far: beyond, the match is not
@@ -216,6 +270,8 @@ private Q_SLOTS:
         QTest::newRow("past a void element") << "{<p>a<br>b[]c</p>}";
         QTest::newRow("nothing around") << "a[]b<p>c</p>";
         QTest::newRow("the whole document") << "[{<html>x</html>}]";
+        QTest::newRow("svg child closed at once") << "{<svg><path/>a[]b</svg>}";
+        QTest::newRow("math child closed at once") << "<p>{<math><mi/>a[]b</math>}</p>";
     }
     void elementAround()
     {
@@ -255,6 +311,111 @@ private Q_SLOTS:
         for (const TOpenElement& E : Scanner.OpenAt(Text, long(Text.size())))
             Names << QString::fromStdString(E.Tag.Name);
         QCOMPARE(Names, QStringList({"html", "body", "ul", "li", "p"}));
+    }
+
+    void openInForeignContent_data()
+    {
+        QTest::addColumn<QString>("Doc");
+        QTest::addColumn<QString>("Open");
+        QTest::newRow("svg path") << "<svg><path/>"
+                                  << "svg";
+        QTest::newRow("svg g rect") << "<svg><g><rect/></g>"
+                                    << "svg";
+        QTest::newRow("math mi") << "<math><mi/>"
+                                 << "math";
+        QTest::newRow("all closed") << "<svg><path/></svg>"
+                                    << "";
+        QTest::newRow("svg self-closing") << "<p><svg/><math/>"
+                                          << "p";
+        QTest::newRow("in a paragraph") << "<p><svg><circle/>"
+                                        << "p svg";
+        QTest::newRow("no void elements in svg") << "<svg><input>"
+                                                 << "svg input";
+        QTest::newRow("foreignObject") << "<svg><foreignObject><div/>"
+                                       << "svg foreignobject div";
+        QTest::newRow("svg in foreignObject") << "<svg><foreignObject><svg><circle/>"
+                                              << "svg foreignobject svg";
+        QTest::newRow("desc") << "<svg><desc><i/>"
+                              << "svg desc i";
+        QTest::newRow("mi") << "<math><mi><b/>"
+                            << "math mi b";
+        QTest::newRow("mglyph in mi") << "<math><mi><mglyph/>"
+                                      << "math mi";
+        QTest::newRow("annotation-xml text/html") << "<math><annotation-xml encoding=\"Text/HTML\"><i/>"
+                                                  << "math annotation-xml i";
+        QTest::newRow("annotation-xml xhtml") << "<math><annotation-xml encoding='application/xhtml+xml'><i/>"
+                                              << "math annotation-xml i";
+        QTest::newRow("annotation-xml other") << "<math><annotation-xml encoding=\"application/mathml+xml\"><x/>"
+                                              << "math annotation-xml";
+        QTest::newRow("svg in annotation-xml") << "<math><annotation-xml><svg><path/>"
+                                               << "math annotation-xml svg";
+        QTest::newRow("left by a div") << "<svg><g><div>"
+                                       << "div";
+        QTest::newRow("left by a font with a colour") << "<svg><font color=red>"
+                                                      << "font";
+        QTest::newRow("a font without one stays") << "<svg><font>"
+                                                  << "svg font";
+        QTest::newRow("left by </p>") << "<p><svg><g></p>"
+                                      << "";
+        QTest::newRow("end tag past svg") << "<div><svg><g></div>"
+                                          << "";
+        QTest::newRow("end tag not past foreignObject") << "<div><svg><foreignObject></div>"
+                                                        << "div svg foreignobject";
+        QTest::newRow("unquoted value ending in a slash") << "<svg><a href=x/>"
+                                                          << "svg a";
+        QTest::newRow("slash and space") << "<svg><a / >"
+                                         << "svg a";
+    }
+    // The open elements in SVG and MathML, as a browser's parser builds them.
+    void openInForeignContent()
+    {
+        QFETCH(QString, Doc);
+        QFETCH(QString, Open);
+        const std::string Text = Doc.toStdString();
+        TTagScanner Scanner;
+        QStringList Names;
+        for (const TOpenElement& E : Scanner.OpenAt(Text, long(Text.size())))
+            Names << QString::fromStdString(E.Tag.Name);
+        QCOMPARE(Names.join(' '), Open);
+    }
+
+    // Nesting stops at the depth a browser's parser stops at: a start tag
+    // beyond it adds no level, and end tags pair within it.
+    void depthCapped()
+    {
+        constexpr long Deep = 600, Cap = 512;
+        std::string Text;
+        for (long I = 0; I < Deep; ++I) Text += "<div>";
+        const long Ends = long(Text.size());
+        for (long I = 0; I < Deep; ++I) Text += "</div>";
+        TTagScanner Scanner;
+        QCOMPARE(long(Scanner.OpenAt(Text, Ends).size()), Cap);
+        TTagScanner::TMatch Match;
+        QVERIFY(Scanner.MatchAt(Text, Ends + 3, Match)); // the first end tag: the innermost level
+        QVERIFY(Match.HasPartner);
+        QCOMPARE(Match.Partner.Start, (Cap - 1) * 5);
+        QVERIFY(Scanner.MatchAt(Text, Ends - 2, Match)); // the last start tag: no level of its own
+        QVERIFY(!Match.HasPartner);
+        QVERIFY(Scanner.MatchAt(Text, 2, Match)); // the outermost pairs with the cap's last end tag
+        QVERIFY(Match.HasPartner);
+        QCOMPARE(Match.Partner.Start, Ends + (Cap - 1) * 6);
+        QVERIFY(Scanner.OpenAt(Text, long(Text.size())).empty());
+        // Very deep: the same, and the places kept along the way agree.
+        std::string Deeper;
+        for (long I = 0; I < 20000; ++I) Deeper += "<div>";
+        QCOMPARE(long(Scanner.OpenAt(Deeper, long(Deeper.size())).size()), Cap);
+        TTagScanner Again;
+        QVERIFY(Again.MatchAt(Deeper, long(Deeper.size()) - 2, Match));
+        QVERIFY(!Match.HasPartner);
+        QCOMPARE(long(Again.OpenAt(Deeper, long(Deeper.size()) - 50000).size()), Cap);
+        QCOMPARE(long(Again.OpenAt(Deeper, 500).size()), 100L);
+        // A script's text is its own at any depth.
+        Again.Changed(long(Deeper.size()));
+        Deeper += "<script>x";
+        QCOMPARE(Again.PlaceOf(Deeper, long(Deeper.size())), TTagScanner::TPlace::RawText);
+        const std::vector<TOpenElement> Open = Again.OpenAt(Deeper, long(Deeper.size()));
+        QCOMPARE(long(Open.size()), Cap + 1);
+        QCOMPARE(Open.back().Tag.Name, std::string("script"));
     }
 
     void namesTable()
