@@ -243,6 +243,36 @@ private Q_SLOTS:
         QVERIFY2(!Seen.join('\n').contains(QLatin1String("<foo>")), qPrintable(Seen.join('\n')));
     }
 
+    // Tidy recurses once per open element: a page nested deeply enough
+    // overflows any stack it is given. The check ends, with one row saying
+    // why, and the program goes on.
+    void DeepNestingStopsTheCheckOnly_data()
+    {
+        QTest::addColumn<QByteArray>("Html");
+        QTest::addColumn<QStringList>("Expected");
+        auto Repeated = [](const char* Unit, int Times) {
+            QByteArray B;
+            for (int I = 0; I < Times; ++I) B += Unit;
+            return B;
+        };
+        const QStringList Stopped{"Error 0:0 The check stopped: the page is nested too deeply"};
+        QTest::newRow("100,000 div") << Repeated("<div>", 100000) << Stopped;
+        QTest::newRow("50,000 table tr td") << Repeated("<table><tr><td>", 50000) << Stopped;
+    }
+    void DeepNestingStopsTheCheckOnly()
+    {
+        QFETCH(QByteArray, Html);
+        QFETCH(QStringList, Expected);
+        WriteBytes(FPage, Html.toStdString());
+        THtmFrame Frame;
+        Frame.SetProblemsChecked(true);
+        Frame.LoadFile(FPage);
+        // Tidy takes its time over such a page before it gives up.
+        QTRY_COMPARE_WITH_TIMEOUT(Described(Frame.Problems()), Expected, 90000);
+        // The editor is still there, with its text.
+        QCOMPARE(Frame.Form()->HtmMemo->TextLength(), size_t(Html.size()));
+    }
+
     void EditAfterResultKeepsRowsAndMarksFollowLines()
     {
         WriteBytes(FPage, Page("<p>a</p>\r\n<p>b <foo>x</foo></p>"));
