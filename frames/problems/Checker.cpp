@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
@@ -277,7 +278,8 @@ TCheckerEnd RunChecker(const std::string& Program, std::string_view Page, const 
     From.Reset();
     if (OutOfTime || Unreadable) ::kill(Pid, SIGKILL);
     // Its output closed, the checker is ending: waited for as for its
-    // answer.
+    // answer, woken by its end where the kernel can tell it.
+    TFd Process(int(::syscall(SYS_pidfd_open, Pid, 0)));
     int Status = 0;
     for (;;) {
         const pid_t Ended = ::waitpid(Pid, &Status, WNOHANG);
@@ -295,7 +297,8 @@ TCheckerEnd RunChecker(const std::string& Program, std::string_view Page, const 
             OutOfTime = true;
             ::kill(Pid, SIGKILL);
         }
-        ::poll(nullptr, 0, 5);
+        pollfd P{Process.Fd, POLLIN, 0};
+        ::poll(&P, Process.Fd >= 0 ? 1 : 0, Process.Fd >= 0 ? Wait() : 1);
     }
 
     const bool Signalled = Status != -1 && WIFSIGNALED(Status);

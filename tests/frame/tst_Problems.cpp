@@ -509,6 +509,24 @@ private Q_SLOTS:
         Frame.PageConsoleMessage(Level, QStringLiteral("Uncaught Error: boom"), 7, QUrl(Source));
         QTRY_COMPARE(Described(Frame.Problems()).join('\n'), Expected);
     }
+
+    // A page that reports errors without end: the list stops at its limit,
+    // and each report past it costs nothing more.
+    void ScriptErrorsHaveALimit()
+    {
+        WriteBytes(FPage, Page("<p>x</p>"));
+        THtmFrame Frame;
+        Frame.SetProblemsChecked(true);
+        Frame.LoadFile(FPage);
+        QTRY_VERIFY(!Frame.Form()->HtmMemo->Searching());
+        QTest::qWait(0);
+        const QUrl Source = QUrl::fromLocalFile(QString::fromStdString(FPage));
+        for (int I = 0; I < int(ProblemListLimit) + 200; ++I)
+            Frame.PageConsoleMessage(2, QStringLiteral("Uncaught Error: %1").arg(I), 7, Source);
+        QCOMPARE(Frame.Problems().size(), ProblemListLimit);
+        QCOMPARE(QString::fromStdString(Frame.Problems().back().Message),
+                 QStringLiteral("Uncaught Error: %1").arg(ProblemListLimit - 1));
+    }
 };
 
 QTEST_MAIN(TestProblems)
