@@ -215,6 +215,7 @@ TCheckerEnd RunChecker(const std::string& Program, std::string_view Page, const 
     std::vector<std::string> Arguments = {Program, std::to_string(Ms > 0 ? (Ms + 999) / 1000 : 0),
                                           std::to_string(Limits.Memory), std::to_string(Limits.Stack)};
     std::vector<char*> Argv;
+    Argv.reserve(Arguments.size() + 1);
     for (std::string& A : Arguments) Argv.push_back(A.data());
     Argv.push_back(nullptr);
     posix_spawn_file_actions_t Actions;

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Orvane {
 
@@ -66,7 +67,7 @@ inline constexpr char CheckerPath[] = ORVANE_CHECKER_PATH;
 //   'M'  a message: level, line, column, key, text, tag (empty for none)
 //   'V'  a value: element, attribute, value, line, column
 //   'E'  the end, last: 0 done, 1 Tidy failed
-enum : char { CheckerMessage = 'M', CheckerValue = 'V', CheckerEnd = 'E' };
+constexpr char CheckerMessage = 'M', CheckerValue = 'V', CheckerEnd = 'E';
 // Its exit codes other than 0, each for a limit it reached; any other end
 // (a signal, another code, no end record) is a crash.
 enum : int { CheckerExitUsage = 2, CheckerExitMemory = 3, CheckerExitStack = 4 };
