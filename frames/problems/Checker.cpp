@@ -244,7 +244,7 @@ TCheckerEnd RunChecker(const std::string& Program, std::string_view Page, const 
     }
 
     const bool Timed = Ms > 0;
-    const Clock::time_point Deadline = Clock::now() + Limits.Time;
+    const Clock::time_point Deadline = Clock::now() + 2 * Limits.Time;
     auto Late = [&] { return Timed && Clock::now() >= Deadline; };
     // How long to wait for the checker before looking at the clock and the
     // cancel flag again.

@@ -23,10 +23,11 @@ constexpr size_t ProblemCheckLimit = 16u << 20;
 // thousands helps no one, and making it would hold the window.
 constexpr size_t ProblemListLimit = 1000;
 
-// What the checker may take of a page: its time (on the clock, and as CPU
-// time rounded up to seconds), its address space, and the stack Tidy runs
-// on, which is how deep a page it can follow. Beyond one, the check stops
-// with one row that says which ("The check stopped: ...").
+// What the checker may take of a page: its time, as CPU time (rounded up
+// to whole seconds) and twice that on the clock (a checker that waits, or
+// that a busy machine leaves waiting), its address space, and the stack
+// Tidy runs on, which is how deep a page it can follow. Beyond one, the
+// check stops with one row that says which ("The check stopped: ...").
 struct TCheckLimits {
     std::chrono::milliseconds Time{30000};
     size_t Memory = size_t(1) << 30;
