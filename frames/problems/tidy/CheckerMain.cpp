@@ -102,7 +102,11 @@ void* CheckPage(void* Arg)
     pthread_attr_t Attr;
     void* Low = nullptr;
     size_t Size = 0, Guard = 0;
-    if (::sigaltstack(&Alternate, nullptr) == 0 && pthread_getattr_np(pthread_self(), &Attr) == 0) {
+    // Whatever had its place before (a sanitizer's) gets it back at the
+    // end, for the thread's end to find.
+    stack_t Before{};
+    const bool Placed = ::sigaltstack(&Alternate, &Before) == 0;
+    if (Placed && pthread_getattr_np(pthread_self(), &Attr) == 0) {
         pthread_attr_getstack(&Attr, &Low, &Size);
         pthread_attr_getguardsize(&Attr, &Guard);
         pthread_attr_destroy(&Attr);
@@ -127,6 +131,7 @@ void* CheckPage(void* Arg)
         ::_exit(CheckerExitMemory);
     }
     Answer.Flush();
+    if (Placed) ::sigaltstack(&Before, nullptr);
     return nullptr;
 }
 
