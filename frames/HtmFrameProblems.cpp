@@ -86,6 +86,9 @@ void THtmFrame::FocusDocument()
 void THtmFrame::PageConsoleMessage(int Level, const QString& Message, int Line, const QUrl& Source)
 {
     if (!FProblems->On || FileName().empty()) return;
+    // A page may report errors without end; each is compared with those
+    // listed and the rows made again, so the list has the check's limit.
+    if (FProblems->Scripts.size() >= ProblemListLimit) return;
     TProblem P;
     if (!TFrameProblems::ScriptError(Level, Message, Line, Source, FilePath(), P)) return;
     // A page shown again reports the same error again.

@@ -1,13 +1,16 @@
-// The check of a 1 MB page as the frame runs it (on its own thread, the
-// result handed back to the window's and made into rows and marks), beside the least that gives the same
-// findings: tidyParseString of the same bytes in a plain loop plus one
+// The check of a 1 MB page as the frame runs it (on its own thread, Tidy
+// in the checker's process started for it, the result handed back to the
+// window's and made into rows and marks), beside the least that gives the
+// same findings: tidyParseString of the same bytes in a plain loop plus one
 // stat() of each file the page names. And the window's longest hold while
-// a check runs, for 1 MB and for 16 MB (the largest page checked).
+// a check runs, for 1 MB and for 16 MB (the largest page checked); and the
+// cost of a checker's start alone, on a page of a few bytes.
 //
 // Each figure is the median of the runs, in wall time and in the CPU of
-// the process over the same span, every thread's (/proc/self/stat, at the
-// clock tick's resolution): the ratio is given for both, so that work the wall clock
-// does not see (another thread's) is counted. The hold is the longest gap
+// the process over the same span, every thread's and the checkers'
+// (getrusage of the process and of its children waited for, in
+// microseconds): the ratio is given for both, so that work the wall clock does not see (another thread's,
+// another process's) is counted. The hold is the longest gap
 // between the ticks of a 1 ms timer on the window's thread: a hold can only
 // make it larger. Beside it, the CPU the window's thread used in that gap
 // (/proc/thread-self/schedstat): a gap much longer than its CPU is the
@@ -28,9 +31,9 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <unistd.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -40,22 +43,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// CPU of the process, its ended threads' included (utime + stime of
-// /proc/self/stat), ns.
+// CPU of the process, its ended threads' included, and of its children
+// waited for, the checkers (getrusage of both), ns.
 double ProcessCpu()
 {
-    std::ifstream In("/proc/self/stat");
-    std::string Line;
-    std::getline(In, Line);
-    // After the command's name in parentheses: fields 3 on; utime is 14.
-    std::istringstream Fields(Line.substr(Line.rfind(')') + 2));
-    std::string F;
-    double Utime = 0, Stime = 0;
-    for (int N = 3; N <= 15 && Fields >> F; ++N) {
-        if (N == 14) Utime = std::stod(F);
-        if (N == 15) Stime = std::stod(F);
-    }
-    return (Utime + Stime) * 1e9 / double(::sysconf(_SC_CLK_TCK));
+    auto Ns = [](int Who) {
+        struct rusage U {};
+        ::getrusage(Who, &U);
+        auto Of = [](const timeval& T) { return double(T.tv_sec) * 1e9 + double(T.tv_usec) * 1e3; };
+        return Of(U.ru_utime) + Of(U.ru_stime);
+    };
+    return Ns(RUSAGE_SELF) + Ns(RUSAGE_CHILDREN);
 }
 
 struct TSpan {
@@ -216,6 +214,18 @@ int main(int argc, char** argv)
                 Ratio <= 1.5 ? "met" : "MISSED");
     std::printf("  longest hold of the window's thread: %.1f ms, %.1f ms of its CPU in it (target under 50 ms: %s)\n",
                 Holds, HoldsCpu, Holds < 50 ? "met" : "MISSED");
+
+    // A checker started for a page of a few bytes: its start and end are
+    // nearly all of it.
+    {
+        std::vector<TSpan> Small;
+        std::vector<TProblem> Rows;
+        for (int R = 0; R < 21; ++R)
+            Small.push_back(Measure([&] { CheckHtml("<!DOCTYPE html><title>t</title><p>x", Path, Rows); }));
+        const TSpan S = Median(Small);
+        std::printf("  a checker's start, on a page of a few bytes (median of 21): %.1f ms wall, %.1f ms cpu\n", S.Wall,
+                    S.Cpu);
+    }
 
     // The largest page checked: the hold is the copy of its bytes.
     std::string Large;

@@ -1,17 +1,19 @@
 #include "frames/problems/HtmlCheck.h"
 
-#include "frames/problems/TidyCheck.h"
+#include "files/SysSeam.h"
+#include "frames/problems/Checker.h"
 #include "frames/html/HtmlNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
+#include <QFile>
 #include <QMetaObject>
 
 #include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 #include <string_view>
@@ -21,34 +23,21 @@ namespace Orvane {
 
 namespace {
 
-TTidyCheck LinkedCheck = nullptr;
-
-// Tidy's entry point: linked in, or from the module beside the program,
-// found only relative to the program's own file. Loaded once, kept loaded.
-TTidyCheck TidyEntry(std::string& Why)
+std::mutex CheckerLock;
+std::string& CheckerSet()
 {
-    if (LinkedCheck) return LinkedCheck;
-    static std::mutex Lock;
-    static TTidyCheck Loaded = nullptr;
-    static QString Error;
-    std::lock_guard<std::mutex> Hold(Lock);
-    if (!Loaded && Error.isEmpty()) {
-        QLibrary Module(QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1String(TidyModulePath)));
-        Module.setLoadHints(QLibrary::PreventUnloadHint);
-        if (Module.load()) Loaded = reinterpret_cast<TTidyCheck>(Module.resolve(TidyCheckSymbol));
-        if (!Loaded) Error = Module.errorString();
-    }
-    if (!Loaded) Why = Error.toStdString();
-    return Loaded;
+    static std::string Path;
+    return Path;
 }
 
 bool KnownElement(std::string_view Name)
 {
     // The names table the tag tools read; sorted here once, as the check's
-    // thread may be the first to ask.
-    static const std::vector<std::string_view> Sorted = [] {
-        std::vector<std::string_view> V = Html::ElementNames();
-        std::sort(V.begin(), V.end());
+    // thread may be the first to ask. Never destroyed: a check's thread may
+    // still run while the program ends.
+    static const std::vector<std::string_view>& Sorted = *[] {
+        auto* V = new std::vector<std::string_view>(Html::ElementNames());
+        std::sort(V->begin(), V->end());
         return V;
     }();
     std::string Lower(Name);
@@ -334,38 +323,38 @@ void CheckReferences(TFindings& F, const std::string& Path, const std::atomic<bo
     // once.
     std::unordered_map<std::string, bool> There;
     for (size_t N = 0; N < F.Values.size(); ++N) {
-        if (Cancel && Cancel->load(std::memory_order_relaxed)) return;
         const TFindings::TValue& V = F.Values[N];
         const std::string& Value = V.Value;
+        // In a style element's text, the place of each url(), counted on
+        // from the one before: the text may hold a great many.
+        size_t Counted = 0;
+        int Line = V.Line, Column = V.Column;
         for (const auto& [Reference, At] : ReferencesIn(V.Attribute, Value)) {
+            if (Cancel && Cancel->load(std::memory_order_relaxed)) return;
             const std::string Target = LocalTarget(Reference, Folder, F.HasBase);
             if (Target.empty()) continue;
             auto Seen = There.find(Target);
             if (Seen == There.end()) {
                 struct stat St;
-                Seen = There.emplace(Target, ::stat(Target.c_str(), &St) == 0).first;
+                Seen = There.emplace(Target, Sys::Stat(Target.c_str(), &St) == 0).first;
             }
             if (Seen->second || F.Full()) continue;
             TProblem P;
             P.Kind = TProblemKind::Warning;
             P.Line = V.Line;
             P.Column = V.Column;
-            // In a style element's text: the line and column of the url().
             if (V.Attribute.empty()) {
-                const size_t Breaks = size_t(std::count(Value.begin(), Value.begin() + long(At), '\n'));
-                const size_t LineStart = Value.rfind('\n', At == 0 ? 0 : At - 1);
-                auto Characters = [&](size_t From, size_t To) {
-                    int C = 0;
-                    for (size_t I = From; I < To; ++I)
-                        if ((static_cast<unsigned char>(Value[I]) & 0xC0) != 0x80) ++C;
-                    return C;
-                };
-                if (Breaks == 0 || LineStart == std::string::npos) {
-                    P.Column = V.Column + Characters(0, At);
-                } else {
-                    P.Line = V.Line + int(Breaks);
-                    P.Column = 1 + Characters(LineStart + 1, At);
+                for (; Counted < At; ++Counted) {
+                    const auto C = static_cast<unsigned char>(Value[Counted]);
+                    if (C == '\n') {
+                        ++Line;
+                        Column = 1;
+                    } else if ((C & 0xC0) != 0x80) {
+                        ++Column;
+                    }
                 }
+                P.Line = Line;
+                P.Column = Column;
             }
             P.Message = "Missing file " + Reference;
             F.Found->push_back(std::move(P));
@@ -375,21 +364,29 @@ void CheckReferences(TFindings& F, const std::string& Path, const std::atomic<bo
 
 } // namespace
 
-void SetLinkedTidyCheck(TTidyCheck Check)
+std::string CheckerProgram()
 {
-    LinkedCheck = Check;
+    {
+        std::lock_guard<std::mutex> Hold(CheckerLock);
+        if (!CheckerSet().empty()) return CheckerSet();
+    }
+    return QFile::encodeName(QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1String(CheckerPath)))
+        .toStdString();
 }
 
-bool CheckHtml(std::string Text, const std::string& Path, std::vector<TProblem>& Found, const std::atomic<bool>* Cancel)
+void SetCheckerProgram(std::string Path)
+{
+    std::lock_guard<std::mutex> Hold(CheckerLock);
+    CheckerSet() = std::move(Path);
+}
+
+namespace {
+
+bool Check(std::string Text, const std::string& Path, const std::string& Program, std::vector<TProblem>& Found,
+           const std::atomic<bool>* Cancel, const TCheckLimits& Limits)
 {
     if (Text.size() > ProblemCheckLimit) {
         Found.push_back({TProblemKind::Warning, 0, 0, "The document is larger than 16 MB and was not checked", {}});
-        return true;
-    }
-    std::string Why;
-    const TTidyCheck Tidy = TidyEntry(Why);
-    if (!Tidy) {
-        Found.push_back({TProblemKind::Error, 0, 0, "The markup could not be checked: " + Why, {}});
         return true;
     }
     const std::string Checked = WithoutTemplates(Text);
@@ -401,20 +398,22 @@ bool CheckHtml(std::string Text, const std::string& Path, std::vector<TProblem>&
     Report.Message = TidyMessageHeard;
     Report.Value = TidyValueHeard;
     Report.Cancel = Cancel;
-    // Tidy keeps globals of its own (the language of its messages among
-    // them) and does not say it may run on two threads at once: one check
-    // in Tidy at a time. A cancelled one gives up within 4 kB of input.
-    static std::mutex InTidy;
-    std::unique_lock<std::mutex> One(InTidy);
-    const TTidyResult Result = Tidy(Checked.data(), Checked.size(), Report);
-    One.unlock();
-    switch (Result) {
-    case TTidyResult::Cancelled:
+    std::string Why;
+    switch (RunChecker(Program, Checked, Limits, Report, Why)) {
+    case TCheckerEnd::Cancelled:
         return false;
-    case TTidyResult::Failed:
+    case TCheckerEnd::NotStarted:
+        Found.assign(1, {TProblemKind::Error, 0, 0, "The markup could not be checked: " + Why, {}});
+        return true;
+    case TCheckerEnd::Stopped:
+        // What Tidy said before it stopped is not the page's whole story,
+        // and the files are those of a tree it did not finish.
+        Found.assign(1, {TProblemKind::Error, 0, 0, "The check stopped: " + Why, {}});
+        return true;
+    case TCheckerEnd::Failed:
         Found.push_back({TProblemKind::Error, 0, 0, "The markup could not be checked: HTML Tidy failed", {}});
         break;
-    case TTidyResult::Done:
+    case TCheckerEnd::Done:
         break;
     }
     CheckReferences(F, Path, Cancel);
@@ -432,72 +431,79 @@ bool CheckHtml(std::string Text, const std::string& Path, std::vector<TProblem>&
     return true;
 }
 
+} // namespace
+
+bool CheckHtml(std::string Text, const std::string& Path, std::vector<TProblem>& Found, const std::atomic<bool>* Cancel,
+               const TCheckLimits& Limits)
+{
+    return Check(std::move(Text), Path, CheckerProgram(), Found, Cancel, Limits);
+}
+
 struct TProblemCheck::TJob {
     std::atomic<bool> Cancel{false};
-    std::atomic<bool> Ended{false};
-    std::string Text, Path;
+    std::string Text, Path, Program;
+    TCheckLimits Limits;
     std::vector<TProblem> Found;
     bool Complete = false;
-    std::function<void(std::vector<TProblem>)> Done;
 };
 
-TProblemCheck::TProblemCheck(QObject* Parent) : QObject(Parent) {}
+struct TProblemCheck::TOwner {
+    std::mutex Lock;
+    TProblemCheck* Check = nullptr;
+};
+
+TProblemCheck::TProblemCheck(QObject* Parent) : QObject(Parent), FOwner(std::make_shared<TOwner>())
+{
+    FOwner->Check = this;
+}
 
 TProblemCheck::~TProblemCheck()
 {
     Cancel();
-    for (auto& [Job, Thread] : FEnding) Thread.join();
+    // The threads still running hand their results to no one; none is
+    // waited for.
+    std::lock_guard<std::mutex> Hold(FOwner->Lock);
+    FOwner->Check = nullptr;
 }
 
 void TProblemCheck::Start(std::string Text, std::string Path, std::function<void(std::vector<TProblem>)> Done)
 {
     Cancel();
-    JoinEnded();
     auto Job = std::make_shared<TJob>();
     Job->Text = std::move(Text);
     Job->Path = std::move(Path);
-    Job->Done = std::move(Done);
+    Job->Program = CheckerProgram();
+    Job->Limits = FLimits;
     FJob = Job;
-    FThread = std::thread([Job, this] {
-        Job->Complete = CheckHtml(std::move(Job->Text), Job->Path, Job->Found, &Job->Cancel);
-        // The object outlives the thread (its destructor joins it), so the
-        // call is only ever dropped, never made on a deleted object.
-        QMetaObject::invokeMethod(
-            this, [this, Job] { Finished(Job); }, Qt::QueuedConnection);
-        Job->Ended = true;
-    });
+    FDone = std::move(Done);
+    // The thread keeps its job, and the owner's cell, as long as it runs:
+    // it may outlive this object, which it then leaves alone.
+    std::thread([Job, Owner = FOwner] {
+        Job->Complete = Check(std::move(Job->Text), Job->Path, Job->Program, Job->Found, &Job->Cancel, Job->Limits);
+        std::lock_guard<std::mutex> Hold(Owner->Lock);
+        // Posted while the object cannot go; a call posted to an object
+        // that goes before it runs is dropped with it.
+        if (TProblemCheck* To = Owner->Check)
+            QMetaObject::invokeMethod(
+                To, [To, Job] { To->Finished(Job); }, Qt::QueuedConnection);
+    }).detach();
 }
 
 void TProblemCheck::Cancel()
 {
     if (!FJob) return;
     FJob->Cancel = true;
-    FEnding.emplace_back(std::move(FJob), std::move(FThread));
     FJob.reset();
-}
-
-void TProblemCheck::JoinEnded()
-{
-    for (auto It = FEnding.begin(); It != FEnding.end();) {
-        if (It->first->Ended) {
-            It->second.join();
-            It = FEnding.erase(It);
-        } else {
-            ++It;
-        }
-    }
+    FDone = nullptr;
 }
 
 void TProblemCheck::Finished(const std::shared_ptr<TJob>& Job)
 {
-    if (Job != FJob) {
-        JoinEnded();
-        return;
-    }
+    if (Job != FJob) return;
     FJob.reset();
-    FEnding.emplace_back(Job, std::move(FThread));
-    JoinEnded();
-    if (Job->Complete && !Job->Cancel && Job->Done) Job->Done(std::move(Job->Found));
+    auto Done = std::move(FDone);
+    FDone = nullptr;
+    if (Job->Complete && !Job->Cancel && Done) Done(std::move(Job->Found));
 }
 
 } // namespace Orvane

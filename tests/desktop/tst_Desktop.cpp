@@ -310,8 +310,9 @@ private Q_SLOTS:
         const QString Desktop = Share + QStringLiteral("applications/org.example.Orvane.desktop");
         const QString Metainfo = Share + QStringLiteral("metainfo/org.example.Orvane.metainfo.xml");
         for (const QString& F : {Root.path() + QStringLiteral("/bin/orvane"),
-                                 Root.path() + QStringLiteral("/" ORVANE_MODULE_DIR "/orvane-webview.so"), Desktop,
-                                 Metainfo, Share + QStringLiteral("icons/hicolor/16x16/apps/orvane.png"),
+                                 Root.path() + QStringLiteral("/" ORVANE_MODULE_DIR "/orvane-webview.so"),
+                                 Root.path() + QStringLiteral("/" ORVANE_CHECKER_FILE), Desktop, Metainfo,
+                                 Share + QStringLiteral("icons/hicolor/16x16/apps/orvane.png"),
                                  Share + QStringLiteral("icons/hicolor/32x32/apps/orvane.png"),
                                  Share + QStringLiteral("icons/hicolor/scalable/apps/orvane.svg"),
                                  Share + QStringLiteral("doc/orvane/copyright")})
@@ -349,9 +350,10 @@ private Q_SLOTS:
 
         auto Depends = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), Deb, QStringLiteral("Depends")});
         QVERIFY_RUN(Depends);
-        // The web engine's libraries are the module's, not the program's.
+        // The web engine's libraries are the module's, not the program's;
+        // Tidy is the checker's.
         for (const char* Lib :
-             {"libqt6widgets6", "libqscintilla2-qt6", "libqt6svg6", "libc6", "libqt6webenginewidgets6"})
+             {"libqt6widgets6", "libqscintilla2-qt6", "libqt6svg6", "libc6", "libqt6webenginewidgets6", "libtidy5deb1"})
             QVERIFY2(Depends.Out.contains(QString::fromLatin1(Lib)), qPrintable(Depends.Out));
 
         // Nothing to run at install or removal: the module is private, so no
@@ -365,9 +367,23 @@ private Q_SLOTS:
         QVERIFY_RUN(Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), Deb, Root}));
         for (const char* File :
              {"/usr/share/applications/org.example.Orvane.desktop", "/usr/share/icons/hicolor/scalable/apps/orvane.svg",
-              "/usr/" ORVANE_MODULE_DIR "/orvane-webview.so", "/usr/share/man/man1/orvane.1.gz",
-              "/usr/share/doc/orvane/changelog.gz", "/usr/share/doc/orvane/copyright"})
+              "/usr/" ORVANE_MODULE_DIR "/orvane-webview.so", "/usr/" ORVANE_CHECKER_FILE,
+              "/usr/share/man/man1/orvane.1.gz", "/usr/share/doc/orvane/changelog.gz",
+              "/usr/share/doc/orvane/copyright"})
             QVERIFY2(QFile::exists(Root + QString::fromLatin1(File)), File);
+        // The problems checker, unpacked, checks a page: its answer ends
+        // with the record of a check done.
+        QProcess Checker;
+        Checker.start(Root + QStringLiteral("/usr/" ORVANE_CHECKER_FILE),
+                      {QStringLiteral("30"), QStringLiteral("1073741824"), QStringLiteral("8388608")});
+        QVERIFY2(Checker.waitForStarted(), qPrintable(Checker.errorString()));
+        Checker.write("<!DOCTYPE html><title>t</title><p>a<foo>b</foo>");
+        Checker.closeWriteChannel();
+        QVERIFY(Checker.waitForFinished(30000));
+        QCOMPARE(Checker.exitCode(), 0);
+        const QByteArray Answer = Checker.readAllStandardOutput();
+        QVERIFY2(Answer.contains("<foo> is not recognized!"), Answer.constData());
+        QVERIFY(Answer.endsWith(QByteArray("E\0\0\0\0", 5)));
         // As every program's --version: no window, so no display needed.
         auto Version = Run(Root + QStringLiteral("/usr/bin/orvane"), {QStringLiteral("--version")}, {}, 10000, true);
         QVERIFY_RUN(Version);

@@ -3,6 +3,7 @@
 // frame around it: cancelled by an edit, shown only for the saved text,
 // a problem's place in the editor, a clean page with none, and the
 // script errors of the page.
+#include "files/SysSeam.h"
 #include "frames/HtmFrame.h"
 #include "frames/problems/HtmlCheck.h"
 #include "platform/editor/Memo.h"
@@ -12,6 +13,10 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
 
 using namespace Orvane;
 using namespace TestSupport;
@@ -106,6 +111,29 @@ const TCase Cases[] = {
       "Warning 4:7 discarding unexpected </foo>"}},
     {"template references are not the page's", "<template><img src=\"gone.png\" alt=\"\"></template>", {}},
 };
+
+// A page of Size bytes or more, as written by hand: paragraphs, links,
+// a fault here and there.
+std::string LongPage(size_t Size)
+{
+    std::string Body = Head;
+    for (int N = 0; Body.size() < Size; ++N)
+        Body += "<p>Some text <a href=\"#p" + std::to_string(N) + "\">a link</a> <foo>x</foo></p>\r\n";
+    return Body + Tail;
+}
+
+// The checker the check starts, for as long as it lives.
+struct TCheckerAs {
+    const std::string Was = CheckerProgram();
+    explicit TCheckerAs(const std::string& Path) { SetCheckerProgram(Path); }
+    ~TCheckerAs() { SetCheckerProgram(Was); }
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnderAddressSanitizer = true;
+#else
+constexpr bool UnderAddressSanitizer = false;
+#endif
 
 } // namespace
 
@@ -243,6 +271,176 @@ private Q_SLOTS:
         QVERIFY2(!Seen.join('\n').contains(QLatin1String("<foo>")), qPrintable(Seen.join('\n')));
     }
 
+    // Tidy recurses once per open element: a page nested deeply enough
+    // overflows any stack it is given. The check ends, with one row saying
+    // why, and the program goes on.
+    void DeepNestingStopsTheCheckOnly_data()
+    {
+        QTest::addColumn<QByteArray>("Html");
+        QTest::addColumn<QStringList>("Expected");
+        auto Repeated = [](const char* Unit, int Times) {
+            QByteArray B;
+            for (int I = 0; I < Times; ++I) B += Unit;
+            return B;
+        };
+        const QStringList Stopped{"Error 0:0 The check stopped: the page is nested too deeply"};
+        QTest::newRow("100,000 div") << Repeated("<div>", 100000) << Stopped;
+        QTest::newRow("50,000 table tr td") << Repeated("<table><tr><td>", 50000) << Stopped;
+    }
+    void DeepNestingStopsTheCheckOnly()
+    {
+        QFETCH(QByteArray, Html);
+        QFETCH(QStringList, Expected);
+        WriteBytes(FPage, Html.toStdString());
+        THtmFrame Frame;
+        Frame.SetProblemsChecked(true);
+        Frame.LoadFile(FPage);
+        // Tidy takes its time over such a page before it gives up.
+        QTRY_COMPARE_WITH_TIMEOUT(Described(Frame.Problems()), Expected, 90000);
+        // The editor is still there, with its text.
+        QCOMPARE(Frame.Form()->HtmMemo->TextLength(), size_t(Html.size()));
+    }
+
+    // Each limit, reached for real: one row, nothing else.
+    void LimitStopsTheCheck_data()
+    {
+        QTest::addColumn<QByteArray>("Html");
+        QTest::addColumn<int>("TimeMs");
+        QTest::addColumn<qulonglong>("Memory");
+        QTest::addColumn<qulonglong>("Stack");
+        QTest::addColumn<QString>("Expected");
+        const TCheckLimits D;
+        const auto Time = int(D.Time.count());
+        QTest::newRow("time") << QByteArray::fromStdString(LongPage(1 << 20)) << 10 << qulonglong(D.Memory)
+                              << qulonglong(D.Stack) << "Error 0:0 The check stopped: the checker ran out of time";
+        QTest::newRow("memory") << QByteArray::fromStdString(LongPage(4 << 20)) << Time << qulonglong(32) * 1024 * 1024
+                                << qulonglong(D.Stack) << "Error 0:0 The check stopped: the checker ran out of memory";
+        QByteArray Nested;
+        for (int I = 0; I < 5000; ++I) Nested += "<div>";
+        QTest::newRow("stack") << Nested << Time << qulonglong(D.Memory) << qulonglong(128) * 1024
+                               << "Error 0:0 The check stopped: the page is nested too deeply";
+    }
+    void LimitStopsTheCheck()
+    {
+        QFETCH(QByteArray, Html);
+        QFETCH(int, TimeMs);
+        QFETCH(qulonglong, Memory);
+        QFETCH(qulonglong, Stack);
+        QFETCH(QString, Expected);
+        if (UnderAddressSanitizer && Memory != TCheckLimits().Memory)
+            QSKIP("AddressSanitizer's shadow memory leaves no room for an address space limit");
+        TCheckLimits Limits;
+        Limits.Time = std::chrono::milliseconds(TimeMs);
+        Limits.Memory = size_t(Memory);
+        Limits.Stack = size_t(Stack);
+        std::vector<TProblem> Found;
+        QVERIFY(CheckHtml(Html.toStdString(), FPage, Found, nullptr, Limits));
+        QCOMPARE(Described(Found), QStringList{Expected});
+        // The same through the frame's check, limits set on it.
+        TProblemCheck Check;
+        Check.SetLimits(Limits);
+        QStringList Heard;
+        Check.Start(Html.toStdString(), FPage, [&](std::vector<TProblem> F) { Heard = Described(F); });
+        QTRY_COMPARE_WITH_TIMEOUT(Heard, QStringList{Expected}, 30000);
+    }
+
+    // A checker that ends in any other way than with its answer, or never
+    // answers, or is not there.
+    void BrokenCheckerGivesOneRow_data()
+    {
+        QTest::addColumn<QString>("Script");
+        QTest::addColumn<QString>("Expected");
+        QTest::newRow("killed by a signal") << "kill -SEGV $$"
+                                            << "Error 0:0 The check stopped: the checker crashed";
+        QTest::newRow("ends without its answer") << "exit 0"
+                                                 << "Error 0:0 The check stopped: the checker crashed";
+        QTest::newRow("half an answer") << "printf 'M\\001\\000'"
+                                        << "Error 0:0 The check stopped: the checker crashed";
+        QTest::newRow("not records") << "echo Hello"
+                                     << "Error 0:0 The check stopped: the checker crashed";
+        QTest::newRow("hangs") << "exec sleep 600"
+                               << "Error 0:0 The check stopped: the checker ran out of time";
+        QTest::newRow("not there") << ""
+                                   << "";
+    }
+    void BrokenCheckerGivesOneRow()
+    {
+        QFETCH(QString, Script);
+        QFETCH(QString, Expected);
+        const std::string Program = FDir.filePath(QStringLiteral("checker")).toStdString();
+        QFile::remove(QString::fromStdString(Program));
+        if (!Script.isEmpty()) {
+            WriteBytes(Program, "#!/bin/sh\n" + Script.toStdString() + "\n");
+            QVERIFY(QFile::setPermissions(QString::fromStdString(Program), QFile::ReadOwner | QFile::ExeOwner));
+        } else {
+            Expected = QString::fromStdString("Error 0:0 The markup could not be checked: " + Program +
+                                              ": No such file or directory");
+        }
+        TCheckerAs As(Program);
+        TCheckLimits Limits;
+        Limits.Time = std::chrono::milliseconds(500);
+        std::vector<TProblem> Found;
+        QVERIFY(CheckHtml(Page("<foo>x</foo>"), FPage, Found, nullptr, Limits));
+        QCOMPARE(Described(Found), QStringList{Expected});
+    }
+
+    // With the panel closed no checker is started at all; it is at once
+    // when the panel opens.
+    void CheckerStartsOnlyWhenAsked()
+    {
+        const std::string Ran = FDir.filePath(QStringLiteral("ran")).toStdString();
+        const std::string Program = FDir.filePath(QStringLiteral("noting-checker")).toStdString();
+        WriteBytes(Program, "#!/bin/sh\n: > '" + Ran + "'\n");
+        QVERIFY(QFile::setPermissions(QString::fromStdString(Program), QFile::ReadOwner | QFile::ExeOwner));
+        TCheckerAs As(Program);
+        WriteBytes(FPage, Page("<p>a</p>"));
+        THtmFrame Frame;
+        Frame.LoadFile(FPage);
+        Frame.SaveFile(FPage);
+        QTest::qWait(200);
+        QVERIFY(!Exists(Ran));
+        Frame.SetProblemsChecked(true);
+        QTRY_VERIFY(Exists(Ran));
+    }
+
+    // Closing does not wait for a check: here its look at a file the page
+    // names does not come back (as on a network mount that no longer
+    // answers) until the test lets it.
+    void ClosingDoesNotWaitForTheCheck()
+    {
+        WriteBytes(FPage, Page("<img src=\"far-away.png\" alt=\"\">"));
+        const std::thread::id Window = std::this_thread::get_id();
+        // Shared with the check's thread, which may outlive this function
+        // should the test fail.
+        struct TState {
+            std::atomic<bool> Entered{false}, Release{false}, Left{false};
+        };
+        auto State = std::make_shared<TState>();
+        Sys::SetHook([State, Window](const char* Call) {
+            if (std::strcmp(Call, "stat") == 0 && std::this_thread::get_id() != Window &&
+                !State->Entered.exchange(true)) {
+                for (int I = 0; I < 3000 && !State->Release; ++I)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                State->Left = true;
+            }
+            return 0;
+        });
+        bool StillInside = false;
+        {
+            THtmFrame Frame;
+            Frame.SetProblemsChecked(true);
+            Frame.LoadFile(FPage);
+            QTRY_VERIFY_WITH_TIMEOUT(State->Entered, 20000);
+        } // the frame, and its check, gone
+        StillInside = !State->Left;
+        State->Release = true;
+        QTRY_VERIFY_WITH_TIMEOUT(State->Left, 40000);
+        Sys::SetHook(nullptr);
+        QVERIFY2(StillInside, "the frame waited for its check's thread");
+        // Its answer, had it one, goes to no one.
+        QTest::qWait(100);
+    }
+
     void EditAfterResultKeepsRowsAndMarksFollowLines()
     {
         WriteBytes(FPage, Page("<p>a</p>\r\n<p>b <foo>x</foo></p>"));
@@ -310,6 +508,24 @@ private Q_SLOTS:
         // Told again when the page is shown again: one row.
         Frame.PageConsoleMessage(Level, QStringLiteral("Uncaught Error: boom"), 7, QUrl(Source));
         QTRY_COMPARE(Described(Frame.Problems()).join('\n'), Expected);
+    }
+
+    // A page that reports errors without end: the list stops at its limit,
+    // and each report past it costs nothing more.
+    void ScriptErrorsHaveALimit()
+    {
+        WriteBytes(FPage, Page("<p>x</p>"));
+        THtmFrame Frame;
+        Frame.SetProblemsChecked(true);
+        Frame.LoadFile(FPage);
+        QTRY_VERIFY(!Frame.Form()->HtmMemo->Searching());
+        QTest::qWait(0);
+        const QUrl Source = QUrl::fromLocalFile(QString::fromStdString(FPage));
+        for (int I = 0; I < int(ProblemListLimit) + 200; ++I)
+            Frame.PageConsoleMessage(2, QStringLiteral("Uncaught Error: %1").arg(I), 7, Source);
+        QCOMPARE(Frame.Problems().size(), ProblemListLimit);
+        QCOMPARE(QString::fromStdString(Frame.Problems().back().Message),
+                 QStringLiteral("Uncaught Error: %1").arg(ProblemListLimit - 1));
     }
 };
 

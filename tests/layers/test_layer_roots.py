@@ -33,8 +33,8 @@ CASES = [
     ("orvane_frames", "ui_HtmFrame.h", True),
     ("orvane_frames", "app/FPad.h", False),
     ("orvane_frames", "ui_FPad.h", False),
-    ("orvane_tidy", "frames/problems/TidyCheck.h", True),
-    ("orvane_tidy", "app/FPad.h", False),
+    ("orvane_checker", "frames/problems/TidyCheck.h", True),
+    ("orvane_checker", "app/FPad.h", False),
     ("orvane_app", "app/FPad.h", True),
     ("orvane_app", "ui_FPad.h", True),
     # Tests and benchmarks may include any layer.

@@ -1,13 +1,12 @@
-// HTML Tidy behind the problem check: built as the module the program loads
-// when it first checks a page, and linked straight into tests.
+// HTML Tidy behind the problem check, inside the checker's process.
 #include "frames/problems/TidyCheck.h"
 
 #include <tidy/tidy.h>
 #include <tidy/tidybuffio.h>
 
 #include <cstring>
-#include <exception>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,9 +75,19 @@ bool Named(ctmbstr Name, const char* What)
 
 // The attributes that name files, and the text of style elements; template
 // contents are not in Tidy's tree as a browser has them, and are left out.
-void Walk(TidyDoc Doc, TidyNode Node, const TTidyReport& Report, TidyBuffer& Text)
+// In the document's order, with a stack of our own: the tree is as deep as
+// the page is nested.
+void Walk(TidyDoc Doc, TidyNode Root, const TTidyReport& Report, TidyBuffer& Text)
 {
-    for (TidyNode Child = tidyGetChild(Node); Child; Child = tidyGetNext(Child)) {
+    // For each level entered, the next node to look at there.
+    std::vector<TidyNode> Next{tidyGetChild(Root)};
+    while (!Next.empty()) {
+        const TidyNode Child = Next.back();
+        if (!Child) {
+            Next.pop_back();
+            continue;
+        }
+        Next.back() = tidyGetNext(Child);
         const TidyNodeType Type = tidyNodeGetType(Child);
         if (Type != TidyNode_Start && Type != TidyNode_StartEnd) continue;
         ctmbstr Name = tidyNodeGetName(Child);
@@ -114,7 +123,7 @@ void Walk(TidyDoc Doc, TidyNode Node, const TTidyReport& Report, TidyBuffer& Tex
             continue;
         }
         if (Named(Name, "template") || Named(Name, "script")) continue;
-        Walk(Doc, Child, Report, Text);
+        Next.push_back(tidyGetChild(Child));
     }
 }
 
@@ -174,12 +183,9 @@ TTidyResult Check(const char* Data, size_t Size, const TTidyReport& Report)
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) Orvane::TTidyResult OrvaneTidyCheck(const char* Data, size_t Size,
-                                                                                      const Orvane::TTidyReport& Report)
+// An exception (no memory for a text or the walk's stack) goes to the
+// caller: the checker says why it stopped.
+TTidyResult Orvane::TidyCheck(const char* Data, size_t Size, const TTidyReport& Report)
 {
-    try {
-        return Check(Data, Size, Report);
-    } catch (const std::exception&) {
-        return TTidyResult::Failed;
-    }
+    return Check(Data, Size, Report);
 }
