@@ -11,7 +11,10 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineSettings>
 
@@ -43,6 +46,87 @@ QString Settle(const QString& Promise)
     return "<script>(async () => { try { window.result = await (" + Promise +
            "); } catch (e) { window.result = 'blocked'; } })();</script>";
 }
+
+// Answers each modal box of a case once, as its user would: when the box is
+// the active window, with the focus where the box puts it by then (a
+// chooser's name field). A box left up holds its own loop, and every wait of
+// the test below that loop, for ever: so a box still up after its answer,
+// which refused it, and a box still up when the answerer's time is up are
+// closed, and told as unanswered. The answer is queued, not given inside
+// the look: a timer does not fire again inside its own slot, and a box that
+// the answer itself opens (a chooser's question) must be answered too.
+// The answerer belongs to the application: one left by a failed case goes
+// on closing a box that comes late until the next case's answerer takes
+// over or its time is up.
+class TBoxAnswerer : public QObject {
+public:
+    TBoxAnswerer(std::function<void(QWidget*)> Answer, int TimeoutMs)
+        : QObject(QCoreApplication::instance()), FAnswer(std::move(Answer)), FTimeoutMs(TimeoutMs)
+    {
+        delete Current();
+        Current() = this;
+        FClock.start();
+        connect(&FTimer, &QTimer::timeout, this, &TBoxAnswerer::Look);
+        FTimer.start(20);
+    }
+    // The class of every box answered, in turn.
+    QStringList Answered() const { return FAnswered; }
+    // Boxes closed without an answer that took.
+    QStringList Unanswered() const { return FUnanswered; }
+
+private:
+    static QPointer<TBoxAnswerer>& Current()
+    {
+        static QPointer<TBoxAnswerer> C;
+        return C;
+    }
+    static QString Describe(QWidget* Box)
+    {
+        QString D = QString::fromLatin1(Box->metaObject()->className());
+        if (auto* M = qobject_cast<QMessageBox*>(Box)) D += ": " + M->text();
+        return D;
+    }
+    void Look()
+    {
+        const bool Late = FClock.elapsed() > FTimeoutMs;
+        QWidget* Box = QApplication::activeModalWidget();
+        if (!Box || !Box->isVisible()) {
+            if (Late) deleteLater();
+            return;
+        }
+        if (Late || FDone.contains(Box)) {
+            FUnanswered << Describe(Box);
+            if (auto* D = qobject_cast<QDialog*>(Box))
+                D->done(QDialog::Rejected);
+            else
+                Box->close();
+            return;
+        }
+        if (!Box->isActiveWindow() || FTaken.contains(Box)) return;
+        FTaken << Box;
+        FAnswered << QString::fromLatin1(Box->metaObject()->className());
+        QMetaObject::invokeMethod(
+            this,
+            [this, Taken = QPointer<QWidget>(Box)] {
+                if (!Taken) return;
+                // The answer may run a loop of its own, in which this
+                // answerer's time can end.
+                const QPointer<TBoxAnswerer> Self(this);
+                const std::function<void(QWidget*)> Answer = FAnswer;
+                Answer(Taken);
+                if (Self && Taken) FDone << Taken;
+            },
+            Qt::QueuedConnection);
+    }
+
+    const std::function<void(QWidget*)> FAnswer;
+    const int FTimeoutMs;
+    QElapsedTimer FClock;
+    QTimer FTimer;
+    // Boxes whose answer is on its way, and those it has reached.
+    QList<QPointer<QWidget>> FTaken, FDone;
+    QStringList FAnswered, FUnanswered;
+};
 
 } // namespace
 
@@ -641,38 +725,47 @@ private Q_SLOTS:
         W->Frame->LoadFile(Dir->Path("site/doc.htm"));
         QVERIFY(W->ShowPreview());
         // Every box is answered: a chooser with the document's neighbour,
-        // a question about replacing it with yes.
-        int Choosers = 0;
-        QTimer Answerer;
-        Answerer.setInterval(20);
-        connect(&Answerer, &QTimer::timeout, this, [&] {
-            QWidget* Box = QApplication::activeModalWidget();
-            if (auto* D = qobject_cast<QFileDialog*>(Box)) {
-                ++Choosers;
-                if (Accept) {
-                    D->selectFile(QString::fromStdString(Index));
-                    QMetaObject::invokeMethod(D, "accept");
-                } else {
-                    D->reject();
+        // typed into its name field as a user would (the chooser writes a
+        // name selected for it there only while the field does not have
+        // the focus, and the field has it once the chooser is the active
+        // window), a question about replacing it with yes.
+        const QString Neighbour = QString::fromStdString(Index);
+        QPointer<TBoxAnswerer> Answerer = new TBoxAnswerer(
+            [Accept, Neighbour](QWidget* Box) {
+                if (auto* D = qobject_cast<QFileDialog*>(Box)) {
+                    if (Accept) {
+                        D->selectFile(Neighbour);
+                        if (auto* Name = D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                            Name->setText(Neighbour);
+                        static_cast<QDialog*>(D)->accept();
+                    } else {
+                        D->reject();
+                    }
+                } else if (auto* M = qobject_cast<QMessageBox*>(Box)) {
+                    M->button(QMessageBox::Yes) ? M->button(QMessageBox::Yes)->click() : M->done(QMessageBox::Yes);
                 }
-            } else if (auto* M = qobject_cast<QMessageBox*>(Box)) {
-                M->button(QMessageBox::Yes) ? M->button(QMessageBox::Yes)->click() : M->done(QMessageBox::Yes);
-            }
+            },
+            60000);
+        // A failed case leaves its answerer for a box that comes late.
+        const auto Done = qScopeGuard([&] {
+            if (!QTest::currentTestFailed()) delete Answerer;
         });
-        Answerer.start();
         QTest::mouseClick(W->View()->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
         if (Call.isEmpty()) {
             // The field's chooser shows, for reading.
-            QTRY_COMPARE_WITH_TIMEOUT(Choosers, 1, 10000);
-            if (Accept)
-                QCOMPARE(W->Result(), QString("chose index.html %1").arg(Before.size()));
-            else
+            QTRY_COMPARE_WITH_TIMEOUT(Answerer->Answered(), QStringList{"QFileDialog"}, 10000);
+            if (Accept) {
+                const QString Got = W->Result();
+                QVERIFY2(Answerer->Unanswered().isEmpty(), qPrintable(Answerer->Unanswered().join(", ")));
+                QCOMPARE(Got, QString("chose index.html %1").arg(Before.size()));
+            } else {
                 QTRY_COMPARE(W->Js("document.getElementById('f').files.length").toInt(), 0);
+            }
         } else {
             QCOMPARE(W->Result(), QString("TypeError"));
-            QCOMPARE(Choosers, 0);
+            QCOMPARE(Answerer->Answered(), QStringList());
         }
-        Answerer.stop();
+        QVERIFY2(Answerer->Unanswered().isEmpty(), qPrintable(Answerer->Unanswered().join(", ")));
         QCOMPARE(ReadBytes(Index), Before);
         QCOMPARE(QDir(QString::fromStdString(Dir->Path("site"))).entryList(QDir::AllEntries), Listed);
     }
