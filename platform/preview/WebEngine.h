@@ -52,7 +52,8 @@ public:
     // Shows Bytes as the document the local file Url names, at that file's
     // own address and by the rules a load of the file has: its folder is
     // its base, what it names loads as the file's would. Nothing is read
-    // from or written to the file itself.
+    // from or written to the file itself. A reload of that address gets
+    // these bytes until the next Load, which shows the file as saved.
     virtual void LoadDocument(const QUrl& Url, const QByteArray& Bytes) = 0;
     // The address the last load shows its document under (a local file
     // under the engine's own scheme for local files).

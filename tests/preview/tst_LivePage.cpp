@@ -215,10 +215,26 @@ private Q_SLOTS:
     }
 
     // Following the saves: nothing typed shows until Ctrl+S; the page's
-    // console errors are the document's problems.
+    // console errors are the document's problems. The choice made before
+    // the page is turned on, or while it shows the text as typed.
+    void savingShowsTheSaves_data()
+    {
+        QTest::addColumn<bool>("ChosenWithPageOn");
+        QTest::newRow("chosen before the page") << false;
+        QTest::newRow("chosen with the page on") << true;
+    }
     void savingShowsTheSaves()
     {
-        OpenLive("<!DOCTYPE html><title>saved</title>\n", false);
+        QFETCH(bool, ChosenWithPageOn);
+        OpenLive("<!DOCTYPE html><title>saved</title>\n", ChosenWithPageOn);
+        if (ChosenWithPageOn) {
+            QVERIFY(Pad->Form()->LiveTypingAction->isChecked());
+            Pad->Form()->LiveSavingAction->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(!Live()->Updating(), 10000);
+            QTest::qWait(300);
+            QTRY_VERIFY_WITH_TIMEOUT(!Live()->Updating(), 10000);
+            QCOMPARE(Js("document.title"), QString("saved"));
+        }
         Frame->SetProblemsChecked(true);
         TypeAtEnd("<script>document.title = 'typed'; console.error('from the live page');</script>");
         QTest::qWait(1500);

@@ -289,8 +289,9 @@ private:
 // decide them as for the file. The host's load carries a word that works
 // once, so that the bytes go to that load and to no request made before it;
 // later loads of the same address by the page or the engine (a reload, a
-// discarded page shown again) get the bytes last shown. Every other request
-// goes on to the file handler, as for any page.
+// discarded page shown again) get the bytes last shown, until the host loads
+// a file itself: from then on that address is the file's again. Every other
+// request goes on to the file handler, as for any page.
 const QByteArray DocumentWordHeader = QByteArrayLiteral("X-Orvane-Document");
 
 class TGivenDocumentScheme final : public QWebEngineUrlSchemeHandler {
@@ -313,6 +314,12 @@ public:
     void Changed(const QUrl& Url, const QByteArray& Bytes)
     {
         if (FShown.Url == Url) FShown.Bytes = Bytes;
+    }
+    // The host shows a file as saved now: no bytes are given for it any more.
+    void Forget()
+    {
+        FArmed = {};
+        FShown = {};
     }
 
     void requestStarted(QWebEngineUrlRequestJob* Job) override
@@ -622,6 +629,8 @@ public:
     QWidget* Widget() const override { return FView; }
     void Load(const QUrl& Url) override
     {
+        // The file itself, not the bytes given for its address before.
+        if (FGiven) FGiven->Forget();
         FPage->AllowOneDialog();
         FDocument = ShownUrl(Url);
         FPlaceDue = true;
