@@ -478,7 +478,7 @@ void TLivePage::Load(QPointF Place)
     if (FLoading.File)
         View->Load(TWebBrowser::FileUrl(FLoading.Path));
     else
-        View->LoadDocument(TWebBrowser::FileUrl(FLoading.Path), FLoading.Bytes);
+        View->LoadDocument(TWebBrowser::FileUrl(FLoading.Path), FLoading.Bytes, FLoading.Utf8);
     FExpected = View->DocumentUrl();
     FTimer.start(LoadMs);
 }

@@ -36,8 +36,8 @@ public:
 
     // Shows Bytes as the document of the file at Path, with that file's
     // address, folder and rules; no file is read or written for it. Utf8:
-    // a load reads them as UTF-8 (by a byte order mark or their own
-    // declaration).
+    // they are UTF-8, and a load reads them so, whatever they declare (as
+    // a server's reply that names the charset).
     void ShowDocument(const std::string& Path, const QByteArray& Bytes, bool Utf8);
     // Shows the file at Path as saved.
     void ShowFile(const std::string& Path);

@@ -7,7 +7,9 @@
 #include "frames/HtmFrame.h"
 #include "platform/editor/Memo.h"
 #include "platform/preview/LivePage.h"
+#include "platform/preview/WebBrowser.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/ProblemList.h"
 #include "platform/widgets/StatusBar.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestMain.h"
@@ -25,6 +27,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
 
 #include <unistd.h>
 
@@ -426,6 +429,48 @@ private Q_SLOTS:
         QFETCH(QByteArray, Text);
         QFETCH(bool, Patchable);
         QCOMPARE(TLivePage::Patchable(std::string_view(Text.constData(), size_t(Text.size()))), Patchable);
+    }
+
+    // A page in another encoding is given its text as the save would write
+    // it, which it reads by its own declaration; once the text holds a
+    // character that encoding cannot store, the text goes as UTF-8, and the
+    // page reads it as UTF-8 whatever it declares.
+    void textBeyondItsEncoding()
+    {
+        OpenLive("<!DOCTYPE html><meta charset=\"windows-1252\"><p id=\"p\">caf\xE9</p>\n");
+        const QString Cafe = QString::fromUtf8("caf\xC3\xA9");
+        const QString P = QStringLiteral("document.getElementById('p').textContent");
+        QCOMPARE(Js(P), Cafe);
+        QCOMPARE(Js("document.characterSet"), QString("windows-1252"));
+        const auto Add = [this](const char* Utf8) {
+            Memo()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+            Memo()->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, std::strlen(Utf8), Utf8);
+        };
+        const QString Q =
+            QStringLiteral("String(document.getElementById('q') && document.getElementById('q').textContent)");
+        // Omega: not in windows-1252.
+        Add("<p id=\"q\">\xCE\xA9</p>");
+        QTRY_COMPARE_WITH_TIMEOUT(Js(Q), QString::fromUtf8("\xCE\xA9"), 10000);
+        QTRY_VERIFY(!Live()->Updating());
+        QCOMPARE(Js(P), Cafe);
+        QCOMPARE(Js("document.characterSet"), QString("UTF-8"));
+        // More of it, patched or loaded: the same.
+        Add("<p id=\"r\">\xC3\xBC</p>");
+        const QString R =
+            QStringLiteral("String(document.getElementById('r') && document.getElementById('r').textContent)");
+        QTRY_COMPARE_WITH_TIMEOUT(Js(R), QString::fromUtf8("\xC3\xBC"), 10000);
+        QTRY_VERIFY(!Live()->Updating());
+        QCOMPARE(Js(P), Cafe);
+        QCOMPARE(Js(Q), QString::fromUtf8("\xCE\xA9"));
+        // Taken away again: the encoding's bytes, read by the declaration.
+        Memo()->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL,
+                              "<!DOCTYPE html><meta charset=\"windows-1252\"><p id=\"p\">caf\xC3\xA9</p>\n"
+                              "<p id=\"r\">\xC3\xBC</p>");
+        QTRY_COMPARE_WITH_TIMEOUT(Js(Q), QString("null"), 10000);
+        QTRY_VERIFY(!Live()->Updating());
+        QCOMPARE(Js(P), Cafe);
+        QCOMPARE(Js(R), QString::fromUtf8("\xC3\xBC"));
+        QCOMPARE(Js("document.characterSet"), QString("windows-1252"));
     }
 
     // Out of sight (the window minimised), nothing is rendered; it catches

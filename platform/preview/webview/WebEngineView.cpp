@@ -301,11 +301,13 @@ public:
     {
     }
 
-    // The word the load of Url must carry to be given Bytes.
-    QByteArray Arm(const QUrl& Url, const QByteArray& Bytes)
+    // The word the load of Url must carry to be given Bytes (read as UTF-8
+    // with Utf8).
+    QByteArray Arm(const QUrl& Url, const QByteArray& Bytes, bool Utf8)
     {
         FArmed.Url = Url;
         FArmed.Bytes = Bytes;
+        FArmed.Utf8 = Utf8;
         FArmed.Word = (QString::number(QRandomGenerator::system()->generate64(), 36) +
                        QString::number(QRandomGenerator::system()->generate64(), 36))
                           .toLatin1();
@@ -330,11 +332,11 @@ public:
             if (!FArmed.Word.isEmpty() && Word == FArmed.Word && Url == FArmed.Url) {
                 FShown = std::move(FArmed);
                 FArmed = {};
-                Serve(Job, FShown.Url, FShown.Bytes);
+                Serve(Job, FShown);
                 return;
             }
             if (Word.isEmpty() && !FShown.Url.isEmpty() && Url == FShown.Url) {
-                Serve(Job, FShown.Url, FShown.Bytes);
+                Serve(Job, FShown);
                 return;
             }
         }
@@ -342,21 +344,29 @@ public:
     }
 
 private:
-    void Serve(QWebEngineUrlRequestJob* Job, const QUrl& Url, const QByteArray& Bytes)
-    {
-        auto* Buffer = new QBuffer(Job);
-        Buffer->setData(Bytes);
-        Buffer->open(QIODevice::ReadOnly);
-        // Typed as the file would be, by its name and these bytes.
-        Job->reply(FMimeTypes.mimeTypeForFileNameAndData(QFile::decodeName(LocalPath(Url)), Bytes).name().toLatin1(),
-                   Buffer);
-    }
-
     struct TDocument {
         QUrl Url;
         QByteArray Bytes;
         QByteArray Word;
+        bool Utf8 = false;
     };
+
+    void Serve(QWebEngineUrlRequestJob* Job, const TDocument& Document)
+    {
+        auto* Buffer = new QBuffer(Job);
+        Buffer->setData(Document.Bytes);
+        Buffer->open(QIODevice::ReadOnly);
+        // Typed as the file would be, by its name and these bytes; a charset
+        // named in the reply comes before the page's own declaration, as a
+        // server's does.
+        QByteArray Type =
+            FMimeTypes.mimeTypeForFileNameAndData(QFile::decodeName(LocalPath(Document.Url)), Document.Bytes)
+                .name()
+                .toLatin1();
+        if (Document.Utf8) Type += "; charset=utf-8";
+        Job->reply(Type, Buffer);
+    }
+
     QWebEngineUrlSchemeHandler* const FFiles;
     TDocument FArmed, FShown;
     QMimeDatabase FMimeTypes;
@@ -645,7 +655,7 @@ public:
             FView->load(Target);
     }
     void Stop() override { FView->stop(); }
-    void LoadDocument(const QUrl& Url, const QByteArray& Bytes) override
+    void LoadDocument(const QUrl& Url, const QByteArray& Bytes, bool Utf8) override
     {
         if (!FGiven) {
             // The file handler stays, behind the one for given documents.
@@ -659,7 +669,7 @@ public:
         FPage->AllowOneDialog();
         FDocument = ShownUrl(Url);
         QWebEngineHttpRequest Request(FDocument);
-        Request.setHeader(DocumentWordHeader, FGiven->Arm(FDocument, Bytes));
+        Request.setHeader(DocumentWordHeader, FGiven->Arm(FDocument, Bytes, Utf8));
         FView->load(Request);
     }
     QUrl DocumentUrl() const override { return FDocument; }
