@@ -473,6 +473,54 @@ private Q_SLOTS:
         QCOMPARE(Js("document.characterSet"), QString("windows-1252"));
     }
 
+    // The script errors a page reported while the problems were not
+    // checked are listed once they are, without another turn to the page
+    // that reported them: the live page's, or the "Preview" page's.
+    void scriptErrorsOfAPageShownBefore_data()
+    {
+        QTest::addColumn<bool>("OnTheLivePage");
+        QTest::newRow("live page") << true;
+        QTest::newRow("Preview page") << false;
+    }
+    void scriptErrorsOfAPageShownBefore()
+    {
+        QFETCH(bool, OnTheLivePage);
+        const std::string Html = "<!DOCTYPE html><title>t</title><script>console.error('at the load')</script>\n";
+        if (OnTheLivePage) {
+            OpenLive(Html);
+        } else {
+            WriteBytes(Doc(), Html);
+            Pad->OpenDocument(Doc());
+            QSignalSpy Loaded(Frame->Form()->HtmView, &TWebBrowser::LoadFinished);
+            QTabBar* Tabs = Frame->Form()->PageControl->tabBar();
+            QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(1).center());
+            QTRY_VERIFY_WITH_TIMEOUT(!Loaded.isEmpty(), 15000);
+            QTest::qWait(300);
+            QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(0).center());
+            QCOMPARE(Frame->Form()->PageControl->currentWidget(), Frame->Form()->TextSheet);
+        }
+        QTest::qWait(300);
+        QVERIFY(Frame->Problems().empty());
+        QVERIFY(!Pad->Form()->ProblemsAction->isChecked());
+        Pad->Form()->ProblemsAction->trigger();
+        const auto Listed = [&] {
+            for (const TProblem& P : Frame->Problems())
+                if (P.Kind == TProblemKind::ScriptError && P.Message == "at the load" && P.File.empty()) return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(Listed(), 5000);
+        QTRY_VERIFY(Pad->Form()->ProblemList->RowCount() > 0);
+        QCOMPARE(Frame->Form()->PageControl->currentWidget(), Frame->Form()->TextSheet);
+        // A later save shows the page afresh: its errors are listed once.
+        QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
+        QTest::qWait(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(OnTheLivePage ? Listed() : true, 5000);
+        const std::vector<TProblem> Problems = Frame->Problems();
+        const auto Count = std::count_if(Problems.begin(), Problems.end(),
+                                         [](const TProblem& P) { return P.Message == "at the load"; });
+        QVERIFY(Count <= 1);
+    }
+
     // Out of sight (the window minimised), nothing is rendered; it catches
     // up once back.
     void outOfSightWaits()
