@@ -400,7 +400,8 @@ private Q_SLOTS:
         QVERIFY(Memo()->hasFocus());
     }
 
-    // Which documents are all their parse gives, and so patched in place.
+    // Which documents may be all their parse gives, as far as their bytes
+    // tell: the rest are loaded without asking the page.
     void patchable_data()
     {
         QTest::addColumn<QByteArray>("Text");
@@ -429,6 +430,67 @@ private Q_SLOTS:
         QFETCH(QByteArray, Text);
         QFETCH(bool, Patchable);
         QCOMPARE(TLivePage::Patchable(std::string_view(Text.constData(), size_t(Text.size()))), Patchable);
+    }
+
+    // Whether a page is patched is decided by its parse, not by its bytes
+    // as written: a script, a handler, a javascript: address or a frame of
+    // the page's own origin that the parser makes out of character
+    // references means a load, which runs the script again, whether the
+    // version shown has it (Before) or the next one (After); what the parser
+    // makes text stays text, and the page is patched.
+    void scriptsOfTheParseLoaded_data()
+    {
+        QTest::addColumn<QByteArray>("Before");
+        QTest::addColumn<QByteArray>("After");
+        QTest::addColumn<bool>("RunsBefore");
+        QTest::addColumn<bool>("RunsAfter");
+        QTest::addColumn<bool>("Patched");
+        const QByteArray Ran("parent.document.getElementById('t').textContent = 'ran'");
+        const QByteArray Srcdoc = "<iframe srcdoc=\"&lt;script&gt;" + Ran + "&lt;/script&gt;\"></iframe>";
+        QTest::newRow("srcdoc with a script in references") << Srcdoc << Srcdoc << true << true << false;
+        const QByteArray Handler =
+            "<iframe srcdoc=\"&lt;img src=x one&#114;ror=&quot;" + Ran + "&quot;&gt;\"></iframe>";
+        QTest::newRow("srcdoc with a handler in references") << Handler << Handler << true << true << false;
+        const QByteArray Address = "<iframe src=\"&#106;avascript:" + Ran + "\"></iframe>";
+        QTest::newRow("javascript: frame in references") << Address << Address << true << true << false;
+        const QByteArray Named = "<iframe src=\"java&Tab;script&colon;" + Ran + "\"></iframe>";
+        QTest::newRow("javascript: with a tab and a colon by name") << Named << Named << true << true << false;
+        const QByteArray Spaced = "<iframe src=\"&#x20;&#1;JaVa&#x0A;Script&#58;" + Ran + "\"></iframe>";
+        QTest::newRow("javascript: after controls, a line break inside") << Spaced << Spaced << true << true << false;
+        QTest::newRow("script of the page shown taken away") << Srcdoc << QByteArray() << true << false << false;
+        QTest::newRow("script typed in references") << QByteArray() << Address << false << true << false;
+        const QByteArray Own("<iframe></iframe>");
+        QTest::newRow("a frame of the page's own origin") << Own << Own << false << false << false;
+        const QByteArray Data("<iframe src=\"data:text/html,x\"></iframe>");
+        QTest::newRow("a frame of no origin of the page's") << Data << Data << false << false << true;
+        const QByteArray Text("<p title=\"&lt;script&gt;\">&lt;script&gt;x&lt;/script&gt; &#106;avascript: "
+                              "on&#99;lick=go() &lt;iframe srcdoc=x&gt;</p>");
+        QTest::newRow("scripts written as text") << Text << Text << false << false << true;
+    }
+    void scriptsOfTheParseLoaded()
+    {
+        QFETCH(QByteArray, Before);
+        QFETCH(QByteArray, After);
+        QFETCH(bool, RunsBefore);
+        QFETCH(bool, RunsAfter);
+        QFETCH(bool, Patched);
+        const QByteArray Start("<!DOCTYPE html><p id=\"t\">no</p>");
+        OpenLive((Start + Before + "\n").toStdString());
+        const QString Text = QStringLiteral("document.getElementById('t').textContent");
+        const auto Shown = [](bool Runs) { return Runs ? QStringLiteral("ran") : QStringLiteral("no"); };
+        QTRY_COMPARE_WITH_TIMEOUT(Js(Text), Shown(RunsBefore), 10000);
+        Js("window.kept = 'same page'");
+        QSignalSpy Updated(Live(), &TLivePage::Updated);
+        Memo()->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL,
+                              (Start + After + "<p id=\"u\">typed</p>\n").constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!Updated.isEmpty() && !Live()->Updating() &&
+                                     Js("String(!!document.getElementById('u'))") == QLatin1String("true"),
+                                 10000);
+        QCOMPARE(Js("String(window.kept)"), Patched ? QString("same page") : QString("undefined"));
+        QTRY_COMPARE_WITH_TIMEOUT(Js(Text), Shown(RunsAfter), 10000);
+        // Still so a moment later: nothing undoes what the script did.
+        QTest::qWait(300);
+        QCOMPARE(Js(Text), Shown(RunsAfter));
     }
 
     // A page in another encoding is given its text as the save would write
