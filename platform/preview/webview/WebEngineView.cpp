@@ -7,6 +7,7 @@
 // serves, and no more. Every setting that matters is set here, never left at
 // the engine's defaults.
 #include "platform/preview/WebEngine.h"
+#include "platform/preview/webview/LocalWords.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -203,9 +204,10 @@ public:
             // read what it asked for with a crossorigin attribute); then the
             // handler sends the rest on to the file: URL, which the engine
             // serves as an opaque answer. The second step carries a word
-            // that works once, so that no page can skip the first.
+            // that works once, for that file and while that request lasts,
+            // so that no page can skip the first.
             if (Url.scheme() == QLatin1String("file")) {
-                if (FPassed.remove(Url.query())) return;
+                if (FWords.Take(Url)) return;
                 Info.redirect(InScheme(Url, ShownScheme, LocalHost));
             } else if (Url.host() != LocalHost) {
                 Info.redirect(InScheme(Url, ShownScheme, LocalHost));
@@ -220,20 +222,17 @@ public:
         }
     }
 
-    // The file: URL that a request let through by the first step goes on
-    // to.
-    QUrl Passed(const QUrl& Url)
+    // The file: URL that Load, a request let through by the first step,
+    // goes on to.
+    QUrl Passed(const QUrl& Url, QObject& Load)
     {
-        const QString Word = QString::number(QRandomGenerator::system()->generate64(), 36) +
-                             QString::number(QRandomGenerator::system()->generate64(), 36);
-        FPassed.insert(Word);
         QUrl File = InScheme(Url, "file");
-        File.setQuery(Word);
+        File.setQuery(FWords.Issue(File, Load));
         return File;
     }
 
 private:
-    QSet<QString> FPassed;
+    TLocalWords FWords;
     // Hosts given to frames whose request has not come back yet.
     QSet<QString> FFrameHosts;
     quint64 FFrames = 0;
@@ -251,7 +250,7 @@ public:
         // A page's image, stylesheet, script or medium that came without
         // CORS (the engine refuses one with CORS here, another origin).
         if (Job->requestUrl().host() == LocalHost) {
-            Job->redirect(FRules->Passed(Job->requestUrl()));
+            Job->redirect(FRules->Passed(Job->requestUrl(), *Job));
             return;
         }
         const QByteArray Path = LocalPath(Job->requestUrl());
