@@ -35,15 +35,20 @@ bool SameDocument(const QUrl& A, const QUrl& B)
 // (one with no address, about: or blob:: a local one is given an origin of
 // its own). Only the parse can tell: "&#106;avascript:" and
 // srcdoc="&lt;script&gt;" are scripts that no look at the bytes finds.
-// Template contents are left out: they are inert.
+// Template contents are left out: they are inert. The elements and
+// attributes are looked at by one XPath query, in the engine's own code: a
+// walk of them in a script took longer than the parse.
 const char* const ScriptFreeFunction = R"js((() => {
   const bind = f => Function.prototype.call.bind(f);
   const get = (p, n) => bind(Object.getOwnPropertyDescriptor(p, n).get);
-  const E = Element.prototype, M = NamedNodeMap.prototype, L = NodeList.prototype;
+  const E = Element.prototype, L = NodeList.prototype;
+  const evaluate = bind(Document.prototype.evaluate), numberValue = get(XPathResult.prototype, 'numberValue');
   const selectAll = bind(Document.prototype.querySelectorAll), listLength = get(L, 'length'), listItem = bind(L.item);
-  const attributesOf = get(E, 'attributes'), count = get(M, 'length'), item = bind(M.item);
   const localName = get(E, 'localName'), namespace = get(E, 'namespaceURI'), getAttr = bind(E.getAttribute);
-  const attrName = get(Attr.prototype, 'name'), attrValue = get(Attr.prototype, 'value');
+  const upper = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', lower = 'abcdefghijklmnopqrstuvwxyz';
+  const scripts = "count(//*[local-name() = 'script'] | //@*[starts-with(translate(name(), 'ON', 'on'), 'on')" +
+      " or translate(name(), '" + upper + "', '" + lower + "') = 'srcdoc'" +
+      " or contains(translate(., '" + upper + "\t\n\r', '" + lower + "'), 'javascript:')])";
   const frames = new Map([['iframe', 'src'], ['frame', 'src'], ['object', 'data'], ['embed', 'src']]);
   const base = location.href;
   const ownOrigin = (element, name) => {
@@ -57,16 +62,10 @@ const char* const ScriptFreeFunction = R"js((() => {
     }
   };
   return d => {
-    const all = selectAll(d, '*');
+    if (numberValue(evaluate(d, scripts, d, null, XPathResult.NUMBER_TYPE, null)) !== 0) return false;
+    const all = selectAll(d, 'iframe, frame, object, embed');
     for (let i = 0, n = listLength(all); i < n; ++i) {
       const element = listItem(all, i), name = localName(element);
-      if (name === 'script') return false;
-      const attributes = attributesOf(element);
-      for (let j = 0, m = count(attributes); j < m; ++j) {
-        const a = item(attributes, j), key = attrName(a).toLowerCase();
-        if (key.startsWith('on') || key === 'srcdoc') return false;
-        if (attrValue(a).replace(/[\t\n\r]/g, '').toLowerCase().includes('javascript:')) return false;
-      }
       if (namespace(element) === 'http://www.w3.org/1999/xhtml' && frames.has(name) && ownOrigin(element, name))
         return false;
     }
