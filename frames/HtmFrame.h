@@ -158,7 +158,7 @@ private:
     void TellLiveLimit();
     bool CaretInScript() const;
     void RenderLive();
-    QByteArray LiveBytes() const;
+    QByteArray LiveBytes(bool& Utf8) const;
 
     std::unique_ptr<Ui::HtmFrame> ui;
     TViewOptions FViewOptions;

@@ -194,16 +194,26 @@ bool THtmFrame::CaretInScript() const
     return !Open.empty() && Open.back().Tag.Name == "script";
 }
 
-QByteArray THtmFrame::LiveBytes() const
+QByteArray THtmFrame::LiveBytes(bool& Utf8) const
 {
     const TMemo* Memo = ui->HtmMemo;
     const std::string_view Text(Memo->CharacterPointer(), Memo->TextLength());
+    const auto ReadAsUtf8 = [](std::string_view Bytes) {
+        return ByteOrderMark(Bytes) == Encodings::Utf8 || EncodingNamed(DeclaredCharset(Bytes)) == Encodings::Utf8;
+    };
     if (!FFormat.Bytes && FFormat.Encoding != Encodings::Utf8) {
         // As the save would write it, so that the page reads it by its own
-        // declaration; a text the encoding cannot hold yet goes as it is.
+        // declaration; a text the encoding cannot hold yet goes as it is,
+        // UTF-8, and is read so whatever the page declares.
         std::string Encoded;
         TEncodeLoss Loss;
-        if (EncodeText(Text, FFormat.Encoding, FFormat.Bom, Encoded, Loss)) return QByteArray::fromStdString(Encoded);
+        if (EncodeText(Text, FFormat.Encoding, FFormat.Bom, Encoded, Loss)) {
+            Utf8 = ReadAsUtf8(Encoded);
+            return QByteArray::fromStdString(Encoded);
+        }
+        Utf8 = true;
+    } else {
+        Utf8 = ReadAsUtf8(Text);
     }
     return QByteArray(Text.data(), qsizetype(Text.size()));
 }
@@ -213,10 +223,8 @@ void THtmFrame::RenderLive()
     FLiveDue = FLiveWaitsForCaret = false;
     if (FileName().empty()) return;
     if (LiveFollowsTyping()) {
-        const QByteArray Bytes = LiveBytes();
-        const std::string_view View(Bytes.constData(), size_t(Bytes.size()));
-        const bool Utf8 =
-            ByteOrderMark(View) == Encodings::Utf8 || EncodingNamed(DeclaredCharset(View)) == Encodings::Utf8;
+        bool Utf8 = false;
+        const QByteArray Bytes = LiveBytes(Utf8);
         FLivePage->ShowDocument(FilePath(), Bytes, Utf8);
     } else
         FLivePage->ShowFile(FilePath());

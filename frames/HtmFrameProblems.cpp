@@ -49,7 +49,12 @@ void THtmFrame::SetProblemsChecked(bool On)
 {
     if (FProblems->On == On) return;
     FProblems->On = On;
+    // What the pages reported meanwhile is the text's still: a page shown
+    // before is not shown again for the check, and would not say it again.
+    std::vector<TProblem> Reported = std::move(FProblems->Scripts);
     CheckProblems(FProblems->FromFile);
+    FProblems->Scripts = std::move(Reported);
+    ShowProblems();
 }
 
 std::vector<TProblem> THtmFrame::Problems() const
@@ -85,16 +90,18 @@ void THtmFrame::FocusDocument()
 
 void THtmFrame::PageConsoleMessage(int Level, const QString& Message, int Line, const QUrl& Source)
 {
-    if (!FProblems->On || FileName().empty()) return;
+    if (FileName().empty()) return;
     // A page may report errors without end; each is compared with those
-    // listed and the rows made again, so the list has the check's limit.
+    // kept and the rows made again, so the list has the check's limit.
     if (FProblems->Scripts.size() >= ProblemListLimit) return;
     TProblem P;
     if (!TFrameProblems::ScriptError(Level, Message, Line, Source, FilePath(), P)) return;
     // A page shown again reports the same error again.
     if (std::find(FProblems->Scripts.begin(), FProblems->Scripts.end(), P) != FProblems->Scripts.end()) return;
+    // Kept while the problems are not checked too, and listed once they
+    // are: the page that said it may never say it again.
     FProblems->Scripts.push_back(std::move(P));
-    ShowProblems();
+    if (FProblems->On) ShowProblems();
 }
 
 void THtmFrame::CheckProblems(bool FromFile)
@@ -128,7 +135,7 @@ void THtmFrame::ShowProblems()
 {
     TFrameProblems& F = *FProblems;
     std::vector<TProblem> Shown = F.Found;
-    Shown.insert(Shown.end(), F.Scripts.begin(), F.Scripts.end());
+    if (F.On) Shown.insert(Shown.end(), F.Scripts.begin(), F.Scripts.end());
     // In the document's order, those of no line after them; problems of
     // other files last.
     std::stable_sort(Shown.begin(), Shown.end(), [](const TProblem& A, const TProblem& B) {

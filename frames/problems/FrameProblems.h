@@ -14,7 +14,7 @@ struct TFrameProblems {
     bool On = false;
     bool FromFile = false;         // the text is a file's as loaded or saved
     std::vector<TProblem> Found;   // by the check
-    std::vector<TProblem> Scripts; // reported by the pages
+    std::vector<TProblem> Scripts; // reported by the pages, checked or not
     std::vector<TProblem> Shown;   // both, in the order shown
     std::vector<int> Marks;        // a handle for each shown, or -1
 

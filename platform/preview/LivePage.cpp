@@ -27,10 +27,59 @@ bool SameDocument(const QUrl& A, const QUrl& B)
     return A.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery) == B.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery);
 }
 
+// A function, in our world, that tells whether a parsed document runs no
+// script of any kind: no script element, no handler, no javascript: address
+// in any attribute (as the parser left it, its references decoded, and as an
+// address is read: tabs and line breaks taken out, whatever spaces and
+// controls are around it), no srcdoc, and no frame of the page's own origin
+// (one with no address, about: or blob:: a local one is given an origin of
+// its own). Only the parse can tell: "&#106;avascript:" and
+// srcdoc="&lt;script&gt;" are scripts that no look at the bytes finds.
+// Template contents are left out: they are inert. The elements and
+// attributes are looked at by one XPath query, in the engine's own code: a
+// walk of them in a script took longer than the parse.
+const char* const ScriptFreeFunction = R"js((() => {
+  const bind = f => Function.prototype.call.bind(f);
+  const get = (p, n) => bind(Object.getOwnPropertyDescriptor(p, n).get);
+  const E = Element.prototype, L = NodeList.prototype;
+  const evaluate = bind(Document.prototype.evaluate), numberValue = get(XPathResult.prototype, 'numberValue');
+  const selectAll = bind(Document.prototype.querySelectorAll), listLength = get(L, 'length'), listItem = bind(L.item);
+  const localName = get(E, 'localName'), namespace = get(E, 'namespaceURI'), getAttr = bind(E.getAttribute);
+  const upper = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', lower = 'abcdefghijklmnopqrstuvwxyz';
+  const scripts = "count(//*[local-name() = 'script'] | //@*[starts-with(translate(name(), 'ON', 'on'), 'on')" +
+      " or translate(name(), '" + upper + "', '" + lower + "') = 'srcdoc'" +
+      " or contains(translate(., '" + upper + "\t\n\r', '" + lower + "'), 'javascript:')])";
+  const frames = new Map([['iframe', 'src'], ['frame', 'src'], ['object', 'data'], ['embed', 'src']]);
+  const base = location.href;
+  const ownOrigin = (element, name) => {
+    const address = getAttr(element, frames.get(name));
+    if (address === null || address.trim() === '') return name === 'iframe' || name === 'frame';
+    try {
+      const protocol = new URL(address, base).protocol;
+      return protocol === 'about:' || protocol === 'blob:' || protocol === 'javascript:';
+    } catch (e) {
+      return true;
+    }
+  };
+  return d => {
+    if (numberValue(evaluate(d, scripts, d, null, XPathResult.NUMBER_TYPE, null)) !== 0) return false;
+    const all = selectAll(d, 'iframe, frame, object, embed');
+    for (let i = 0, n = listLength(all); i < n; ++i) {
+      const element = listItem(all, i), name = localName(element);
+      if (namespace(element) === 'http://www.w3.org/1999/xhtml' && frames.has(name) && ownOrigin(element, name))
+        return false;
+    }
+    return true;
+  };
+})())js";
+
 // Makes the page in front, in our world, the parse of a later version of its
 // text: nodes the two share are kept (and with them the reader's place, a
 // form's state, images loaded), those that differ are changed or replaced.
-// Answers "ok", or why a load is needed instead.
+// Only a page whose load ran no script (as its parse told when it was given
+// its text) becomes a version that runs none: the patch would undo what a
+// script did, or keep what no load shows. Answers "ok", or why a load is
+// needed instead.
 const char* const PatchScript = R"js((() => {
   // Everything read through the prototypes: the document's and a form's
   // own names (<img name="importNode">, <input name="childNodes">) hide
@@ -57,6 +106,7 @@ const char* const PatchScript = R"js((() => {
   // Read as UTF-8 by a load, and by the page shown.
   if (!(%2)) return 'encoding';
   const next = new DOMParser().parseFromString(text, 'text/html');
+  if (window.orvaneScriptFree !== true || !(%3)(next)) return 'scripts';
   const doctype = get(D, 'doctype'), compatMode = get(D, 'compatMode');
   const kind = d => { const t = doctype(d); return t ? [t.name, t.publicId, t.systemId].join('\n') : ''; };
   if (kind(next) !== kind(document) || compatMode(next) !== compatMode(document)) return 'doctype';
@@ -403,9 +453,11 @@ void TLivePage::Patch()
                                                       " return old.slice(0, %2) + %3 + old.slice(%4); })()")
                                            .arg(QString::number(FFrontLength), QString::number(FPlan.Head),
                                                 ScriptString(FPlan.Text), QString::number(FFrontLength - FPlan.Tail));
-    const QString Script = QString::fromLatin1(PatchScript)
-                               .arg(Text, FPlan.Ascii ? QStringLiteral("true")
-                                                      : QStringLiteral("get(D, 'characterSet')(document) === 'UTF-8'"));
+    const QString Script =
+        QString::fromLatin1(PatchScript)
+            .arg(Text,
+                 FPlan.Ascii ? QStringLiteral("true") : QStringLiteral("get(D, 'characterSet')(document) === 'UTF-8'"),
+                 QLatin1String(ScriptFreeFunction));
     FViews[FFront]->RunScript(Script, [this, Step](const QVariant& Value) {
         if (Step != FStep || FStage != TStage::Patching) return;
         const QString Answer = Value.toString();
@@ -417,6 +469,9 @@ void TLivePage::Patch()
             }
         }
         if (Answer != QLatin1String("ok")) {
+            // A script in either: loaded, and the next version too unless
+            // this one's load shows none.
+            if (Answer == QLatin1String("scripts")) FFrontPatchable = false;
             FFrontHasText = false;
             FPlan = {};
             Ask();
@@ -478,7 +533,7 @@ void TLivePage::Load(QPointF Place)
     if (FLoading.File)
         View->Load(TWebBrowser::FileUrl(FLoading.Path));
     else
-        View->LoadDocument(TWebBrowser::FileUrl(FLoading.Path), FLoading.Bytes);
+        View->LoadDocument(TWebBrowser::FileUrl(FLoading.Path), FLoading.Bytes, FLoading.Utf8);
     FExpected = View->DocumentUrl();
     FTimer.start(LoadMs);
 }
@@ -561,6 +616,7 @@ void TLivePage::Swap()
             FViews[Old]->Load(QUrl(QStringLiteral("about:blank")));
     }
     FFrontStuck = false;
+    ++FFronts;
     FFrontPatchable =
         !FLoading.File && Patchable(std::string_view(FLoading.Bytes.constData(), size_t(FLoading.Bytes.size())));
     FFrontPath = FLoading.Path;
@@ -575,12 +631,29 @@ void TLivePage::GiveText()
     // The next version is most often a patch, which needs the text the page
     // shows. Given now, once per load, while the reader looks at the page,
     // not with the first key after it; a page that did not keep it (another
-    // document there by then) asks for it whole at that key.
+    // document there by then) asks for it whole at that key. The page
+    // parses it and keeps whether its load ran a script: then it is never
+    // patched. One that cannot be told so is loaded each time.
     QString Text;
     bool Ascii = false;
-    if (StartsWithMark(FLoading.Bytes) || !Utf8Text(FLoading.Bytes, Text, Ascii) || !(Ascii || FLoading.Utf8)) return;
-    FViews[FFront]->RunScript(
-        QStringLiteral("if (window.orvaneLive === true) window.orvaneText = %1;").arg(ScriptString(Text)), {});
+    if (!Utf8Text(FLoading.Bytes, Text, Ascii) || !(Ascii || FLoading.Utf8)) {
+        FFrontPatchable = false;
+        return;
+    }
+    // With a byte order mark, the page is patched with its text whole.
+    const bool Kept = !StartsWithMark(FLoading.Bytes);
+    const unsigned Front = FFronts;
+    FViews[FFront]->RunScript(QStringLiteral("(() => { if (window.orvaneLive !== true) return null; const text = %1;"
+                                             " window.orvaneScriptFree ="
+                                             " (%2)(new DOMParser().parseFromString(text, 'text/html'));"
+                                             " if (%3) window.orvaneText = text; return window.orvaneScriptFree; })()")
+                                  .arg(ScriptString(Text), QLatin1String(ScriptFreeFunction),
+                                       Kept ? QStringLiteral("true") : QStringLiteral("false")),
+                              [this, Front](const QVariant& Value) {
+                                  if (Front == FFronts && Value.typeId() == QMetaType::Bool && !Value.toBool())
+                                      FFrontPatchable = false;
+                              });
+    if (!Kept) return;
     FFrontBytes = FLoading.Bytes;
     FFrontLength = Text.size();
     FFrontAscii = Ascii;

@@ -36,8 +36,8 @@ public:
 
     // Shows Bytes as the document of the file at Path, with that file's
     // address, folder and rules; no file is read or written for it. Utf8:
-    // a load reads them as UTF-8 (by a byte order mark or their own
-    // declaration).
+    // they are UTF-8, and a load reads them so, whatever they declare (as
+    // a server's reply that names the charset).
     void ShowDocument(const std::string& Path, const QByteArray& Bytes, bool Utf8);
     // Shows the file at Path as saved.
     void ShowFile(const std::string& Path);
@@ -51,11 +51,14 @@ public:
     // The engine's view in front (a QWebEngineView), once one is there.
     QWidget* View() const;
 
-    // Whether the document Bytes, shown, is all its parse gives, so that a
-    // page showing it can be patched into a later version of it: no script
-    // of any kind, nothing that the parse of a page that runs scripts reads
-    // otherwise (noscript, declarative shadow roots), nor a declaration the
-    // page takes only once (http-equiv, base, frameset).
+    // Whether the document Bytes, shown, may be all its parse gives, so that
+    // a page showing it can be patched into a later version of it, as far as
+    // its bytes tell: no script written as one, nothing that the parse of a
+    // page that runs scripts reads otherwise (noscript, declarative shadow
+    // roots), nor a declaration the page takes only once (http-equiv, base,
+    // frameset). The parse in the page has the last word: a script written
+    // with character references, or a frame of the page's own origin, is
+    // found only there.
     static bool Patchable(std::string_view Bytes);
 
     // How long a page may take to answer before it counts as stuck.
@@ -113,6 +116,9 @@ private:
     int FFront = -1;
     // The document in front, when it can be patched into a later version.
     bool FFrontPatchable = false;
+    // Bumped at each document put in front: a late answer about an earlier
+    // one is dropped.
+    unsigned FFronts = 0;
     std::string FFrontPath;
     // The text the page in front holds in our world, once given or patched:
     // its bytes, its length in UTF-16 and whether it is ASCII.

@@ -52,8 +52,12 @@ public:
     // Shows Bytes as the document the local file Url names, at that file's
     // own address and by the rules a load of the file has: its folder is
     // its base, what it names loads as the file's would. Nothing is read
-    // from or written to the file itself.
-    virtual void LoadDocument(const QUrl& Url, const QByteArray& Bytes) = 0;
+    // from or written to the file itself. A reload of that address gets
+    // these bytes until the next Load, which shows the file as saved.
+    // Utf8: the bytes are read as UTF-8, whatever they declare (the reply
+    // names the charset, which comes before the document's own
+    // declaration); otherwise as a load of the file reads them.
+    virtual void LoadDocument(const QUrl& Url, const QByteArray& Bytes, bool Utf8) = 0;
     // The address the last load shows its document under (a local file
     // under the engine's own scheme for local files).
     virtual QUrl DocumentUrl() const = 0;

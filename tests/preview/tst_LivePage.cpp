@@ -7,7 +7,9 @@
 #include "frames/HtmFrame.h"
 #include "platform/editor/Memo.h"
 #include "platform/preview/LivePage.h"
+#include "platform/preview/WebBrowser.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/ProblemList.h"
 #include "platform/widgets/StatusBar.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestMain.h"
@@ -25,6 +27,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
 
 #include <unistd.h>
 
@@ -215,10 +218,26 @@ private Q_SLOTS:
     }
 
     // Following the saves: nothing typed shows until Ctrl+S; the page's
-    // console errors are the document's problems.
+    // console errors are the document's problems. The choice made before
+    // the page is turned on, or while it shows the text as typed.
+    void savingShowsTheSaves_data()
+    {
+        QTest::addColumn<bool>("ChosenWithPageOn");
+        QTest::newRow("chosen before the page") << false;
+        QTest::newRow("chosen with the page on") << true;
+    }
     void savingShowsTheSaves()
     {
-        OpenLive("<!DOCTYPE html><title>saved</title>\n", false);
+        QFETCH(bool, ChosenWithPageOn);
+        OpenLive("<!DOCTYPE html><title>saved</title>\n", ChosenWithPageOn);
+        if (ChosenWithPageOn) {
+            QVERIFY(Pad->Form()->LiveTypingAction->isChecked());
+            Pad->Form()->LiveSavingAction->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(!Live()->Updating(), 10000);
+            QTest::qWait(300);
+            QTRY_VERIFY_WITH_TIMEOUT(!Live()->Updating(), 10000);
+            QCOMPARE(Js("document.title"), QString("saved"));
+        }
         Frame->SetProblemsChecked(true);
         TypeAtEnd("<script>document.title = 'typed'; console.error('from the live page');</script>");
         QTest::qWait(1500);
@@ -381,7 +400,8 @@ private Q_SLOTS:
         QVERIFY(Memo()->hasFocus());
     }
 
-    // Which documents are all their parse gives, and so patched in place.
+    // Which documents may be all their parse gives, as far as their bytes
+    // tell: the rest are loaded without asking the page.
     void patchable_data()
     {
         QTest::addColumn<QByteArray>("Text");
@@ -410,6 +430,157 @@ private Q_SLOTS:
         QFETCH(QByteArray, Text);
         QFETCH(bool, Patchable);
         QCOMPARE(TLivePage::Patchable(std::string_view(Text.constData(), size_t(Text.size()))), Patchable);
+    }
+
+    // Whether a page is patched is decided by its parse, not by its bytes
+    // as written: a script, a handler, a javascript: address or a frame of
+    // the page's own origin that the parser makes out of character
+    // references means a load, which runs the script again, whether the
+    // version shown has it (Before) or the next one (After); what the parser
+    // makes text stays text, and the page is patched.
+    void scriptsOfTheParseLoaded_data()
+    {
+        QTest::addColumn<QByteArray>("Before");
+        QTest::addColumn<QByteArray>("After");
+        QTest::addColumn<bool>("RunsBefore");
+        QTest::addColumn<bool>("RunsAfter");
+        QTest::addColumn<bool>("Patched");
+        const QByteArray Ran("parent.document.getElementById('t').textContent = 'ran'");
+        const QByteArray Srcdoc = "<iframe srcdoc=\"&lt;script&gt;" + Ran + "&lt;/script&gt;\"></iframe>";
+        QTest::newRow("srcdoc with a script in references") << Srcdoc << Srcdoc << true << true << false;
+        const QByteArray Handler =
+            "<iframe srcdoc=\"&lt;img src=x one&#114;ror=&quot;" + Ran + "&quot;&gt;\"></iframe>";
+        QTest::newRow("srcdoc with a handler in references") << Handler << Handler << true << true << false;
+        const QByteArray Address = "<iframe src=\"&#106;avascript:" + Ran + "\"></iframe>";
+        QTest::newRow("javascript: frame in references") << Address << Address << true << true << false;
+        const QByteArray Named = "<iframe src=\"java&Tab;script&colon;" + Ran + "\"></iframe>";
+        QTest::newRow("javascript: with a tab and a colon by name") << Named << Named << true << true << false;
+        const QByteArray Spaced = "<iframe src=\"&#x20;&#1;JaVa&#x0A;Script&#58;" + Ran + "\"></iframe>";
+        QTest::newRow("javascript: after controls, a line break inside") << Spaced << Spaced << true << true << false;
+        QTest::newRow("script of the page shown taken away") << Srcdoc << QByteArray() << true << false << false;
+        QTest::newRow("script typed in references") << QByteArray() << Address << false << true << false;
+        const QByteArray Own("<iframe></iframe>");
+        QTest::newRow("a frame of the page's own origin") << Own << Own << false << false << false;
+        const QByteArray Data("<iframe src=\"data:text/html,x\"></iframe>");
+        QTest::newRow("a frame of no origin of the page's") << Data << Data << false << false << true;
+        const QByteArray Text("<p title=\"&lt;script&gt;\">&lt;script&gt;x&lt;/script&gt; &#106;avascript: "
+                              "on&#99;lick=go() &lt;iframe srcdoc=x&gt;</p>");
+        QTest::newRow("scripts written as text") << Text << Text << false << false << true;
+    }
+    void scriptsOfTheParseLoaded()
+    {
+        QFETCH(QByteArray, Before);
+        QFETCH(QByteArray, After);
+        QFETCH(bool, RunsBefore);
+        QFETCH(bool, RunsAfter);
+        QFETCH(bool, Patched);
+        const QByteArray Start("<!DOCTYPE html><p id=\"t\">no</p>");
+        OpenLive((Start + Before + "\n").toStdString());
+        const QString Text = QStringLiteral("document.getElementById('t').textContent");
+        const auto Shown = [](bool Runs) { return Runs ? QStringLiteral("ran") : QStringLiteral("no"); };
+        QTRY_COMPARE_WITH_TIMEOUT(Js(Text), Shown(RunsBefore), 10000);
+        Js("window.kept = 'same page'");
+        QSignalSpy Updated(Live(), &TLivePage::Updated);
+        Memo()->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL,
+                              (Start + After + "<p id=\"u\">typed</p>\n").constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!Updated.isEmpty() && !Live()->Updating() &&
+                                     Js("String(!!document.getElementById('u'))") == QLatin1String("true"),
+                                 10000);
+        QCOMPARE(Js("String(window.kept)"), Patched ? QString("same page") : QString("undefined"));
+        QTRY_COMPARE_WITH_TIMEOUT(Js(Text), Shown(RunsAfter), 10000);
+        // Still so a moment later: nothing undoes what the script did.
+        QTest::qWait(300);
+        QCOMPARE(Js(Text), Shown(RunsAfter));
+    }
+
+    // A page in another encoding is given its text as the save would write
+    // it, which it reads by its own declaration; once the text holds a
+    // character that encoding cannot store, the text goes as UTF-8, and the
+    // page reads it as UTF-8 whatever it declares.
+    void textBeyondItsEncoding()
+    {
+        OpenLive("<!DOCTYPE html><meta charset=\"windows-1252\"><p id=\"p\">caf\xE9</p>\n");
+        const QString Cafe = QString::fromUtf8("caf\xC3\xA9");
+        const QString P = QStringLiteral("document.getElementById('p').textContent");
+        QCOMPARE(Js(P), Cafe);
+        QCOMPARE(Js("document.characterSet"), QString("windows-1252"));
+        const auto Add = [this](const char* Utf8) {
+            Memo()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+            Memo()->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, std::strlen(Utf8), Utf8);
+        };
+        const QString Q =
+            QStringLiteral("String(document.getElementById('q') && document.getElementById('q').textContent)");
+        // Omega: not in windows-1252.
+        Add("<p id=\"q\">\xCE\xA9</p>");
+        QTRY_COMPARE_WITH_TIMEOUT(Js(Q), QString::fromUtf8("\xCE\xA9"), 10000);
+        QTRY_VERIFY(!Live()->Updating());
+        QCOMPARE(Js(P), Cafe);
+        QCOMPARE(Js("document.characterSet"), QString("UTF-8"));
+        // More of it, patched or loaded: the same.
+        Add("<p id=\"r\">\xC3\xBC</p>");
+        const QString R =
+            QStringLiteral("String(document.getElementById('r') && document.getElementById('r').textContent)");
+        QTRY_COMPARE_WITH_TIMEOUT(Js(R), QString::fromUtf8("\xC3\xBC"), 10000);
+        QTRY_VERIFY(!Live()->Updating());
+        QCOMPARE(Js(P), Cafe);
+        QCOMPARE(Js(Q), QString::fromUtf8("\xCE\xA9"));
+        // Taken away again: the encoding's bytes, read by the declaration.
+        Memo()->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL,
+                              "<!DOCTYPE html><meta charset=\"windows-1252\"><p id=\"p\">caf\xC3\xA9</p>\n"
+                              "<p id=\"r\">\xC3\xBC</p>");
+        QTRY_COMPARE_WITH_TIMEOUT(Js(Q), QString("null"), 10000);
+        QTRY_VERIFY(!Live()->Updating());
+        QCOMPARE(Js(P), Cafe);
+        QCOMPARE(Js(R), QString::fromUtf8("\xC3\xBC"));
+        QCOMPARE(Js("document.characterSet"), QString("windows-1252"));
+    }
+
+    // The script errors a page reported while the problems were not
+    // checked are listed once they are, without another turn to the page
+    // that reported them: the live page's, or the "Preview" page's.
+    void scriptErrorsOfAPageShownBefore_data()
+    {
+        QTest::addColumn<bool>("OnTheLivePage");
+        QTest::newRow("live page") << true;
+        QTest::newRow("Preview page") << false;
+    }
+    void scriptErrorsOfAPageShownBefore()
+    {
+        QFETCH(bool, OnTheLivePage);
+        const std::string Html = "<!DOCTYPE html><title>t</title><script>console.error('at the load')</script>\n";
+        if (OnTheLivePage) {
+            OpenLive(Html);
+        } else {
+            WriteBytes(Doc(), Html);
+            Pad->OpenDocument(Doc());
+            QSignalSpy Loaded(Frame->Form()->HtmView, &TWebBrowser::LoadFinished);
+            QTabBar* Tabs = Frame->Form()->PageControl->tabBar();
+            QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(1).center());
+            QTRY_VERIFY_WITH_TIMEOUT(!Loaded.isEmpty(), 15000);
+            QTest::qWait(300);
+            QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(0).center());
+            QCOMPARE(Frame->Form()->PageControl->currentWidget(), Frame->Form()->TextSheet);
+        }
+        QTest::qWait(300);
+        QVERIFY(Frame->Problems().empty());
+        QVERIFY(!Pad->Form()->ProblemsAction->isChecked());
+        Pad->Form()->ProblemsAction->trigger();
+        const auto Listed = [&] {
+            for (const TProblem& P : Frame->Problems())
+                if (P.Kind == TProblemKind::ScriptError && P.Message == "at the load" && P.File.empty()) return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(Listed(), 5000);
+        QTRY_VERIFY(Pad->Form()->ProblemList->RowCount() > 0);
+        QCOMPARE(Frame->Form()->PageControl->currentWidget(), Frame->Form()->TextSheet);
+        // A later save shows the page afresh: its errors are listed once.
+        QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
+        QTest::qWait(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(OnTheLivePage ? Listed() : true, 5000);
+        const std::vector<TProblem> Problems = Frame->Problems();
+        const auto Count = std::count_if(Problems.begin(), Problems.end(),
+                                         [](const TProblem& P) { return P.Message == "at the load"; });
+        QVERIFY(Count <= 1);
     }
 
     // Out of sight (the window minimised), nothing is rendered; it catches

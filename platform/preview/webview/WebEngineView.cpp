@@ -7,6 +7,7 @@
 // serves, and no more. Every setting that matters is set here, never left at
 // the engine's defaults.
 #include "platform/preview/WebEngine.h"
+#include "platform/preview/webview/LocalWords.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -203,9 +204,10 @@ public:
             // read what it asked for with a crossorigin attribute); then the
             // handler sends the rest on to the file: URL, which the engine
             // serves as an opaque answer. The second step carries a word
-            // that works once, so that no page can skip the first.
+            // that works once, for that file and while that request lasts,
+            // so that no page can skip the first.
             if (Url.scheme() == QLatin1String("file")) {
-                if (FPassed.remove(Url.query())) return;
+                if (FWords.Take(Url)) return;
                 Info.redirect(InScheme(Url, ShownScheme, LocalHost));
             } else if (Url.host() != LocalHost) {
                 Info.redirect(InScheme(Url, ShownScheme, LocalHost));
@@ -220,20 +222,17 @@ public:
         }
     }
 
-    // The file: URL that a request let through by the first step goes on
-    // to.
-    QUrl Passed(const QUrl& Url)
+    // The file: URL that Load, a request let through by the first step,
+    // goes on to.
+    QUrl Passed(const QUrl& Url, QObject& Load)
     {
-        const QString Word = QString::number(QRandomGenerator::system()->generate64(), 36) +
-                             QString::number(QRandomGenerator::system()->generate64(), 36);
-        FPassed.insert(Word);
         QUrl File = InScheme(Url, "file");
-        File.setQuery(Word);
+        File.setQuery(FWords.Issue(File, Load));
         return File;
     }
 
 private:
-    QSet<QString> FPassed;
+    TLocalWords FWords;
     // Hosts given to frames whose request has not come back yet.
     QSet<QString> FFrameHosts;
     quint64 FFrames = 0;
@@ -251,7 +250,7 @@ public:
         // A page's image, stylesheet, script or medium that came without
         // CORS (the engine refuses one with CORS here, another origin).
         if (Job->requestUrl().host() == LocalHost) {
-            Job->redirect(FRules->Passed(Job->requestUrl()));
+            Job->redirect(FRules->Passed(Job->requestUrl(), *Job));
             return;
         }
         const QByteArray Path = LocalPath(Job->requestUrl());
@@ -289,8 +288,9 @@ private:
 // decide them as for the file. The host's load carries a word that works
 // once, so that the bytes go to that load and to no request made before it;
 // later loads of the same address by the page or the engine (a reload, a
-// discarded page shown again) get the bytes last shown. Every other request
-// goes on to the file handler, as for any page.
+// discarded page shown again) get the bytes last shown, until the host loads
+// a file itself: from then on that address is the file's again. Every other
+// request goes on to the file handler, as for any page.
 const QByteArray DocumentWordHeader = QByteArrayLiteral("X-Orvane-Document");
 
 class TGivenDocumentScheme final : public QWebEngineUrlSchemeHandler {
@@ -300,11 +300,13 @@ public:
     {
     }
 
-    // The word the load of Url must carry to be given Bytes.
-    QByteArray Arm(const QUrl& Url, const QByteArray& Bytes)
+    // The word the load of Url must carry to be given Bytes (read as UTF-8
+    // with Utf8).
+    QByteArray Arm(const QUrl& Url, const QByteArray& Bytes, bool Utf8)
     {
         FArmed.Url = Url;
         FArmed.Bytes = Bytes;
+        FArmed.Utf8 = Utf8;
         FArmed.Word = (QString::number(QRandomGenerator::system()->generate64(), 36) +
                        QString::number(QRandomGenerator::system()->generate64(), 36))
                           .toLatin1();
@@ -313,6 +315,12 @@ public:
     void Changed(const QUrl& Url, const QByteArray& Bytes)
     {
         if (FShown.Url == Url) FShown.Bytes = Bytes;
+    }
+    // The host shows a file as saved now: no bytes are given for it any more.
+    void Forget()
+    {
+        FArmed = {};
+        FShown = {};
     }
 
     void requestStarted(QWebEngineUrlRequestJob* Job) override
@@ -323,11 +331,11 @@ public:
             if (!FArmed.Word.isEmpty() && Word == FArmed.Word && Url == FArmed.Url) {
                 FShown = std::move(FArmed);
                 FArmed = {};
-                Serve(Job, FShown.Url, FShown.Bytes);
+                Serve(Job, FShown);
                 return;
             }
             if (Word.isEmpty() && !FShown.Url.isEmpty() && Url == FShown.Url) {
-                Serve(Job, FShown.Url, FShown.Bytes);
+                Serve(Job, FShown);
                 return;
             }
         }
@@ -335,21 +343,29 @@ public:
     }
 
 private:
-    void Serve(QWebEngineUrlRequestJob* Job, const QUrl& Url, const QByteArray& Bytes)
-    {
-        auto* Buffer = new QBuffer(Job);
-        Buffer->setData(Bytes);
-        Buffer->open(QIODevice::ReadOnly);
-        // Typed as the file would be, by its name and these bytes.
-        Job->reply(FMimeTypes.mimeTypeForFileNameAndData(QFile::decodeName(LocalPath(Url)), Bytes).name().toLatin1(),
-                   Buffer);
-    }
-
     struct TDocument {
         QUrl Url;
         QByteArray Bytes;
         QByteArray Word;
+        bool Utf8 = false;
     };
+
+    void Serve(QWebEngineUrlRequestJob* Job, const TDocument& Document)
+    {
+        auto* Buffer = new QBuffer(Job);
+        Buffer->setData(Document.Bytes);
+        Buffer->open(QIODevice::ReadOnly);
+        // Typed as the file would be, by its name and these bytes; a charset
+        // named in the reply comes before the page's own declaration, as a
+        // server's does.
+        QByteArray Type =
+            FMimeTypes.mimeTypeForFileNameAndData(QFile::decodeName(LocalPath(Document.Url)), Document.Bytes)
+                .name()
+                .toLatin1();
+        if (Document.Utf8) Type += "; charset=utf-8";
+        Job->reply(Type, Buffer);
+    }
+
     QWebEngineUrlSchemeHandler* const FFiles;
     TDocument FArmed, FShown;
     QMimeDatabase FMimeTypes;
@@ -622,6 +638,8 @@ public:
     QWidget* Widget() const override { return FView; }
     void Load(const QUrl& Url) override
     {
+        // The file itself, not the bytes given for its address before.
+        if (FGiven) FGiven->Forget();
         FPage->AllowOneDialog();
         FDocument = ShownUrl(Url);
         FPlaceDue = true;
@@ -636,7 +654,7 @@ public:
             FView->load(Target);
     }
     void Stop() override { FView->stop(); }
-    void LoadDocument(const QUrl& Url, const QByteArray& Bytes) override
+    void LoadDocument(const QUrl& Url, const QByteArray& Bytes, bool Utf8) override
     {
         if (!FGiven) {
             // The file handler stays, behind the one for given documents.
@@ -650,7 +668,7 @@ public:
         FPage->AllowOneDialog();
         FDocument = ShownUrl(Url);
         QWebEngineHttpRequest Request(FDocument);
-        Request.setHeader(DocumentWordHeader, FGiven->Arm(FDocument, Bytes));
+        Request.setHeader(DocumentWordHeader, FGiven->Arm(FDocument, Bytes, Utf8));
         FView->load(Request);
     }
     QUrl DocumentUrl() const override { return FDocument; }
