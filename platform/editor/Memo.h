@@ -120,6 +120,9 @@ public:
     // Ends the search without waiting: its thread stops at its next slice.
     void StopSearch();
     bool Searching() const;
+    // Search threads of every editor still at work, those already told to
+    // stop included: a search that was ended may finish its work on its own.
+    static int SearchThreads();
     // Selects Start..End and scrolls it into view.
     void SelectRange(long Start, long End);
     // Replaces the selection with With (its groups put in, for an

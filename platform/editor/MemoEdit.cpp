@@ -459,6 +459,15 @@ private:
     bool FForward, FWrap;
 };
 
+namespace {
+std::atomic<int> RunningSearchThreads{0};
+} // namespace
+
+int TMemo::SearchThreads()
+{
+    return RunningSearchThreads.load();
+}
+
 void TMemoSearchJobDeleter::operator()(TMemoSearchJob* Job) const
 {
     delete Job;
@@ -492,10 +501,12 @@ void TMemo::RunSearch(std::unique_ptr<TSearcher> Searcher, bool Forward, bool Wr
     Job->FSerial = ++FSearchSerial;
     Job->FDone = std::move(Done);
     const unsigned Serial = Job->FSerial;
+    ++RunningSearchThreads;
     Job->FThread = std::thread([this, Job, Serial] {
         Job->Run();
         QMetaObject::invokeMethod(
             this, [this, Serial] { SearchEnded(Serial); }, Qt::QueuedConnection);
+        --RunningSearchThreads;
     });
 }
 
