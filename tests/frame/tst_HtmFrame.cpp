@@ -778,7 +778,7 @@ private Q_SLOTS:
     // square of the line, seconds here): it answers no more and changes
     // nothing, and the next search answers as usual. An edit and another
     // document are applied at once: with the search's thread inside one
-    // long match (Busy: a first part of a 4 MB line, seconds of it), the
+    // long match (Busy: a first part of a 900 kB line, over a second), the
     // call returns while that thread still works, and its result is dropped.
     void searchCancelled_data()
     {
@@ -789,7 +789,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("Busy");
         const QByteArray Line = QByteArray(300000, 'a') + "\r\nb";
         const QByteArray Quadratic = "<p title=" + QByteArray(200000, 'a') + "></p>\r\nb";
-        const QByteArray Wide = QByteArray(4000000, 'a') + "\r\nb";
+        // Under the match limit at each place, a second for the first part.
+        const QByteArray Wide = QByteArray(900000, 'a') + "\r\nb";
         for (const bool Replace : {false, true}) {
             const char* What = Replace ? "Replace all" : "Find";
             const std::pair<QString, const char*> Bys[] = {
@@ -826,7 +827,7 @@ private Q_SLOTS:
         else
             Frame->FindText(O, true, [&](bool F) { Answer = F; });
         QVERIFY(Memo()->Searching());
-        // Into its first match, which lasts seconds.
+        // Into its first match, which lasts over a second.
         if (Busy) QTest::qWait(200);
         std::string Expected = Text.toStdString();
         if (By == "escape") {

@@ -372,7 +372,7 @@ private Q_SLOTS:
     }
 
     // Closing the document or the window while an expression search is in
-    // one long match (the first part of a 4 MB line, seconds of it) does
+    // one long match (the first part of a 900 kB line, over a second) does
     // not wait for it: the search's thread is still at work when the close
     // returns, and finishes later without a word to the window that is gone.
     void closeWhileSearching_data()
@@ -385,7 +385,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, Window);
         Start();
-        Open(std::string(4000000, 'a') + "\r\nb");
+        Open(std::string(900000, 'a') + "\r\nb");
         F()->FindAction->trigger();
         auto Box = AnswerBox();
         const struct TForget {
