@@ -328,6 +328,14 @@ void TMemo::SelectRange(long Start, long End)
 // back to the window's thread as a queued call, and the job is gone before
 // the callback hears of it, so that a box the callback opens finds nothing
 // of the search left.
+//
+// The copy is the cost: 20-30 ms for 50 MB, nearly all of it the faults of
+// pages new to the process, against 2 ms for a simple expression's search
+// of the same text. Reading in place would be safe if every expression
+// heard a stop within one pass over the text: a callout after each repeat
+// would do it for a callout per attempt that reaches the repeat (those with
+// two repeats or more already have one at every item), and a change would
+// then wait for one such pass at most.
 class TMemoSearchJob {
 public:
     TMemoSearchJob(std::unique_ptr<TSearcher> Searcher, const char* Text, size_t Length, size_t SelectionStart,
