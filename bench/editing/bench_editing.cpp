@@ -5,6 +5,8 @@
 //                            process, medians of --runs (default 5)
 //   bench_editing colour 0|1 FILE    one child: load, paint, Ctrl+End, keys
 //   bench_editing find FILE WORD     one child: Find from the start
+//   bench_editing key FILE PATTERN 0|1 MS   one child: a key typed MS ms
+//                            into an expression search (1: Replace all)
 //
 // Every time is wall clock checked against the CPU the process used in the
 // same interval (getrusage): a figure whose CPU exceeds its wall time by
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -303,6 +306,64 @@ int RunHold(const char* File, const char* Pattern, double Patience)
     ::_exit(0);
 }
 
+// The main thread's CPU, which a wait for another thread does not add to.
+double ThreadCpuSeconds()
+{
+    timespec T{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
+    return double(T.tv_sec) + double(T.tv_nsec) / 1e9;
+}
+
+// A key typed Delay ms after an expression search began (Replace: Replace
+// all's): how long the key held the window, and the longest gap of the
+// event loop from the search's start until 300 ms after the key. Printed:
+// the key's wall time, this thread's CPU over it, the process's CPU over it
+// (getrusage: the search's thread included), the longest gap, whether the
+// key's letter is in the text afterwards, whether the search was still
+// under way when the key came.
+int RunKey(const char* File, const char* Pattern, bool Replace, int Delay)
+{
+    TWindow W(false);
+    W.Frame->LoadFile(File);
+    Drain();
+    W.Memo()->setFocus();
+    TSearchOptions O;
+    O.Text = Pattern;
+    O.RegularExpression = true;
+    O.MatchCase = true;
+    QEventLoop Loop;
+    TGapMeter Meter;
+    double KeyWall = 0, KeyCpu = 0, KeyProcCpu = 0;
+    bool Typed = false, SearchingAtKey = false;
+    QTimer::singleShot(Delay, [&] {
+        SearchingAtKey = W.Memo()->Searching();
+        QKeyEvent Key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        // getrusage: a search's thread that ends meanwhile still counts.
+        const double Cpu0 = ThreadCpuSeconds(), Proc0 = CpuSeconds();
+        QElapsedTimer Wall;
+        Wall.start();
+        QApplication::sendEvent(W.Memo(), &Key);
+        KeyWall = double(Wall.nsecsElapsed()) / 1e9;
+        KeyCpu = ThreadCpuSeconds() - Cpu0;
+        KeyProcCpu = CpuSeconds() - Proc0;
+        Typed = W.Memo()->TextLength() > 0 && W.Memo()->CharacterPointer()[0] == 'x';
+        QTimer::singleShot(300, &Loop, &QEventLoop::quit);
+    });
+    Meter.Start();
+    if (Replace)
+        W.Frame->ReplaceAllText(O, "y", [](int) {});
+    else
+        W.Frame->FindText(O, true, [](bool) {});
+    Loop.exec();
+    Meter.Stop();
+    std::printf("%.6f %.6f %.6f %.6f %d %d\n", KeyWall, KeyCpu, KeyProcCpu, Meter.Longest, int(Typed),
+                int(SearchingAtKey));
+    // A search the key ended may still be finishing on its thread: the
+    // figure is taken; the process need not wait for it.
+    std::fflush(stdout);
+    ::_exit(0);
+}
+
 // Replace all through the frame; Expression: the same change made with an
 // expression and a group. Printed: wall, CPU (/proc), count.
 int RunReplace(const char* File, bool Expression)
@@ -491,6 +552,70 @@ int RunAll(const std::string& Self, int Runs)
                   "| Longest hold of the window, any search above (every run) under 50 ms | %.1f ms | %s |", Held * 1e3,
                   Held < 0.05 ? "yes" : "NO");
     Targets.push_back(Row);
+    // After 1 MB of HTML, a long line that an expression's work grows with
+    // the square of (which now ends as too complex within milliseconds: the
+    // key comes at the first turn of the event loop), and one that an
+    // expression takes over a second for at each of its first places (the
+    // key comes 100 ms in). The key is typed at the start, a short line
+    // whose own cost is small.
+    const std::string Quadratic = std::string(Dir) + "/quadratic.htm", Wide = std::string(Dir) + "/wide.htm";
+    {
+        std::ofstream F(Quadratic, std::ios::binary | std::ios::trunc), G(Wide, std::ios::binary | std::ios::trunc);
+        for (int I = 0; I < 20000; ++I) {
+            F << "<p>some filler text of a page, line after line</p>\r\n";
+            G << "<p>some filler text of a page, line after line</p>\r\n";
+        }
+        F << "<p title=" << std::string(200000, 'a') << "></p>\r\n";
+        G << std::string(900000, 'a') << "\r\nb\r\n";
+    }
+    struct TKey {
+        const char* Name;
+        const std::string& File;
+        const char* Pattern;
+        bool Replace;
+        const char* Delay;
+    };
+    const TKey Keys[] = {{"Find .*.*=, a 200 kB line", Quadratic, ".*.*=", false, "0"},
+                         {"Replace all .*.*=, 200 kB", Quadratic, ".*.*=", true, "0"},
+                         {"Find (?:a|x)*b, 900 kB", Wide, "(?:a|x)*b", false, "100"}};
+    std::printf("\nA key typed into a search (medians of %d): the key's wall time, this thread's CPU and the\n"
+                "process's over it, the longest gap of the event loop from the search's start, whether the\n"
+                "search was still under way at the key\n",
+                Runs);
+    double KeyHeld = 0;
+    for (const TKey& K : Keys) {
+        std::vector<double> Wall, Cpu, Proc, Gap, Typed, Under;
+        for (int R = 0; R < Runs; ++R) {
+            auto V = Child(Self, {"key", K.File, K.Pattern, K.Replace ? "1" : "0", K.Delay});
+            if (V.size() < 6) continue;
+            Wall.push_back(V[0]);
+            Cpu.push_back(V[1]);
+            Proc.push_back(V[2]);
+            Gap.push_back(V[3]);
+            Typed.push_back(V[4]);
+            Under.push_back(V[5]);
+        }
+        if (Gap.empty()) continue;
+        const double MaxGap = *std::max_element(Gap.begin(), Gap.end());
+        const double MaxWall = *std::max_element(Wall.begin(), Wall.end());
+        KeyHeld = std::max({KeyHeld, MaxGap, MaxWall});
+        // This thread cannot have used more CPU than the wall time of its
+        // call: if it did, the clock missed work.
+        const char* Check = Median(Cpu) > Median(Wall) + 0.002 ? "  (thread CPU above wall: check)" : "";
+        double Searching = 0;
+        for (double U : Under) Searching += U;
+        std::printf("%-26s key %6.1f ms wall, %6.1f ms CPU, %7.1f ms process; held at most %6.1f ms; typed %g; "
+                    "under way %g of %zu%s\n",
+                    K.Name, Median(Wall) * 1e3, Median(Cpu) * 1e3, Median(Proc) * 1e3, MaxGap * 1e3, Median(Typed),
+                    Searching, Under.size(), Check);
+    }
+    std::snprintf(
+        Row, sizeof Row,
+        "| Longest hold of the window by a key typed during a search (every run) under 50 ms | %.1f ms | %s |",
+        KeyHeld * 1e3, KeyHeld < 0.05 ? "yes" : "NO");
+    Targets.push_back(Row);
+    ::unlink(Quadratic.c_str());
+    ::unlink(Wide.c_str());
     std::printf("\n| target | measured | met |\n|---|---|---|\n");
     for (const std::string& T : Targets) std::printf("%s\n", T.c_str());
     ::unlink(Many.c_str());
@@ -507,10 +632,11 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const bool Child = argc >= 2 && (std::strcmp(argv[1], "colour") == 0 || std::strcmp(argv[1], "find") == 0 ||
-                                     std::strcmp(argv[1], "hold") == 0 || std::strcmp(argv[1], "replace") == 0);
+                                     std::strcmp(argv[1], "hold") == 0 || std::strcmp(argv[1], "replace") == 0 ||
+                                     std::strcmp(argv[1], "key") == 0);
     if (argc >= 2 && !Child && std::strcmp(argv[1], "--runs") != 0) {
         std::fprintf(stderr, "usage: bench_editing [--runs N] | colour 0|1 FILE | find FILE WORD case|any|regex | "
-                             "hold FILE PATTERN SECONDS | replace FILE 0|1\n");
+                             "hold FILE PATTERN SECONDS | replace FILE 0|1 | key FILE PATTERN 0|1 MS\n");
         return 2;
     }
     if (!Child) {
@@ -526,6 +652,7 @@ int main(int argc, char** argv)
         if (What == "find" && argc == 5) Result = RunFind(argv[2], argv[3], argv[4]);
         if (What == "hold" && argc == 5) Result = RunHold(argv[2], argv[3], std::atof(argv[4]));
         if (What == "replace" && argc == 4) Result = RunReplace(argv[2], std::atoi(argv[3]) != 0);
+        if (What == "key" && argc == 6) Result = RunKey(argv[2], argv[3], std::atoi(argv[4]) != 0, std::atoi(argv[5]));
     });
     return Result;
 }

@@ -38,9 +38,6 @@ struct TMemoFound {
 enum class TColouringRefusal { None, TooLarge, LongLine };
 
 class TMemoSearchJob;
-struct TMemoSearchJobDeleter {
-    void operator()(TMemoSearchJob* Job) const;
-};
 
 class TMemoAccessible;
 
@@ -114,12 +111,16 @@ public:
     // another document. A regular expression that does not compile raises
     // ESearchError here.
     void StartSearch(const TMemoSearch& Search, bool Forward, std::function<void(const TMemoFound&)> Done);
-    // Ends the search and waits for its thread to let go of the text (for
-    // the slice in hand), as a change of the text must.
+    // Ends the search, as a change of the text must: a search of plain text
+    // reads the text where it lies, and its thread lets go of it (the slice
+    // in hand) first; an expression's reads a copy and is not waited for.
     void CancelSearch();
     // Ends the search without waiting: its thread stops at its next slice.
     void StopSearch();
     bool Searching() const;
+    // Search threads of every editor still at work, those already told to
+    // stop included: a search that was ended may finish its work on its own.
+    static int SearchThreads();
     // Selects Start..End and scrolls it into view.
     void SelectRange(long Start, long End);
     // Replaces the selection with With (its groups put in, for an
@@ -246,10 +247,12 @@ private:
     void ApplyFolding(); // MemoFold.cpp
     int FNumberFit = 0;  // digits and zoom the margin was fitted to, 0: none
     int FWheelZoom = 0;
-    std::unique_ptr<TMemoSearchJob, TMemoSearchJobDeleter> FSearch;
+    std::shared_ptr<TMemoSearchJob> FSearch;
+    std::function<void(const TMemoFound&)> FSearchDone;
     unsigned FSearchSerial = 0;
-    // Searches told to stop whose threads may still be reading the text.
-    std::vector<std::unique_ptr<TMemoSearchJob, TMemoSearchJobDeleter>> FRetiredSearches;
+    // Searches told to stop whose threads may still be reading the text
+    // where it lies.
+    std::vector<std::shared_ptr<TMemoSearchJob>> FRetiredSearches;
 };
 
 } // namespace Orvane

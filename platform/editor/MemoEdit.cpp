@@ -22,6 +22,7 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -310,19 +311,31 @@ void TMemo::SelectRange(long Start, long End)
 // ---------------------------------------------------------------- search
 
 // A search (and Replace all looking for its matches) runs on a thread of
-// its own, over the editor's text where it lies (its buffer, the gap moved
-// to the end), so that no expression can hold the window. Nothing moves or
-// frees that buffer while a thread reads it: a change of the text, another
-// document and the editor's end first stop the search and wait for the
-// slice in hand. Slices are sized by measuring to about a millisecond; one
-// in which an expression's work per place suddenly grows (a pattern
-// quadratic in the line meeting a long line) takes longer, as PCRE2 cannot
-// be stopped from outside a match but by callouts, which would slow every
-// search several times. Escape, a new search, the Find box's Cancel and a
-// page turn only tell the thread to stop. The thread only reads; what it
-// found goes back to the window's thread as a queued call, and the job is
-// gone before the callback hears of it, so that a box the callback opens
-// finds nothing of the search left.
+// its own, so that no expression can hold the window. An expression reads
+// a copy of the text, made when it starts (50 MB copy in less time than the
+// window is allowed to be held): nothing that changes or ends the text waits
+// for it, as no limit of PCRE2's bounds the time of every match (see
+// Search.cpp). Told to stop, its thread is left to finish on its own,
+// holding the job (the copy and the compiled pattern) through shared
+// ownership; what it finds then reaches no one. Plain text, whose work at a
+// place is bounded by its length, reads the editor's text where it lies (its
+// buffer, the gap moved to the end): a change of the text, another document
+// and the editor's end first stop such a search and wait for the slice in
+// hand. Slices are sized by measuring to about a millisecond, and the
+// thread stops between two when told to (an expression with callouts also
+// within one). Escape, a new search, the Find box's Cancel and a page turn
+// only tell the thread to stop. The thread only reads; what it found goes
+// back to the window's thread as a queued call, and the job is gone before
+// the callback hears of it, so that a box the callback opens finds nothing
+// of the search left.
+//
+// The copy is the cost: 20-30 ms for 50 MB, nearly all of it the faults of
+// pages new to the process, against 2 ms for a simple expression's search
+// of the same text. Reading in place would be safe if every expression
+// heard a stop within one pass over the text: a callout after each repeat
+// would do it for a callout per attempt that reaches the repeat (those with
+// two repeats or more already have one at every item), and a change would
+// then wait for one such pass at most.
 class TMemoSearchJob {
 public:
     TMemoSearchJob(std::unique_ptr<TSearcher> Searcher, const char* Text, size_t Length, size_t SelectionStart,
@@ -330,6 +343,12 @@ public:
         : FSearcher(std::move(Searcher)), FText(Text), FLength(Length), FSelectionStart(SelectionStart),
           FSelectionEnd(SelectionEnd), FForward(Forward), FWrap(Wrap)
     {
+        FSearcher->SetStop(&FStop);
+        if (FSearcher->Expression()) {
+            FCopy.assign(Text, Length);
+            FText = FCopy.data();
+            FInPlace = false;
+        }
     }
 
     // On the search's thread.
@@ -352,10 +371,35 @@ public:
         }
     }
 
+    // Tells the editor that the search has ended, unless it no longer
+    // wants to hear.
+    void Report()
+    {
+        const std::lock_guard<std::mutex> Lock(FReport);
+        if (!FMemo) return;
+        TMemo* Memo = FMemo;
+        const unsigned Serial = FSerial;
+        QMetaObject::invokeMethod(
+            Memo, [Memo, Serial] { Memo->SearchEnded(Serial); }, Qt::QueuedConnection);
+    }
+    // The editor no longer wants to hear. A call queued before stays
+    // queued; it finds another serial, or no editor (Qt drops the calls
+    // queued for an object that is destroyed).
+    void Forget()
+    {
+        const std::lock_guard<std::mutex> Lock(FReport);
+        FMemo = nullptr;
+    }
+
     std::atomic<bool> FStop{false};
+    // Only a search of the editor's own text is joined; one of a copy is
+    // left to finish on its own.
     std::thread FThread;
+    bool FInPlace = true;
+    std::string FCopy;
     unsigned FSerial = 0;
-    std::function<void(const TMemoFound&)> FDone;
+    std::mutex FReport;
+    TMemo* FMemo = nullptr;
     TMemoFound FFound;
     // For Replace all: every match, and the replacements one after another,
     // each ending at its entry of FEnds.
@@ -459,9 +503,13 @@ private:
     bool FForward, FWrap;
 };
 
-void TMemoSearchJobDeleter::operator()(TMemoSearchJob* Job) const
+namespace {
+std::atomic<int> RunningSearchThreads{0};
+} // namespace
+
+int TMemo::SearchThreads()
 {
-    delete Job;
+    return RunningSearchThreads.load();
 }
 
 void TMemo::StartSearch(const TMemoSearch& Search, bool Forward, std::function<void(const TMemoFound&)> Done)
@@ -483,20 +531,21 @@ void TMemo::StartReplaceAll(const TMemoSearch& Search, const std::string& With,
 void TMemo::RunSearch(std::unique_ptr<TSearcher> Searcher, bool Forward, bool Wrap, bool ReplaceAll,
                       std::function<void(const TMemoFound&)> Done)
 {
-    const size_t Length = TextLength();
-    const char* Text = CharacterPointer();
-    FSearch.reset(new TMemoSearchJob(std::move(Searcher), Text, Length, size_t(SendScintilla(SCI_GETSELECTIONSTART)),
-                                     size_t(SendScintilla(SCI_GETSELECTIONEND)), Forward, Wrap));
-    TMemoSearchJob* Job = FSearch.get();
+    auto Job = std::make_shared<TMemoSearchJob>(std::move(Searcher), CharacterPointer(), TextLength(),
+                                                size_t(SendScintilla(SCI_GETSELECTIONSTART)),
+                                                size_t(SendScintilla(SCI_GETSELECTIONEND)), Forward, Wrap);
     Job->FReplaceAll = ReplaceAll;
     Job->FSerial = ++FSearchSerial;
-    Job->FDone = std::move(Done);
-    const unsigned Serial = Job->FSerial;
-    Job->FThread = std::thread([this, Job, Serial] {
+    Job->FMemo = this;
+    FSearchDone = std::move(Done);
+    ++RunningSearchThreads;
+    Job->FThread = std::thread([Job] {
         Job->Run();
-        QMetaObject::invokeMethod(
-            this, [this, Serial] { SearchEnded(Serial); }, Qt::QueuedConnection);
+        Job->Report();
+        --RunningSearchThreads;
     });
+    if (!Job->FInPlace) Job->FThread.detach();
+    FSearch = std::move(Job);
 }
 
 void TMemo::SearchEnded(unsigned Serial)
@@ -509,11 +558,13 @@ void TMemo::SearchEnded(unsigned Serial)
             break;
         }
     if (!FSearch || FSearch->FSerial != Serial) return;
-    FSearch->FThread.join();
-    std::unique_ptr<TMemoSearchJob, TMemoSearchJobDeleter> Job = std::move(FSearch);
+    std::shared_ptr<TMemoSearchJob> Job = std::move(FSearch);
+    if (Job->FThread.joinable()) Job->FThread.join();
     TMemoFound Found = std::move(Job->FFound);
-    auto Done = std::move(Job->FDone);
+    auto Done = std::move(FSearchDone);
+    FSearchDone = nullptr;
     if (Job->FReplaceAll && Found.Problem.empty()) Found.Count = ApplyReplacements(*Job);
+    Job->Forget();
     Job.reset();
     if (Done) Done(Found);
 }
@@ -521,7 +572,8 @@ void TMemo::SearchEnded(unsigned Serial)
 void TMemo::CancelSearch()
 {
     StopSearch();
-    // The text is about to change or go: every thread reading it ends first.
+    // The text is about to change or go: every thread reading it in place
+    // ends first (a copy's reader is not waited for).
     for (auto& Job : FRetiredSearches) Job->FThread.join();
     FRetiredSearches.clear();
 }
@@ -532,7 +584,15 @@ void TMemo::StopSearch()
     // Told to stop, it ends at its next slice; nothing waits for it while
     // the text stays as it is.
     FSearch->FStop = true;
-    FRetiredSearches.push_back(std::move(FSearch));
+    FSearchDone = nullptr;
+    if (FSearch->FInPlace) {
+        // Its word comes back, and it is joined then (or when the text
+        // changes, whichever is first).
+        FRetiredSearches.push_back(std::move(FSearch));
+    } else {
+        FSearch->Forget();
+        FSearch.reset();
+    }
 }
 
 bool TMemo::Searching() const

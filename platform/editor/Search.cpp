@@ -30,6 +30,92 @@ std::string PcreMessage(int Code)
     return Length > 0 ? std::string(reinterpret_cast<const char*>(Buffer), size_t(Length)) : std::string("error");
 }
 
+// Whether an expression has two repeats or more, or calls or refers back to
+// a group. PCRE2's JIT counts the backtracking into a repeat against the
+// match limit, not the characters a repeat runs over once it is entered:
+// `.*.*=` over a line of 200 kB without an `=` near its end counts 200,000
+// steps, under any limit, and runs over 2 * 10^10 characters (8 s). The
+// interpreter counts more of it, but not a repeat it has made possessive
+// (`.*\w*=` runs 33 s there too). Such an expression gets a callout at
+// every item, and no repeat made possessive: then every step of its
+// backtracking is a callout, which counts it, and the step between two
+// callouts is one pass over the text at most. The callouts cost a few times
+// the time of the plain JIT code, so an expression with one repeat at most,
+// whose work at a place is one pass and which the JIT's count bounds, and
+// plain text do without them. The reading errs towards "compound".
+bool Compound(const std::string& P)
+{
+    int Repeats = 0;
+    bool AfterRepeat = false; // a + or ? right after a repeat only qualifies it
+    const size_t Size = P.size();
+    for (size_t I = 0; I < Size; ++I) {
+        const char C = P[I];
+        const char Next = I + 1 < Size ? P[I + 1] : '\0';
+        const bool Qualifier = AfterRepeat;
+        AfterRepeat = false;
+        if (C == '\\') {
+            if (Next == 'Q') {
+                const size_t End = P.find("\\E", I + 2);
+                if (End == std::string::npos) break;
+                I = End + 1;
+            } else if ((Next >= '1' && Next <= '9') || Next == 'g' || Next == 'k') {
+                return true;
+            } else {
+                ++I;
+            }
+        } else if (C == '[') {
+            size_t J = I + 1;
+            if (J < Size && P[J] == '^') ++J;
+            if (J < Size && P[J] == ']') ++J;
+            for (; J < Size && P[J] != ']'; ++J) {
+                if (P[J] == '\\') {
+                    ++J;
+                } else if (P[J] == '[' && J + 1 < Size && P[J + 1] == ':') {
+                    const size_t End = P.find(":]", J + 2);
+                    if (End != std::string::npos) J = End + 1;
+                }
+            }
+            I = J;
+        } else if (C == '(' && (Next == '*' || (Next == '?' && I + 2 < Size && P[I + 2] == '#'))) {
+            // A verb or a comment.
+            const size_t End = P.find(')', I + 2);
+            if (End == std::string::npos) break;
+            I = End;
+        } else if (C == '(' && Next == '?' && I + 2 < Size) {
+            // (?R), (?1), (?-1), (?+1), (?&name), (?P>name), (?P=name).
+            const char K = P[I + 2];
+            const char After = I + 3 < Size ? P[I + 3] : '\0';
+            if (K == 'R' || K == '&' || std::isdigit(static_cast<unsigned char>(K)) ||
+                ((K == '-' || K == '+') && std::isdigit(static_cast<unsigned char>(After))) ||
+                (K == 'P' && (After == '>' || After == '=')))
+                return true;
+        } else if (C == '*' || (C == '+' && !Qualifier)) {
+            ++Repeats;
+            AfterRepeat = true;
+        } else if (C == '?' && !Qualifier) {
+            AfterRepeat = true;
+        } else if (C == '{') {
+            size_t J = I + 1;
+            while (J < Size && std::isdigit(static_cast<unsigned char>(P[J]))) ++J;
+            bool Range = false;
+            if (J < Size && P[J] == ',') {
+                Range = true;
+                ++J;
+                while (J < Size && std::isdigit(static_cast<unsigned char>(P[J]))) ++J;
+            }
+            if (J < Size && P[J] == '}' && J > I + 1) {
+                // {n} repeats nothing that could be given back; {n,} and
+                // {n,m} do.
+                if (Range) ++Repeats;
+                AfterRepeat = true;
+                I = J;
+            }
+        }
+        if (Repeats >= 2) return true;
+    }
+    return false;
+}
+
 bool IsLimit(int Code)
 {
     return Code == PCRE2_ERROR_MATCHLIMIT || Code == PCRE2_ERROR_HEAPLIMIT || Code == PCRE2_ERROR_DEPTHLIMIT ||
@@ -44,6 +130,23 @@ struct TSearcher::TPcre {
     pcre2_match_context* Context = nullptr;
     pcre2_jit_stack* Stack = nullptr;
     bool Jit = false;
+    // For an expression with a callout at every item: the steps taken from
+    // the place the match attempt started at, and where to hear "stop".
+    const std::atomic<bool>* Stop = nullptr;
+    uint32_t Steps = 0;
+    PCRE2_SIZE AttemptStart = PCRE2_UNSET;
+    static int Callout(pcre2_callout_block* Block, void* Data)
+    {
+        auto* P = static_cast<TPcre*>(Data);
+        if (Block->start_match != P->AttemptStart) {
+            P->AttemptStart = Block->start_match;
+            P->Steps = 0;
+        }
+        // As PCRE2 counts its own limit: afresh at each place of a start.
+        if (++P->Steps > MatchLimit) return PCRE2_ERROR_MATCHLIMIT;
+        if (P->Stop && P->Stop->load(std::memory_order_relaxed)) return PCRE2_ERROR_CALLOUT;
+        return 0;
+    }
     ~TPcre()
     {
         pcre2_jit_stack_free(Stack);
@@ -66,6 +169,8 @@ TSearcher::TSearcher(const TMemoSearch& Search) : FExpression(Search.RegularExpr
     // nothing, the rest as usual.
     uint32_t Options = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_USE_OFFSET_LIMIT;
     if (!Search.MatchCase) Options |= PCRE2_CASELESS;
+    const bool Stepped = Search.RegularExpression && Compound(Search.Pattern);
+    if (Stepped) Options |= PCRE2_AUTO_CALLOUT | PCRE2_NO_AUTO_POSSESS;
     std::string Pattern = Search.Pattern;
     if (!Search.RegularExpression && !Search.WholeWord) {
         Options |= PCRE2_LITERAL;
@@ -111,6 +216,7 @@ TSearcher::TSearcher(const TMemoSearch& Search) : FExpression(Search.RegularExpr
     pcre2_set_match_limit(FPcre->Context, MatchLimit);
     pcre2_set_depth_limit(FPcre->Context, MatchLimit);
     pcre2_set_heap_limit(FPcre->Context, HeapLimit);
+    if (Stepped) pcre2_set_callout(FPcre->Context, &TPcre::Callout, FPcre.get());
     if (FPcre->Jit) {
         FPcre->Stack = pcre2_jit_stack_create(size_t(32) * 1024, JitStackMax, nullptr);
         if (!FPcre->Stack) throw EOutOfMemory("Out of memory");
@@ -119,6 +225,11 @@ TSearcher::TSearcher(const TMemoSearch& Search) : FExpression(Search.RegularExpr
 }
 
 TSearcher::~TSearcher() = default;
+
+void TSearcher::SetStop(const std::atomic<bool>* Stop)
+{
+    if (FPcre) FPcre->Stop = Stop;
+}
 
 bool TSearcher::Find(const char* Text, size_t Length, size_t From, size_t LastStart, bool NotEmptyAtFrom,
                      TSearchMatch& Match)
@@ -137,9 +248,10 @@ bool TSearcher::Find(const char* Text, size_t Length, size_t From, size_t LastSt
         return true;
     }
     pcre2_set_offset_limit(FPcre->Context, LastStart);
+    FPcre->AttemptStart = PCRE2_UNSET;
     const int Result = pcre2_match(FPcre->Code, reinterpret_cast<PCRE2_SPTR>(Text), Length, From,
                                    NotEmptyAtFrom ? PCRE2_NOTEMPTY_ATSTART : 0, FPcre->Data, FPcre->Context);
-    if (Result == PCRE2_ERROR_NOMATCH) return false;
+    if (Result == PCRE2_ERROR_NOMATCH || Result == PCRE2_ERROR_CALLOUT) return false;
     if (IsLimit(Result)) throw ESearchLimit();
     if (Result < 0) throw ESearchError(PcreMessage(Result));
     const PCRE2_SIZE* Groups = pcre2_get_ovector_pointer(FPcre->Data);

@@ -5,6 +5,7 @@
 
 #include "files/Errors.h"
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -57,6 +58,11 @@ public:
     void AppendReplacement(std::string& Out, const char* Text) const;
 
     bool Expression() const { return FExpression; }
+
+    // Where the searching thread is told to stop: an expression whose work
+    // no count of PCRE2's bounds (see Search.cpp) then gives up its match at
+    // its next step, and Find answers no match. Null: never told.
+    void SetStop(const std::atomic<bool>* Stop);
 
 private:
     struct TPiece {

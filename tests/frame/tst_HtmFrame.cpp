@@ -721,6 +721,10 @@ private Q_SLOTS:
         QTest::newRow("alternatives, a long line first") << "(a|aa)*c" << QByteArray(150000, 'a') + "\r\nc\r\n";
         QTest::newRow("alternatives, a long line later") << "(a|aa)*c" << Later + QByteArray(150000, 'a') + "\r\nc";
         QTest::newRow("nested repeats") << "(\\w+\\s?)*$" << QByteArray(5000, 'a') + "!\r\n";
+        // Two repeats, the second run again for each place the first gives
+        // back: the work grows with the square of the line.
+        QTest::newRow("two repeats, a 200 kB line") << ".*.*="
+                                                    << "<p title=" + QByteArray(200000, 'a') + "></p>\r\n";
     }
     void tooComplex()
     {
@@ -771,45 +775,74 @@ private Q_SLOTS:
     // Escape, an edit and another document end a search or a Replace all
     // that is still under way (an expression whose work grows with the
     // square of the line, seconds here): it answers no more and changes
-    // nothing, and the next search answers as usual.
+    // nothing, and the next search answers as usual. An edit and another
+    // document are applied at once: with the search's thread inside one
+    // long match (Busy: a first part of a 900 kB line, over a second), the
+    // call returns while that thread still works, and its result is dropped.
     void searchCancelled_data()
     {
         QTest::addColumn<QString>("By");
         QTest::addColumn<bool>("Replace");
+        QTest::addColumn<QString>("Pattern");
+        QTest::addColumn<QByteArray>("Text");
+        QTest::addColumn<bool>("Busy");
+        const QByteArray Line = QByteArray(300000, 'a') + "\r\nb";
+        const QByteArray Quadratic = "<p title=" + QByteArray(200000, 'a') + "></p>\r\nb";
+        // Under the match limit at each place, a second for the first part.
+        const QByteArray Wide = QByteArray(900000, 'a') + "\r\nb";
         for (const bool Replace : {false, true}) {
             const char* What = Replace ? "Replace all" : "Find";
-            QTest::addRow("%s, Escape", What) << "escape" << Replace;
-            QTest::addRow("%s, an edit", What) << "edit" << Replace;
-            QTest::addRow("%s, another document", What) << "load" << Replace;
+            const std::pair<QString, const char*> Bys[] = {
+                {"escape", "Escape"}, {"edit", "an edit"}, {"load", "another document"}};
+            for (const auto& [By, Name] : Bys) {
+                QTest::addRow("%s, %s", What, Name) << By << Replace << "(?:a|x)*b" << Line << false;
+                QTest::addRow("%s .*.*= on 200 kB, %s", What, Name) << By << Replace << ".*.*=" << Quadratic << false;
+                // Escape waits for nothing either way.
+                if (By != "escape")
+                    QTest::addRow("%s in one long match, %s", What, Name)
+                        << By << Replace << "(?:a|x)*b" << Wide << true;
+            }
         }
     }
     void searchCancelled()
     {
         QFETCH(QString, By);
         QFETCH(bool, Replace);
-        const std::string Text = std::string(300000, 'a') + "\r\nb";
-        Load(Text);
+        QFETCH(QString, Pattern);
+        QFETCH(QByteArray, Text);
+        QFETCH(bool, Busy);
+        Load(Text.toStdString());
         TSearchOptions O;
-        O.Text = "(?:a|x)*b";
+        O.Text = Pattern.toStdString();
         O.RegularExpression = true;
         int Answer = -1;
+        auto Box = AnswerBox();
+        // A failed check must not leave the box's answer to the next test.
+        const struct TForget {
+            ~TForget() { CancelPendingAnswers(); }
+        } Forget;
         if (Replace)
             Frame->ReplaceAllText(O, "x", [&](int C) { Answer = C; });
         else
             Frame->FindText(O, true, [&](bool F) { Answer = F; });
         QVERIFY(Memo()->Searching());
-        std::string Expected = Text;
+        // Into its first match, which lasts over a second.
+        if (Busy) QTest::qWait(200);
+        std::string Expected = Text.toStdString();
         if (By == "escape") {
             Memo()->setFocus();
             QTest::keyClick(Memo(), Qt::Key_Escape);
         } else if (By == "edit") {
             Memo()->SendScintilla(TMemo::SCI_INSERTTEXT, 0UL, "y");
-            Expected = "y" + Text;
+            Expected = "y" + Expected;
         } else {
             Load("one b");
             Expected = "one b";
         }
+        const int StillAtWork = TMemo::SearchThreads();
         QVERIFY(!Memo()->Searching());
+        QCOMPARE(Memo()->Text(), Expected);
+        if (Busy) QVERIFY2(StillAtWork >= 1, "the change waited for the search's match");
         O.Text = "b";
         O.RegularExpression = false;
         int Next = -1;
@@ -817,6 +850,10 @@ private Q_SLOTS:
         QTRY_COMPARE(Next, 1);
         QCOMPARE(Answer, -1);
         QCOMPARE(Memo()->Text(), Expected);
+        // The ended search finishes on its own and tells no one.
+        QTRY_COMPARE_WITH_TIMEOUT(TMemo::SearchThreads(), 0, 30000);
+        QCOMPARE(Answer, -1);
+        QVERIFY(!Box->Seen);
     }
 
     // Find previous: the last match that ends by the selection's start, as

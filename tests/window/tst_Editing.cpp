@@ -371,6 +371,43 @@ private Q_SLOTS:
         CancelPendingAnswers();
     }
 
+    // Closing the document or the window while an expression search is in
+    // one long match (the first part of a 900 kB line, over a second) does
+    // not wait for it: the search's thread is still at work when the close
+    // returns, and finishes later without a word to the window that is gone.
+    void closeWhileSearching_data()
+    {
+        QTest::addColumn<bool>("Window");
+        QTest::newRow("the document") << false;
+        QTest::newRow("the window") << true;
+    }
+    void closeWhileSearching()
+    {
+        QFETCH(bool, Window);
+        Start();
+        Open(std::string(900000, 'a') + "\r\nb");
+        F()->FindAction->trigger();
+        auto Box = AnswerBox();
+        const struct TForget {
+            ~TForget() { CancelPendingAnswers(); }
+        } Forget;
+        InBox("(?:a|x)*b", "FindNextButton", {{"regex", true}});
+        QVERIFY(Memo()->Searching());
+        QTest::qWait(200); // into its first match
+        if (Window) {
+            F()->ExitAction->trigger();
+            QVERIFY(!Pad->isVisible());
+            Pad.reset();
+        } else {
+            F()->CloseAction->trigger();
+            QCOMPARE(Frame->FileName(), std::string());
+            QCOMPARE(Memo()->Text(), std::string());
+        }
+        QVERIFY2(TMemo::SearchThreads() >= 1, "the close waited for the search's match");
+        QTRY_COMPARE_WITH_TIMEOUT(TMemo::SearchThreads(), 0, 30000);
+        QVERIFY(!Box->Seen);
+    }
+
     void replace()
     {
         Start();
