@@ -217,6 +217,7 @@ void TMemo::InstallDocument(void* Document)
 {
     // A search reads the old document's text: it ends before that goes.
     CancelSearch();
+    FSearchCopy.reset();
     TMemoAccessible::DocumentReplacing(this);
     FColumn.Valid = false;
     SendScintilla(SCI_SETDOCPOINTER, 0L, Document);
@@ -342,6 +343,7 @@ void TMemo::TextModified(int Position, int Type)
     // A search reads the text about to change, and what it finds would
     // no longer hold.
     CancelSearch();
+    FSearchCopy.reset();
     if (FLexerDeferred) {
         // Not in the middle of the change: the lexer comes right after it.
         FLexerDeferred = false;

@@ -253,6 +253,10 @@ private:
     // Searches told to stop whose threads may still be reading the text
     // where it lies.
     std::vector<std::shared_ptr<TMemoSearchJob>> FRetiredSearches;
+    // The text as an expression search last copied it, while no change has
+    // come since: Find next on a large document copies it once, not at every
+    // key. Searches still running hold it too.
+    std::shared_ptr<const std::string> FSearchCopy;
 };
 
 } // namespace Orvane

@@ -331,22 +331,25 @@ void TMemo::SelectRange(long Start, long End)
 //
 // The copy is the cost: 20-30 ms for 50 MB, nearly all of it the faults of
 // pages new to the process, against 2 ms for a simple expression's search
-// of the same text. Reading in place would be safe if every expression
+// of the same text; it is kept while the text does not change, so that
+// Find next pays it once. Reading in place would be safe if every expression
 // heard a stop within one pass over the text: a callout after each repeat
 // would do it for a callout per attempt that reaches the repeat (those with
 // two repeats or more already have one at every item), and a change would
 // then wait for one such pass at most.
 class TMemoSearchJob {
 public:
-    TMemoSearchJob(std::unique_ptr<TSearcher> Searcher, const char* Text, size_t Length, size_t SelectionStart,
-                   size_t SelectionEnd, bool Forward, bool Wrap)
-        : FSearcher(std::move(Searcher)), FText(Text), FLength(Length), FSelectionStart(SelectionStart),
-          FSelectionEnd(SelectionEnd), FForward(Forward), FWrap(Wrap)
+    // Copy: the text as copied for an expression, null to read the
+    // editor's own.
+    TMemoSearchJob(std::unique_ptr<TSearcher> Searcher, const char* Text, size_t Length,
+                   std::shared_ptr<const std::string> Copy, size_t SelectionStart, size_t SelectionEnd, bool Forward,
+                   bool Wrap)
+        : FSearcher(std::move(Searcher)), FText(Copy ? Copy->data() : Text), FLength(Length),
+          FSelectionStart(SelectionStart), FSelectionEnd(SelectionEnd), FForward(Forward), FWrap(Wrap)
     {
         FSearcher->SetStop(&FStop);
-        if (FSearcher->Expression()) {
-            FCopy.assign(Text, Length);
-            FText = FCopy.data();
+        if (Copy) {
+            FCopy = std::move(Copy);
             FInPlace = false;
         }
     }
@@ -396,7 +399,7 @@ public:
     // left to finish on its own.
     std::thread FThread;
     bool FInPlace = true;
-    std::string FCopy;
+    std::shared_ptr<const std::string> FCopy;
     unsigned FSerial = 0;
     std::mutex FReport;
     TMemo* FMemo = nullptr;
@@ -531,7 +534,15 @@ void TMemo::StartReplaceAll(const TMemoSearch& Search, const std::string& With,
 void TMemo::RunSearch(std::unique_ptr<TSearcher> Searcher, bool Forward, bool Wrap, bool ReplaceAll,
                       std::function<void(const TMemoFound&)> Done)
 {
-    auto Job = std::make_shared<TMemoSearchJob>(std::move(Searcher), CharacterPointer(), TextLength(),
+    const char* Text = CharacterPointer();
+    const size_t Length = TextLength();
+    std::shared_ptr<const std::string> Copy;
+    if (Searcher->Expression()) {
+        if (!FSearchCopy || FSearchCopy->size() != Length)
+            FSearchCopy = std::make_shared<const std::string>(Text, Length);
+        Copy = FSearchCopy;
+    }
+    auto Job = std::make_shared<TMemoSearchJob>(std::move(Searcher), Text, Length, std::move(Copy),
                                                 size_t(SendScintilla(SCI_GETSELECTIONSTART)),
                                                 size_t(SendScintilla(SCI_GETSELECTIONEND)), Forward, Wrap);
     Job->FReplaceAll = ReplaceAll;

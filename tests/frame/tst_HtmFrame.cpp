@@ -669,6 +669,37 @@ private Q_SLOTS:
         return Count;
     }
 
+    // An expression reads a copy of the text, kept for the next Find while
+    // nothing changes: Find next goes on in it, and after any change (one
+    // that keeps the length too, or an undo) it reads the text as it is.
+    void expressionAfterAChange()
+    {
+        Load("<p>one</p>\r\n<p>two</p>\r\n");
+        TSearchOptions O;
+        O.Text = "<p>t[a-z]+";
+        O.RegularExpression = true;
+        auto Find = [&] {
+            int Answer = -1;
+            Frame->FindText(O, true, [&](bool F) { Answer = F; });
+            if (!QTest::qWaitFor([&] { return Answer >= 0; }, 10000)) return std::string("<no answer>");
+            if (!Answer) return std::string("<none>");
+            const long A = Memo()->SendScintilla(TMemo::SCI_GETSELECTIONSTART);
+            const long B = Memo()->SendScintilla(TMemo::SCI_GETSELECTIONEND);
+            return std::to_string(A) + " " + Memo()->Text().substr(size_t(A), size_t(B - A));
+        };
+        Memo()->SendScintilla(TMemo::SCI_SETSEL, 0L, 0L);
+        QCOMPARE(Find(), std::string("12 <p>two"));
+        // The same length: "one" becomes "ten", found before "two".
+        Memo()->SendScintilla(TMemo::SCI_SETTARGETRANGE, 3L, 6L);
+        Memo()->SendScintilla(TMemo::SCI_REPLACETARGET, 3UL, "ten");
+        Memo()->SendScintilla(TMemo::SCI_SETSEL, 0L, 0L);
+        QCOMPARE(Find(), std::string("0 <p>ten"));
+        QCOMPARE(Find(), std::string("12 <p>two"));
+        Memo()->SendScintilla(TMemo::SCI_UNDO);
+        Memo()->SendScintilla(TMemo::SCI_SETSEL, 0L, 0L);
+        QCOMPARE(Find(), std::string("12 <p>two"));
+    }
+
     // Put Text in the frame as its file.
     void Load(const std::string& Text)
     {
