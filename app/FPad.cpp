@@ -93,7 +93,7 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     ui->StatusBar->SetPanels({60, 50, CaretWidth, EncodingWidth}, HintPanel);
     ui->StatusBar->Panel(ModifiedPanel)->setLayoutDirection(Qt::LeftToRight);
     ui->StatusBar->Panel(CaretPanel)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QMenu* Menu : {ui->File1, ui->Edit1, ui->View1, ui->LiveFollows1, ui->About1}) AutoAccelerators(Menu);
+    for (QMenu* Menu : {ui->File1, ui->EditMenu, ui->View1, ui->LiveFollowsMenu, ui->About1}) AutoAccelerators(Menu);
 
     const std::pair<QToolButton*, QAction*> Buttons[] = {
         {ui->ToolButton1, ui->NewAction},    {ui->ToolButton2, ui->OpenAction},  {ui->ToolButton3, ui->SaveAction},

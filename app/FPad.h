@@ -128,7 +128,7 @@ private:
     void BindEditing();
     void FrameEditStateChange(Orvane::TFileFrame* Sender);
     void FrameViewChange(Orvane::TFileFrame* Sender);
-    void Edit1AboutToShow();
+    void EditMenuAboutToShow();
     void FindFormFindNext(Orvane::TFindForm* Sender);
     void FindFormReplace(Orvane::TFindForm* Sender);
     void FindFormRejected();
@@ -167,15 +167,15 @@ private:
     void AttachFormat();
     void FrameFormatChange(Orvane::TFileFrame* Sender);
     void FillEncodingMenu(QMenu* Menu);
-    void ReopenEncoding1AboutToShow();
-    void SaveEncoding1AboutToShow();
-    void ReopenEncoding1Triggered(QAction* Item);
-    void SaveEncoding1Triggered(QAction* Item);
+    void ReopenEncodingMenuAboutToShow();
+    void SaveEncodingMenuAboutToShow();
+    void ReopenEncodingMenuTriggered(QAction* Item);
+    void SaveEncodingMenuTriggered(QAction* Item);
     // The files last opened or saved (FPadRecent.cpp).
     void BindRecent();
     void NoteRecent();
-    void Reopen1AboutToShow();
-    void Reopen1Triggered(QAction* Item);
+    void ReopenMenuAboutToShow();
+    void ReopenMenuTriggered(QAction* Item);
     void CloseKeyExecute();
     void SaveAsKeyExecute();
     void ExitKeyExecute();

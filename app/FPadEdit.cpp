@@ -83,7 +83,7 @@ void TFramePad::BindEditing()
     Bind(ui->ZoomInAction, &QAction::triggered, this, &TFramePad::ZoomInActionExecute);
     Bind(ui->ZoomOutAction, &QAction::triggered, this, &TFramePad::ZoomOutActionExecute);
     Bind(ui->NormalSizeAction, &QAction::triggered, this, &TFramePad::NormalSizeActionExecute);
-    Bind(ui->Edit1, &QMenu::aboutToShow, this, &TFramePad::Edit1AboutToShow);
+    Bind(ui->EditMenu, &QMenu::aboutToShow, this, &TFramePad::EditMenuAboutToShow);
     UpdateEditActions();
 }
 
@@ -136,7 +136,7 @@ void TFramePad::FrameViewChange(TFileFrame*)
     WriteViewOptions(FFileFrame->ViewOptions());
 }
 
-void TFramePad::Edit1AboutToShow()
+void TFramePad::EditMenuAboutToShow()
 {
     UpdateEditActions();
     // The clipboard is asked only here: on some systems asking means a

@@ -50,10 +50,10 @@ void TFramePad::BindFormat()
     Bind(ui->PrintAction, &QAction::triggered, this, &TFramePad::PrintActionExecute);
     ui->PrintAction->setEnabled(false);
     Bind(ui->KeepLineBreaksAction, &QAction::triggered, this, &TFramePad::KeepLineBreaksActionExecute);
-    Bind(ui->ReopenEncoding1, &QMenu::aboutToShow, this, &TFramePad::ReopenEncoding1AboutToShow);
-    Bind(ui->SaveEncoding1, &QMenu::aboutToShow, this, &TFramePad::SaveEncoding1AboutToShow);
-    Bind(ui->ReopenEncoding1, &QMenu::triggered, this, &TFramePad::ReopenEncoding1Triggered);
-    Bind(ui->SaveEncoding1, &QMenu::triggered, this, &TFramePad::SaveEncoding1Triggered);
+    Bind(ui->ReopenEncodingMenu, &QMenu::aboutToShow, this, &TFramePad::ReopenEncodingMenuAboutToShow);
+    Bind(ui->SaveEncodingMenu, &QMenu::aboutToShow, this, &TFramePad::SaveEncodingMenuAboutToShow);
+    Bind(ui->ReopenEncodingMenu, &QMenu::triggered, this, &TFramePad::ReopenEncodingMenuTriggered);
+    Bind(ui->SaveEncodingMenu, &QMenu::triggered, this, &TFramePad::SaveEncodingMenuTriggered);
     // The desktop's usual keys for three commands, beside those the menus
     // show: each acts as its command does, and not while it is disabled.
     const std::tuple<QAction*, QKeySequence, void (TFramePad::*)()> Keys[] = {
@@ -93,8 +93,8 @@ void TFramePad::FrameFormatChange(TFileFrame*)
     ui->StatusBar->Panel(EncodingPanel)->setStatusTip(QString::fromStdString(Hint));
     if (!Hint.empty()) ui->StatusBar->SetPanelText(1, QString::fromStdString(Hint));
     const bool Open = !FFileFrame->FileName().empty();
-    ui->ReopenEncoding1->setEnabled(Open);
-    ui->SaveEncoding1->setEnabled(Open);
+    ui->ReopenEncodingMenu->setEnabled(Open);
+    ui->SaveEncodingMenu->setEnabled(Open);
     ui->PrintAction->setEnabled(FFileFrame->CanPrint());
 }
 
@@ -118,22 +118,22 @@ void TFramePad::ExitKeyExecute()
     ui->ExitAction->trigger();
 }
 
-void TFramePad::ReopenEncoding1AboutToShow()
+void TFramePad::ReopenEncodingMenuAboutToShow()
 {
-    FillEncodingMenu(ui->ReopenEncoding1);
+    FillEncodingMenu(ui->ReopenEncodingMenu);
 }
 
-void TFramePad::SaveEncoding1AboutToShow()
+void TFramePad::SaveEncodingMenuAboutToShow()
 {
-    FillEncodingMenu(ui->SaveEncoding1);
+    FillEncodingMenu(ui->SaveEncodingMenu);
 }
 
-void TFramePad::ReopenEncoding1Triggered(QAction* Item)
+void TFramePad::ReopenEncodingMenuTriggered(QAction* Item)
 {
     ReopenWithEncoding(Item->data().toString().toStdString());
 }
 
-void TFramePad::SaveEncoding1Triggered(QAction* Item)
+void TFramePad::SaveEncodingMenuTriggered(QAction* Item)
 {
     SaveWithEncoding(Item->data().toString().toStdString());
 }

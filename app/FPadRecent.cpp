@@ -80,8 +80,8 @@ void ChangeRecent(const QString& Path, bool Add)
 
 void TFramePad::BindRecent()
 {
-    Bind(ui->Reopen1, &QMenu::aboutToShow, this, &TFramePad::Reopen1AboutToShow);
-    Bind(ui->Reopen1, &QMenu::triggered, this, &TFramePad::Reopen1Triggered);
+    Bind(ui->ReopenMenu, &QMenu::aboutToShow, this, &TFramePad::ReopenMenuAboutToShow);
+    Bind(ui->ReopenMenu, &QMenu::triggered, this, &TFramePad::ReopenMenuTriggered);
 }
 
 void TFramePad::NoteRecent()
@@ -90,25 +90,25 @@ void TFramePad::NoteRecent()
     ChangeRecent(StoredPath(FFileFrame->FilePath()), true);
 }
 
-void TFramePad::Reopen1AboutToShow()
+void TFramePad::ReopenMenuAboutToShow()
 {
     QSettings S = RecentSettings();
     const QStringList List = ReadRecent(S);
-    ui->Reopen1->clear();
+    ui->ReopenMenu->clear();
     for (int I = 0; I < List.size(); ++I) {
         // 1 to 9, then 0 for the tenth; the path's own & shown as written.
         QString Text = QFile::decodeName(QByteArray::fromStdString(PathOf(List[I])));
         Text.replace(u'&', QStringLiteral("&&"));
-        QAction* A = ui->Reopen1->addAction(QStringLiteral("&%1 %2").arg((I + 1) % 10).arg(Text));
+        QAction* A = ui->ReopenMenu->addAction(QStringLiteral("&%1 %2").arg((I + 1) % 10).arg(Text));
         A->setData(QStringList{List[I]});
     }
-    ui->Reopen1->addSeparator();
-    QAction* Clear = ui->Reopen1->addAction(QStringLiteral("&Clear list"));
+    ui->ReopenMenu->addSeparator();
+    QAction* Clear = ui->ReopenMenu->addAction(QStringLiteral("&Clear list"));
     Clear->setData(QStringLiteral("clear"));
     Clear->setEnabled(!List.isEmpty());
 }
 
-void TFramePad::Reopen1Triggered(QAction* Item)
+void TFramePad::ReopenMenuTriggered(QAction* Item)
 {
     if (Item->data().typeId() == QMetaType::QString) {
         QSettings S = RecentSettings();
