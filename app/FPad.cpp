@@ -1,7 +1,10 @@
 #include "app/FPad.h"
 
+#include "app/EncodingMenus.h"
 #include "app/FPadForm.h"
 #include "app/PadAbout.h"
+#include "app/RecentFiles.h"
+#include "files/Errors.h"
 #include "frames/FFrame.h"
 #include "platform/application/ActionKeys.h"
 #include "platform/application/Application.h"
@@ -15,14 +18,18 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
+#include <QProcess>
 #include <QScreen>
 #include <QSessionManager>
 
+#include <tuple>
 #include <utility>
 
 namespace Orvane {
@@ -119,8 +126,28 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     Bind(qApp, &QGuiApplication::commitDataRequest, this, &TFramePad::SessionCommitData);
     BindEditing();
     BindLive();
-    BindFormat();
-    BindRecent();
+    FEncodingMenus = new TEncodingMenus(
+        {ui->ReopenEncodingMenu, ui->SaveEncodingMenu, ui->KeepLineBreaksAction, ui->StatusBar}, this,
+        [this] { return QuerySave(); }, [this] { return SaveCurrentDocument(); });
+    Bind(ui->NewWindowAction, &QAction::triggered, this, &TFramePad::NewWindowActionExecute);
+    Bind(ui->PrintAction, &QAction::triggered, this, &TFramePad::PrintActionExecute);
+    ui->PrintAction->setEnabled(false);
+    // The desktop's usual keys for three commands, beside those the menus
+    // show: each acts as its command does, and not while it is disabled.
+    const std::tuple<QAction*, QKeySequence, void (TFramePad::*)()> Keys[] = {
+        {ui->CloseAction, QKeySequence(Qt::CTRL | Qt::Key_W), &TFramePad::CloseKeyExecute},
+        {ui->SaveAsAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TFramePad::SaveAsKeyExecute},
+        {ui->ExitAction, QKeySequence(Qt::CTRL | Qt::Key_Q), &TFramePad::ExitKeyExecute},
+    };
+    for (auto [Command, Key, Handler] : Keys) {
+        auto* Second = new QAction(this);
+        Second->setObjectName(Command->objectName() + QStringLiteral("Key"));
+        Second->setShortcut(Key);
+        addAction(Second);
+        Bind(Second, &QAction::triggered, this, Handler);
+    }
+    FRecentFiles = new TRecentFiles(
+        ui->ReopenMenu, [this] { return QuerySave(); }, [this](const std::string& Name) { OpenDocument(Name); }, this);
 
     FormCreate();
 }
@@ -144,7 +171,10 @@ void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
     Bind(Frame, &TFileFrame::OnEditStateChange, this, &TFramePad::FrameEditStateChange);
     Bind(Frame, &TFileFrame::OnViewChange, this, &TFramePad::FrameViewChange);
     BindProblems();
-    AttachFormat();
+    Bind(Frame, &TFileFrame::OnFormatChange, this, &TFramePad::FrameFormatChange);
+    FEncodingMenus->Attach(Frame);
+    // A frame that holds a document already is not told again.
+    FrameFormatChange(Frame);
     // The View choices kept from the last run, before the first document.
     Frame->SetViewOptions(ReadViewOptions());
     FWrittenOptions = Frame->ViewOptions();
@@ -167,6 +197,11 @@ void TFramePad::OpenDocument(const std::string& Name)
     UpdateCaption();
     NoteRecent();
     TellKeptCopies();
+}
+
+void TFramePad::NoteRecent()
+{
+    if (!FFileFrame->FileName().empty()) FRecentFiles->Note(FFileFrame->FilePath());
 }
 
 void TFramePad::OpenDroppedFile(const std::string& Name)
@@ -200,7 +235,7 @@ bool TFramePad::SaveDocument(const std::string& Name, bool ReplaceAsked)
             return false;
         break;
     }
-    if (!QueryEncodingLoss(Name)) return false;
+    if (!FEncodingMenus->QueryEncodingLoss(Name)) return false;
     FFileFrame->SaveFile(Name);
     NoteRecent();
     return true;
@@ -394,6 +429,40 @@ void TFramePad::SessionCommitData(QSessionManager& Manager)
     const bool Ran = Guard([&] { FormCloseQuery(CanClose); });
     Manager.release();
     if (!Ran || !CanClose) Manager.cancel();
+}
+
+void TFramePad::FrameFormatChange(TFileFrame*)
+{
+    FEncodingMenus->FormatChange();
+    ui->PrintAction->setEnabled(FFileFrame->CanPrint());
+}
+
+void TFramePad::PrintActionExecute()
+{
+    FFileFrame->Print(this);
+}
+
+void TFramePad::NewWindowActionExecute()
+{
+    // Another process of this program, as if started again from the same
+    // folder: a page that holds one window's engine cannot touch the other.
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {}, QDir::currentPath()))
+        throw EFOpenError("Cannot start " + QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+}
+
+void TFramePad::CloseKeyExecute()
+{
+    if (ui->CloseAction->isEnabled()) ui->CloseAction->trigger();
+}
+
+void TFramePad::SaveAsKeyExecute()
+{
+    if (ui->SaveAsAction->isEnabled()) ui->SaveAsAction->trigger();
+}
+
+void TFramePad::ExitKeyExecute()
+{
+    ui->ExitAction->trigger();
 }
 
 bool TFramePad::event(QEvent* E)

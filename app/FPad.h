@@ -20,7 +20,9 @@ namespace Orvane {
 class TFileDialog;
 class TFindForm;
 class TGoToLineForm;
+class TEncodingMenus;
 class TProblemList;
+class TRecentFiles;
 struct TFramePadForm;
 
 class TFramePad : public QMainWindow {
@@ -95,9 +97,6 @@ public:
 
     void NewWindowActionExecute();
     void PrintActionExecute();
-    void KeepLineBreaksActionExecute();
-    void ReopenWithEncoding(const std::string& Encoding);
-    void SaveWithEncoding(const std::string& Encoding);
 
 protected:
     bool event(QEvent* E) override;
@@ -162,31 +161,18 @@ private:
     void ProblemListEscaped(Orvane::TProblemList* Sender);
     // F8 before the check answered: the step to take when it does.
     int FProblemStepDue = 0;
-    // The file's encoding and line breaks (FPadFormat.cpp).
-    void BindFormat();
-    void AttachFormat();
+    // The file's encoding and line breaks, and whether it can be printed.
     void FrameFormatChange(Orvane::TFileFrame* Sender);
-    void FillEncodingMenu(QMenu* Menu);
-    void ReopenEncodingMenuAboutToShow();
-    void SaveEncodingMenuAboutToShow();
-    void ReopenEncodingMenuTriggered(QAction* Item);
-    void SaveEncodingMenuTriggered(QAction* Item);
-    // The files last opened or saved (FPadRecent.cpp).
-    void BindRecent();
+    // The document's file first in the list of files last opened or saved.
     void NoteRecent();
-    void ReopenMenuAboutToShow();
-    void ReopenMenuTriggered(QAction* Item);
+    // The desktop's second keys for Close, Save as and Exit.
     void CloseKeyExecute();
     void SaveAsKeyExecute();
     void ExitKeyExecute();
-    // Asks what to do with a text the file's encoding cannot hold; false:
-    // nothing is to be saved. Where this save writes an encoding chosen for
-    // it, asks whether the page's declaration is to name it.
-    bool QueryEncodingLoss(const std::string& Name);
-    void QueryDeclaration();
-    bool FEncodingChosen = false; // for the save under way
 
     std::unique_ptr<TFramePadForm> ui;
+    TRecentFiles* FRecentFiles = nullptr;
+    TEncodingMenus* FEncodingMenus = nullptr;
     TFileFrame* FFileFrame = nullptr;
     QString FAppTitle;
     QString FCaption;
