@@ -3,7 +3,9 @@
 #include "app/EncodingMenus.h"
 #include "app/FPadForm.h"
 #include "app/PadAbout.h"
+#include "app/ProblemsPanel.h"
 #include "app/RecentFiles.h"
+#include "app/ViewChoices.h"
 #include "files/Errors.h"
 #include "frames/FFrame.h"
 #include "platform/application/ActionKeys.h"
@@ -125,10 +127,17 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     Bind(ui->AboutAction, &QAction::triggered, this, &TFramePad::AboutActionExecute);
     Bind(qApp, &QGuiApplication::commitDataRequest, this, &TFramePad::SessionCommitData);
     BindEditing();
-    BindLive();
+    FViewChoices = new TViewChoices({ui->ColouringAction, ui->LineNumbersAction, ui->WordWrapAction,
+                                     ui->CloseTagsAction, ui->SuggestAction, ui->FoldAction, ui->TabIndentsAction,
+                                     ui->ZoomInAction, ui->ZoomOutAction, ui->NormalSizeAction, ui->LiveBesideAction,
+                                     ui->LiveBelowAction, ui->LiveTypingAction, ui->LiveSavingAction},
+                                    this);
     FEncodingMenus = new TEncodingMenus(
         {ui->ReopenEncodingMenu, ui->SaveEncodingMenu, ui->KeepLineBreaksAction, ui->StatusBar}, this,
         [this] { return QuerySave(); }, [this] { return SaveCurrentDocument(); });
+    FProblemsPanel = new TProblemsPanel({ui->ProblemsAction, ui->NextProblemAction, ui->PreviousProblemAction,
+                                         ui->centralwidget, ui->ClientLayout, ui->ProblemList},
+                                        this);
     Bind(ui->NewWindowAction, &QAction::triggered, this, &TFramePad::NewWindowActionExecute);
     Bind(ui->PrintAction, &QAction::triggered, this, &TFramePad::PrintActionExecute);
     ui->PrintAction->setEnabled(false);
@@ -169,16 +178,14 @@ void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
     Bind(Frame, &TFileFrame::OnDiskChange, this, &TFramePad::FrameDiskChange);
     Bind(Frame, &TFileFrame::OnNotice, this, &TFramePad::FrameNotice);
     Bind(Frame, &TFileFrame::OnEditStateChange, this, &TFramePad::FrameEditStateChange);
-    Bind(Frame, &TFileFrame::OnViewChange, this, &TFramePad::FrameViewChange);
-    BindProblems();
+    FViewChoices->Attach(Frame);
+    FProblemsPanel->Attach(Frame);
     Bind(Frame, &TFileFrame::OnFormatChange, this, &TFramePad::FrameFormatChange);
     FEncodingMenus->Attach(Frame);
     // A frame that holds a document already is not told again.
     FrameFormatChange(Frame);
     // The View choices kept from the last run, before the first document.
-    Frame->SetViewOptions(ReadViewOptions());
-    FWrittenOptions = Frame->ViewOptions();
-    UpdateViewActions();
+    FViewChoices->RestoreKept();
     if (!DocumentName.empty())
         OpenDocument(DocumentName);
     else

@@ -21,8 +21,9 @@ class TFileDialog;
 class TFindForm;
 class TGoToLineForm;
 class TEncodingMenus;
-class TProblemList;
+class TProblemsPanel;
 class TRecentFiles;
+class TViewChoices;
 struct TFramePadForm;
 
 class TFramePad : public QMainWindow {
@@ -63,38 +64,6 @@ public:
     void ExitActionExecute();
     void AboutActionExecute();
 
-    void UndoActionExecute();
-    void RedoActionExecute();
-    void CutActionExecute();
-    void CopyActionExecute();
-    void PasteActionExecute();
-    void DeleteActionExecute();
-    void SelectAllActionExecute();
-    void FindActionExecute();
-    void FindNextActionExecute();
-    void FindPreviousActionExecute();
-    void ReplaceActionExecute();
-    void GoToLineActionExecute();
-    void GoToMatchingTagActionExecute();
-    void SelectElementActionExecute();
-    void ColouringActionExecute();
-    void LineNumbersActionExecute();
-    void WordWrapActionExecute();
-    void CloseTagsActionExecute();
-    void SuggestActionExecute();
-    void FoldActionExecute();
-    void TabIndentsActionExecute();
-    void ZoomInActionExecute();
-    void ZoomOutActionExecute();
-    void NormalSizeActionExecute();
-    void ProblemsActionExecute();
-    void NextProblemActionExecute();
-    void PreviousProblemActionExecute();
-    void LiveBesideActionExecute();
-    void LiveBelowActionExecute();
-    void LiveTypingActionExecute();
-    void LiveSavingActionExecute();
-
     void NewWindowActionExecute();
     void PrintActionExecute();
 
@@ -123,10 +92,9 @@ private:
     void OpenDroppedFile(const std::string& Name);
     friend class TDropToOpen;
 
-    // Editing and viewing (FPadEdit.cpp).
+    // The Edit menu (FPadEdit.cpp).
     void BindEditing();
     void FrameEditStateChange(Orvane::TFileFrame* Sender);
-    void FrameViewChange(Orvane::TFileFrame* Sender);
     void EditMenuAboutToShow();
     void FindFormFindNext(Orvane::TFindForm* Sender);
     void FindFormReplace(Orvane::TFindForm* Sender);
@@ -134,33 +102,11 @@ private:
     void FindFormReplaceAll(Orvane::TFindForm* Sender);
     void GoToLineFormOk(Orvane::TGoToLineForm* Sender);
     void UpdateEditActions();
-    void UpdateViewActions();
     void ShowFindForm(bool Replace);
+    void ShowGoToLineForm();
+    // Find next (Forward) or Find previous: the last search again.
+    void FindAgain(bool Forward);
     void Search(bool Forward);
-    void ChangeViewOptions(const TViewOptions& Options);
-    // A View choice set, or a checkable one turned the other way.
-    void SetViewOption(bool TViewOptions::*Choice, bool Value);
-    void ToggleViewOption(bool TViewOptions::*Choice);
-    TViewOptions ReadViewOptions() const;
-    void WriteViewOptions(const TViewOptions& Options);
-
-    // The live page's choices (FPadLive.cpp).
-    void BindLive();
-    void UpdateLiveActions();
-    void ChangeLivePreview(TLiveLayout Layout);
-
-    // The problems panel (FPadProblems.cpp).
-    void BindProblems();
-    // The panel, made when first needed.
-    TProblemList* ProblemPanel();
-    bool ProblemsShown() const;
-    void ShowProblems(bool Shown);
-    void GoToNextProblem(int Step);
-    void FrameProblemsChange(Orvane::TFileFrame* Sender);
-    void ProblemListActivated(Orvane::TProblemList* Sender, int Row);
-    void ProblemListEscaped(Orvane::TProblemList* Sender);
-    // F8 before the check answered: the step to take when it does.
-    int FProblemStepDue = 0;
     // The file's encoding and line breaks, and whether it can be printed.
     void FrameFormatChange(Orvane::TFileFrame* Sender);
     // The document's file first in the list of files last opened or saved.
@@ -173,12 +119,13 @@ private:
     std::unique_ptr<TFramePadForm> ui;
     TRecentFiles* FRecentFiles = nullptr;
     TEncodingMenus* FEncodingMenus = nullptr;
+    TProblemsPanel* FProblemsPanel = nullptr;
+    TViewChoices* FViewChoices = nullptr;
     TFileFrame* FFileFrame = nullptr;
     QString FAppTitle;
     QString FCaption;
     // What Find next and Find previous look for: the last search made.
     TSearchOptions FLastSearch;
-    TViewOptions FWrittenOptions;
     bool FAsking = false;
 };
 
