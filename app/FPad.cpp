@@ -1,7 +1,12 @@
 #include "app/FPad.h"
 
+#include "app/EncodingMenus.h"
 #include "app/FPadForm.h"
 #include "app/PadAbout.h"
+#include "app/ProblemsPanel.h"
+#include "app/RecentFiles.h"
+#include "app/ViewChoices.h"
+#include "files/Errors.h"
 #include "frames/FFrame.h"
 #include "platform/application/ActionKeys.h"
 #include "platform/application/Application.h"
@@ -15,14 +20,18 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
+#include <QProcess>
 #include <QScreen>
 #include <QSessionManager>
 
+#include <tuple>
 #include <utility>
 
 namespace Orvane {
@@ -93,7 +102,7 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     ui->StatusBar->SetPanels({60, 50, CaretWidth, EncodingWidth}, HintPanel);
     ui->StatusBar->Panel(ModifiedPanel)->setLayoutDirection(Qt::LeftToRight);
     ui->StatusBar->Panel(CaretPanel)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QMenu* Menu : {ui->File1, ui->Edit1, ui->View1, ui->LiveFollows1, ui->About1}) AutoAccelerators(Menu);
+    for (QMenu* Menu : {ui->File1, ui->EditMenu, ui->View1, ui->LiveFollowsMenu, ui->About1}) AutoAccelerators(Menu);
 
     const std::pair<QToolButton*, QAction*> Buttons[] = {
         {ui->ToolButton1, ui->NewAction},    {ui->ToolButton2, ui->OpenAction},  {ui->ToolButton3, ui->SaveAction},
@@ -118,9 +127,36 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     Bind(ui->AboutAction, &QAction::triggered, this, &TFramePad::AboutActionExecute);
     Bind(qApp, &QGuiApplication::commitDataRequest, this, &TFramePad::SessionCommitData);
     BindEditing();
-    BindLive();
-    BindFormat();
-    BindRecent();
+    FViewChoices = new TViewChoices({ui->ColouringAction, ui->LineNumbersAction, ui->WordWrapAction,
+                                     ui->CloseTagsAction, ui->SuggestAction, ui->FoldAction, ui->TabIndentsAction,
+                                     ui->ZoomInAction, ui->ZoomOutAction, ui->NormalSizeAction, ui->LiveBesideAction,
+                                     ui->LiveBelowAction, ui->LiveTypingAction, ui->LiveSavingAction},
+                                    this);
+    FEncodingMenus = new TEncodingMenus(
+        {ui->ReopenEncodingMenu, ui->SaveEncodingMenu, ui->KeepLineBreaksAction, ui->StatusBar}, this,
+        [this] { return QuerySave(); }, [this] { return SaveCurrentDocument(); });
+    FProblemsPanel = new TProblemsPanel({ui->ProblemsAction, ui->NextProblemAction, ui->PreviousProblemAction,
+                                         ui->centralwidget, ui->ClientLayout, ui->ProblemList},
+                                        this);
+    Bind(ui->NewWindowAction, &QAction::triggered, this, &TFramePad::NewWindowActionExecute);
+    Bind(ui->PrintAction, &QAction::triggered, this, &TFramePad::PrintActionExecute);
+    ui->PrintAction->setEnabled(false);
+    // The desktop's usual keys for three commands, beside those the menus
+    // show: each acts as its command does, and not while it is disabled.
+    const std::tuple<QAction*, QKeySequence, void (TFramePad::*)()> Keys[] = {
+        {ui->CloseAction, QKeySequence(Qt::CTRL | Qt::Key_W), &TFramePad::CloseKeyExecute},
+        {ui->SaveAsAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TFramePad::SaveAsKeyExecute},
+        {ui->ExitAction, QKeySequence(Qt::CTRL | Qt::Key_Q), &TFramePad::ExitKeyExecute},
+    };
+    for (auto [Command, Key, Handler] : Keys) {
+        auto* Second = new QAction(this);
+        Second->setObjectName(Command->objectName() + QStringLiteral("Key"));
+        Second->setShortcut(Key);
+        addAction(Second);
+        Bind(Second, &QAction::triggered, this, Handler);
+    }
+    FRecentFiles = new TRecentFiles(
+        ui->ReopenMenu, [this] { return QuerySave(); }, [this](const std::string& Name) { OpenDocument(Name); }, this);
 
     FormCreate();
 }
@@ -142,13 +178,14 @@ void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
     Bind(Frame, &TFileFrame::OnDiskChange, this, &TFramePad::FrameDiskChange);
     Bind(Frame, &TFileFrame::OnNotice, this, &TFramePad::FrameNotice);
     Bind(Frame, &TFileFrame::OnEditStateChange, this, &TFramePad::FrameEditStateChange);
-    Bind(Frame, &TFileFrame::OnViewChange, this, &TFramePad::FrameViewChange);
-    BindProblems();
-    AttachFormat();
+    FViewChoices->Attach(Frame);
+    FProblemsPanel->Attach(Frame);
+    Bind(Frame, &TFileFrame::OnFormatChange, this, &TFramePad::FrameFormatChange);
+    FEncodingMenus->Attach(Frame);
+    // A frame that holds a document already is not told again.
+    FrameFormatChange(Frame);
     // The View choices kept from the last run, before the first document.
-    Frame->SetViewOptions(ReadViewOptions());
-    FWrittenOptions = Frame->ViewOptions();
-    UpdateViewActions();
+    FViewChoices->RestoreKept();
     if (!DocumentName.empty())
         OpenDocument(DocumentName);
     else
@@ -167,6 +204,11 @@ void TFramePad::OpenDocument(const std::string& Name)
     UpdateCaption();
     NoteRecent();
     TellKeptCopies();
+}
+
+void TFramePad::NoteRecent()
+{
+    if (!FFileFrame->FileName().empty()) FRecentFiles->Note(FFileFrame->FilePath());
 }
 
 void TFramePad::OpenDroppedFile(const std::string& Name)
@@ -200,7 +242,7 @@ bool TFramePad::SaveDocument(const std::string& Name, bool ReplaceAsked)
             return false;
         break;
     }
-    if (!QueryEncodingLoss(Name)) return false;
+    if (!FEncodingMenus->QueryEncodingLoss(Name)) return false;
     FFileFrame->SaveFile(Name);
     NoteRecent();
     return true;
@@ -394,6 +436,40 @@ void TFramePad::SessionCommitData(QSessionManager& Manager)
     const bool Ran = Guard([&] { FormCloseQuery(CanClose); });
     Manager.release();
     if (!Ran || !CanClose) Manager.cancel();
+}
+
+void TFramePad::FrameFormatChange(TFileFrame*)
+{
+    FEncodingMenus->FormatChange();
+    ui->PrintAction->setEnabled(FFileFrame->CanPrint());
+}
+
+void TFramePad::PrintActionExecute()
+{
+    FFileFrame->Print(this);
+}
+
+void TFramePad::NewWindowActionExecute()
+{
+    // Another process of this program, as if started again from the same
+    // folder: a page that holds one window's engine cannot touch the other.
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {}, QDir::currentPath()))
+        throw EFOpenError("Cannot start " + QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+}
+
+void TFramePad::CloseKeyExecute()
+{
+    if (ui->CloseAction->isEnabled()) ui->CloseAction->trigger();
+}
+
+void TFramePad::SaveAsKeyExecute()
+{
+    if (ui->SaveAsAction->isEnabled()) ui->SaveAsAction->trigger();
+}
+
+void TFramePad::ExitKeyExecute()
+{
+    ui->ExitAction->trigger();
 }
 
 bool TFramePad::event(QEvent* E)

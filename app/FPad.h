@@ -20,7 +20,10 @@ namespace Orvane {
 class TFileDialog;
 class TFindForm;
 class TGoToLineForm;
-class TProblemList;
+class TEncodingMenus;
+class TProblemsPanel;
+class TRecentFiles;
+class TViewChoices;
 struct TFramePadForm;
 
 class TFramePad : public QMainWindow {
@@ -61,43 +64,8 @@ public:
     void ExitActionExecute();
     void AboutActionExecute();
 
-    void UndoActionExecute();
-    void RedoActionExecute();
-    void CutActionExecute();
-    void CopyActionExecute();
-    void PasteActionExecute();
-    void DeleteActionExecute();
-    void SelectAllActionExecute();
-    void FindActionExecute();
-    void FindNextActionExecute();
-    void FindPreviousActionExecute();
-    void ReplaceActionExecute();
-    void GoToLineActionExecute();
-    void GoToMatchingTagActionExecute();
-    void SelectElementActionExecute();
-    void ColouringActionExecute();
-    void LineNumbersActionExecute();
-    void WordWrapActionExecute();
-    void CloseTagsActionExecute();
-    void SuggestActionExecute();
-    void FoldActionExecute();
-    void TabIndentsActionExecute();
-    void ZoomInActionExecute();
-    void ZoomOutActionExecute();
-    void NormalSizeActionExecute();
-    void ProblemsActionExecute();
-    void NextProblemActionExecute();
-    void PreviousProblemActionExecute();
-    void LiveBesideActionExecute();
-    void LiveBelowActionExecute();
-    void LiveTypingActionExecute();
-    void LiveSavingActionExecute();
-
     void NewWindowActionExecute();
     void PrintActionExecute();
-    void KeepLineBreaksActionExecute();
-    void ReopenWithEncoding(const std::string& Encoding);
-    void SaveWithEncoding(const std::string& Encoding);
 
 protected:
     bool event(QEvent* E) override;
@@ -124,75 +92,40 @@ private:
     void OpenDroppedFile(const std::string& Name);
     friend class TDropToOpen;
 
-    // Editing and viewing (FPadEdit.cpp).
+    // The Edit menu (FPadEdit.cpp).
     void BindEditing();
     void FrameEditStateChange(Orvane::TFileFrame* Sender);
-    void FrameViewChange(Orvane::TFileFrame* Sender);
-    void Edit1AboutToShow();
+    void EditMenuAboutToShow();
     void FindFormFindNext(Orvane::TFindForm* Sender);
     void FindFormReplace(Orvane::TFindForm* Sender);
     void FindFormRejected();
     void FindFormReplaceAll(Orvane::TFindForm* Sender);
     void GoToLineFormOk(Orvane::TGoToLineForm* Sender);
     void UpdateEditActions();
-    void UpdateViewActions();
     void ShowFindForm(bool Replace);
+    void ShowGoToLineForm();
+    // Find next (Forward) or Find previous: the last search again.
+    void FindAgain(bool Forward);
     void Search(bool Forward);
-    void ChangeViewOptions(const TViewOptions& Options);
-    // A View choice set, or a checkable one turned the other way.
-    void SetViewOption(bool TViewOptions::*Choice, bool Value);
-    void ToggleViewOption(bool TViewOptions::*Choice);
-    TViewOptions ReadViewOptions() const;
-    void WriteViewOptions(const TViewOptions& Options);
-
-    // The live page's choices (FPadLive.cpp).
-    void BindLive();
-    void UpdateLiveActions();
-    void ChangeLivePreview(TLiveLayout Layout);
-
-    // The problems panel (FPadProblems.cpp).
-    void BindProblems();
-    // The panel, made when first needed.
-    TProblemList* ProblemPanel();
-    bool ProblemsShown() const;
-    void ShowProblems(bool Shown);
-    void GoToNextProblem(int Step);
-    void FrameProblemsChange(Orvane::TFileFrame* Sender);
-    void ProblemListActivated(Orvane::TProblemList* Sender, int Row);
-    void ProblemListEscaped(Orvane::TProblemList* Sender);
-    // F8 before the check answered: the step to take when it does.
-    int FProblemStepDue = 0;
-    // The file's encoding and line breaks (FPadFormat.cpp).
-    void BindFormat();
-    void AttachFormat();
+    // The file's encoding and line breaks, and whether it can be printed.
     void FrameFormatChange(Orvane::TFileFrame* Sender);
-    void FillEncodingMenu(QMenu* Menu);
-    void ReopenEncoding1AboutToShow();
-    void SaveEncoding1AboutToShow();
-    void ReopenEncoding1Triggered(QAction* Item);
-    void SaveEncoding1Triggered(QAction* Item);
-    // The files last opened or saved (FPadRecent.cpp).
-    void BindRecent();
+    // The document's file first in the list of files last opened or saved.
     void NoteRecent();
-    void Reopen1AboutToShow();
-    void Reopen1Triggered(QAction* Item);
+    // The desktop's second keys for Close, Save as and Exit.
     void CloseKeyExecute();
     void SaveAsKeyExecute();
     void ExitKeyExecute();
-    // Asks what to do with a text the file's encoding cannot hold; false:
-    // nothing is to be saved. Where this save writes an encoding chosen for
-    // it, asks whether the page's declaration is to name it.
-    bool QueryEncodingLoss(const std::string& Name);
-    void QueryDeclaration();
-    bool FEncodingChosen = false; // for the save under way
 
     std::unique_ptr<TFramePadForm> ui;
+    TRecentFiles* FRecentFiles = nullptr;
+    TEncodingMenus* FEncodingMenus = nullptr;
+    TProblemsPanel* FProblemsPanel = nullptr;
+    TViewChoices* FViewChoices = nullptr;
     TFileFrame* FFileFrame = nullptr;
     QString FAppTitle;
     QString FCaption;
     // What Find next and Find previous look for: the last search made.
     TSearchOptions FLastSearch;
-    TViewOptions FWrittenOptions;
     bool FAsking = false;
 };
 

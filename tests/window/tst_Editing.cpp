@@ -69,7 +69,7 @@ class TestEditing : public QObject {
     QStringList Enabled()
     {
         QStringList R;
-        for (QAction* A : F()->Edit1->actions())
+        for (QAction* A : F()->EditMenu->actions())
             if (!A->isSeparator() && A->isEnabled()) R << A->text().remove(u'&');
         return R;
     }
@@ -192,7 +192,7 @@ private Q_SLOTS:
 
         // The clipboard is asked when the menu opens.
         QGuiApplication::clipboard()->clear();
-        QMetaObject::invokeMethod(F()->Edit1, "aboutToShow");
+        QMetaObject::invokeMethod(F()->EditMenu, "aboutToShow");
         QVERIFY(!F()->PasteAction->isEnabled());
 
         Frame->SetModified(false); // no "Save changes?"

@@ -116,7 +116,7 @@ private Q_SLOTS:
         QVERIFY(Panel(1).contains("bytes"));
         F()->CloseAction->trigger();
         QCOMPARE(Panel(EncodingPanel), QString());
-        QVERIFY(!F()->ReopenEncoding1->isEnabled());
+        QVERIFY(!F()->ReopenEncodingMenu->isEnabled());
         QVERIFY(!F()->PrintAction->isEnabled()); // nothing to print
         F()->NewAction->trigger();
         QVERIFY(F()->PrintAction->isEnabled());
@@ -195,7 +195,7 @@ private Q_SLOTS:
         const std::string Path = Open(Page.toStdString());
         const std::string Loaded = Memo()->Text();
         auto Asked = Answer(Button.isEmpty() ? "No" : Button.toLatin1().constData());
-        QAction* Item = this->Item(F()->SaveEncoding1, Chosen);
+        QAction* Item = this->Item(F()->SaveEncodingMenu, Chosen);
         QVERIFY(Item);
         Item->trigger();
         if (Button.isEmpty()) {
@@ -245,21 +245,21 @@ private Q_SLOTS:
     void reopenAndSaveWithEncoding()
     {
         const std::string Path = Open("<p>\xa4</p>\r\n");
-        QAction* Latin9 = Item(F()->ReopenEncoding1, "ISO-8859-15");
+        QAction* Latin9 = Item(F()->ReopenEncodingMenu, "ISO-8859-15");
         QVERIFY(Latin9);
         Latin9->trigger();
         QCOMPARE(Panel(EncodingPanel), QStringLiteral("ISO-8859-15, CR LF"));
         QCOMPARE(Memo()->Text(), std::string("<p>\xe2\x82\xac</p>\r\n"));
-        QAction* Utf8 = Item(F()->SaveEncoding1, "UTF-8");
+        QAction* Utf8 = Item(F()->SaveEncodingMenu, "UTF-8");
         QVERIFY(Utf8);
         Utf8->trigger();
         QCOMPARE(ReadBytes(Path), std::string("<p>\xe2\x82\xac</p>\r\n"));
         QCOMPARE(Panel(EncodingPanel), QStringLiteral("UTF-8, CR LF"));
         // A save answered No keeps the encoding the file had.
-        Item(F()->ReopenEncoding1, "ISO-8859-15")->trigger();
+        Item(F()->ReopenEncodingMenu, "ISO-8859-15")->trigger();
         Memo()->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 3, "\xe4\xb8\xad");
         auto No = Answer("No");
-        Item(F()->SaveEncoding1, "windows-1252")->trigger();
+        Item(F()->SaveEncodingMenu, "windows-1252")->trigger();
         QTRY_VERIFY(No->Seen);
         QCOMPARE(Panel(EncodingPanel), QStringLiteral("ISO-8859-15, CR LF"));
         QVERIFY(Frame->Modified());
@@ -321,8 +321,8 @@ private Q_SLOTS:
     QStringList Recent()
     {
         QStringList R;
-        Q_EMIT F()->Reopen1->aboutToShow();
-        for (QAction* A : F()->Reopen1->actions()) R << (A->isSeparator() ? QStringLiteral("-") : A->text());
+        Q_EMIT F()->ReopenMenu->aboutToShow();
+        for (QAction* A : F()->ReopenMenu->actions()) R << (A->isSeparator() ? QStringLiteral("-") : A->text());
         return R;
     }
     std::string Made(const std::string& Name)
@@ -337,7 +337,7 @@ private Q_SLOTS:
     void recentFiles()
     {
         Recent();
-        F()->Reopen1->actions().last()->trigger(); // what the tests before left
+        F()->ReopenMenu->actions().last()->trigger(); // what the tests before left
         QCOMPARE(Recent(), (QStringList{"-", "&Clear list"}));
         for (int I = 0; I < 12; ++I) Pad->OpenDocument(Made("f" + std::to_string(I) + ".htm"));
         Pad->OpenDocument(Dir->Path("f5.htm"));
@@ -361,20 +361,20 @@ private Q_SLOTS:
         // A file that is gone goes from the list when picked.
         QFile::remove(QString::fromStdString(Dir->Path("f11.htm")));
         auto Box = AnswerBox();
-        Q_EMIT F()->Reopen1->aboutToShow();
-        F()->Reopen1->actions().at(2)->trigger();
+        Q_EMIT F()->ReopenMenu->aboutToShow();
+        F()->ReopenMenu->actions().at(2)->trigger();
         QTRY_VERIFY(Box->Seen);
         QCOMPARE(Box->Text, QString::fromStdString("Cannot open file " + Dir->Path("f11.htm") + "."));
         QVERIFY(!Recent().join(' ').contains("f11.htm"));
         QCOMPARE(Frame->FileName(), Dir->Path("saved & kept.htm"));
         // Picking one opens it.
-        Q_EMIT F()->Reopen1->aboutToShow();
-        F()->Reopen1->actions().at(1)->trigger();
+        Q_EMIT F()->ReopenMenu->aboutToShow();
+        F()->ReopenMenu->actions().at(1)->trigger();
         QCOMPARE(Frame->FileName(), Dir->Path("f5.htm"));
         Recent();
-        F()->Reopen1->actions().last()->trigger(); // Clear list
+        F()->ReopenMenu->actions().last()->trigger(); // Clear list
         QCOMPARE(Recent(), (QStringList{"-", "&Clear list"}));
-        QVERIFY(!F()->Reopen1->actions().last()->isEnabled());
+        QVERIFY(!F()->ReopenMenu->actions().last()->isEnabled());
     }
 
     // A name that is not UTF-8 is kept byte for byte: Reopen opens that
@@ -391,8 +391,8 @@ private Q_SLOTS:
         QCOMPARE(Recent().value(1), QStringLiteral("&2 ") + QFile::decodeName(QByteArray::fromStdString(Path)));
         QCOMPARE(QSettings(Conf(), QSettings::IniFormat).value("Recent/Files").toStringList().value(1),
                  QString::fromStdString("file://" + Dir->Path("caf%E9.html")));
-        Q_EMIT F()->Reopen1->aboutToShow();
-        F()->Reopen1->actions().at(1)->trigger();
+        Q_EMIT F()->ReopenMenu->aboutToShow();
+        F()->ReopenMenu->actions().at(1)->trigger();
         QVERIFY(Frame->FileName() == Path);
         QCOMPARE(Memo()->Text(), std::string("<p>mine</p>"));
         Memo()->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 1, "!");
@@ -407,7 +407,7 @@ private Q_SLOTS:
         QCOMPARE(List.value(1), QStringLiteral("&2 ") + QString::fromStdString(Dir->Path("other.htm")));
         QCOMPARE(List.filter(QStringLiteral("caf")).size(), 1);
         Pad->OpenDocument(Dir->Path("other.htm"));
-        F()->Reopen1->actions().at(0)->trigger();
+        F()->ReopenMenu->actions().at(0)->trigger();
         QVERIFY(Frame->FileName() == Path);
     }
 

@@ -314,8 +314,8 @@ private Q_SLOTS:
                  (QStringList{"&New\tCtrl+N", "New &window\tCtrl+Shift+N", "&Open\tCtrl+O", "&Reopen\t",
                               "Reopen wit&h encoding\t", "&Print...\tCtrl+P", "&Save\tCtrl+S", "Save with encodin&g\t",
                               "S&ave as...\t", "-", "&Close\tCtrl+F4", "-", "&Exit\t"}));
-        QCOMPARE(F()->Edit1->title(), QStringLiteral("&Edit"));
-        QCOMPARE(Items(F()->Edit1),
+        QCOMPARE(F()->EditMenu->title(), QStringLiteral("&Edit"));
+        QCOMPARE(Items(F()->EditMenu),
                  (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Cut\tCtrl+X", "C&opy\tCtrl+C", "&Paste\tCtrl+V",
                               "&Delete\tDel", "-", "&Select all\tCtrl+A", "-", "&Find...\tCtrl+F", "F&ind next\tF3",
                               "Fi&nd previous\tShift+F3", "R&eplace...\tCtrl+H", "&Go to line...\tCtrl+G", "-",
@@ -350,7 +350,7 @@ private Q_SLOTS:
         QCOMPARE(Items(F()->About1), QStringList{"&About\t"});
         for (QAction* A : F()->ActionList->actions() + F()->EditActionList->actions())
             QVERIFY(!A->isIconVisibleInMenu());
-        QCOMPARE(F()->MainMenu1->actions(), (QList<QAction*>{F()->File1->menuAction(), F()->Edit1->menuAction(),
+        QCOMPARE(F()->MainMenu1->actions(), (QList<QAction*>{F()->File1->menuAction(), F()->EditMenu->menuAction(),
                                                              F()->View1->menuAction(), F()->About1->menuAction()}));
     }
 
@@ -407,8 +407,8 @@ private Q_SLOTS:
         }
         QCOMPARE(Panel(EncodingPanel), Shown);
         QVERIFY(F()->PrintAction->isEnabled());
-        QVERIFY(F()->ReopenEncoding1->isEnabled());
-        QVERIFY(F()->SaveEncoding1->isEnabled());
+        QVERIFY(F()->ReopenEncodingMenu->isEnabled());
+        QVERIFY(F()->SaveEncodingMenu->isEnabled());
         // Shown whole at the window's first size, inside the status bar.
         QLabel* P = F()->StatusBar->Panel(EncodingPanel);
         QCOMPARE(Pad->size(), QSize(600, 450));

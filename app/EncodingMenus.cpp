@@ -1,23 +1,18 @@
-// The pad's commands for the file's encoding and line breaks, a second
-// window, and the desktop's usual second shortcuts.
-#include "app/FPad.h"
+#include "app/EncodingMenus.h"
 
-#include "app/FPadForm.h"
-#include "files/Errors.h"
+#include "frames/FFrame.h"
 #include "frames/encoding/TextEncoding.h"
 #include "platform/application/Application.h"
 #include "platform/widgets/ConfirmBox.h"
 #include "platform/widgets/StatusBar.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <QAction>
 #include <QFile>
-#include <QKeySequence>
 #include <QLabel>
-#include <QProcess>
+#include <QMenu>
 #include <QSettings>
 
-#include <tuple>
+#include <utility>
 
 namespace Orvane {
 
@@ -38,107 +33,70 @@ QString Decoded(const std::string& Bytes)
 
 } // namespace
 
-void TFramePad::BindFormat()
+TEncodingMenus::TEncodingMenus(const TParts& Parts, QWidget* Window, std::function<bool()> QuerySave,
+                               std::function<bool()> SaveCurrent)
+    : QObject(Window), FParts(Parts), FWindow(Window), FQuerySave(std::move(QuerySave)),
+      FSaveCurrent(std::move(SaveCurrent))
 {
-    QLabel* Panel = ui->StatusBar->Panel(EncodingPanel);
+    QLabel* Panel = FParts.StatusBar->Panel(EncodingPanel);
     Panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Heard as it reads, as the other panels are (a label with no name of
     // its own is named by its text, and says when that changes); what it
     // is for is its description.
     Panel->setAccessibleDescription(QStringLiteral("Encoding and line breaks"));
-    Bind(ui->NewWindowAction, &QAction::triggered, this, &TFramePad::NewWindowActionExecute);
-    Bind(ui->PrintAction, &QAction::triggered, this, &TFramePad::PrintActionExecute);
-    ui->PrintAction->setEnabled(false);
-    Bind(ui->KeepLineBreaksAction, &QAction::triggered, this, &TFramePad::KeepLineBreaksActionExecute);
-    Bind(ui->ReopenEncoding1, &QMenu::aboutToShow, this, &TFramePad::ReopenEncoding1AboutToShow);
-    Bind(ui->SaveEncoding1, &QMenu::aboutToShow, this, &TFramePad::SaveEncoding1AboutToShow);
-    Bind(ui->ReopenEncoding1, &QMenu::triggered, this, &TFramePad::ReopenEncoding1Triggered);
-    Bind(ui->SaveEncoding1, &QMenu::triggered, this, &TFramePad::SaveEncoding1Triggered);
-    // The desktop's usual keys for three commands, beside those the menus
-    // show: each acts as its command does, and not while it is disabled.
-    const std::tuple<QAction*, QKeySequence, void (TFramePad::*)()> Keys[] = {
-        {ui->CloseAction, QKeySequence(Qt::CTRL | Qt::Key_W), &TFramePad::CloseKeyExecute},
-        {ui->SaveAsAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TFramePad::SaveAsKeyExecute},
-        {ui->ExitAction, QKeySequence(Qt::CTRL | Qt::Key_Q), &TFramePad::ExitKeyExecute},
-    };
-    for (auto [Command, Key, Handler] : Keys) {
-        auto* Second = new QAction(this);
-        Second->setObjectName(Command->objectName() + QStringLiteral("Key"));
-        Second->setShortcut(Key);
-        addAction(Second);
-        Bind(Second, &QAction::triggered, this, Handler);
-    }
+    Bind(FParts.KeepLineBreaksAction, &QAction::triggered, this, &TEncodingMenus::KeepLineBreaksActionExecute);
+    Bind(FParts.ReopenEncodingMenu, &QMenu::aboutToShow, this, &TEncodingMenus::ReopenEncodingMenuAboutToShow);
+    Bind(FParts.SaveEncodingMenu, &QMenu::aboutToShow, this, &TEncodingMenus::SaveEncodingMenuAboutToShow);
+    Bind(FParts.ReopenEncodingMenu, &QMenu::triggered, this, &TEncodingMenus::ReopenEncodingMenuTriggered);
+    Bind(FParts.SaveEncodingMenu, &QMenu::triggered, this, &TEncodingMenus::SaveEncodingMenuTriggered);
 }
 
-void TFramePad::AttachFormat()
+void TEncodingMenus::Attach(TFileFrame* Frame)
 {
-    Bind(FFileFrame, &TFileFrame::OnFormatChange, this, &TFramePad::FrameFormatChange);
+    FFileFrame = Frame;
     const QVariant Keep = FormatSettings().value(QLatin1String(KeepLineBreaksKey));
     const bool On = Keep.isValid() && Keep.toString().trimmed().toLower() == QLatin1String("true");
-    ui->KeepLineBreaksAction->setChecked(On);
+    FParts.KeepLineBreaksAction->setChecked(On);
     FFileFrame->SetKeepLineBreaks(On);
-    // A frame that holds a document already is not told again.
-    FrameFormatChange(FFileFrame);
 }
 
-void TFramePad::FrameFormatChange(TFileFrame*)
+void TEncodingMenus::FormatChange()
 {
     const std::string Encoding = FFileFrame->EncodingCaption();
     const std::string Breaks = FFileFrame->LineBreakCaption();
     QString Text;
     if (!Encoding.empty())
         Text = QString::fromStdString(Encoding) + QStringLiteral(", ") + QString::fromStdString(Breaks);
-    ui->StatusBar->SetPanelText(EncodingPanel, Text);
+    FParts.StatusBar->SetPanelText(EncodingPanel, Text);
     const std::string Hint = FFileFrame->TakeFormatHint();
-    ui->StatusBar->Panel(EncodingPanel)->setStatusTip(QString::fromStdString(Hint));
-    if (!Hint.empty()) ui->StatusBar->SetPanelText(1, QString::fromStdString(Hint));
+    FParts.StatusBar->Panel(EncodingPanel)->setStatusTip(QString::fromStdString(Hint));
+    if (!Hint.empty()) FParts.StatusBar->SetPanelText(1, QString::fromStdString(Hint));
     const bool Open = !FFileFrame->FileName().empty();
-    ui->ReopenEncoding1->setEnabled(Open);
-    ui->SaveEncoding1->setEnabled(Open);
-    ui->PrintAction->setEnabled(FFileFrame->CanPrint());
+    FParts.ReopenEncodingMenu->setEnabled(Open);
+    FParts.SaveEncodingMenu->setEnabled(Open);
 }
 
-void TFramePad::PrintActionExecute()
+void TEncodingMenus::ReopenEncodingMenuAboutToShow()
 {
-    FFileFrame->Print(this);
+    FillEncodingMenu(FParts.ReopenEncodingMenu);
 }
 
-void TFramePad::CloseKeyExecute()
+void TEncodingMenus::SaveEncodingMenuAboutToShow()
 {
-    if (ui->CloseAction->isEnabled()) ui->CloseAction->trigger();
+    FillEncodingMenu(FParts.SaveEncodingMenu);
 }
 
-void TFramePad::SaveAsKeyExecute()
-{
-    if (ui->SaveAsAction->isEnabled()) ui->SaveAsAction->trigger();
-}
-
-void TFramePad::ExitKeyExecute()
-{
-    ui->ExitAction->trigger();
-}
-
-void TFramePad::ReopenEncoding1AboutToShow()
-{
-    FillEncodingMenu(ui->ReopenEncoding1);
-}
-
-void TFramePad::SaveEncoding1AboutToShow()
-{
-    FillEncodingMenu(ui->SaveEncoding1);
-}
-
-void TFramePad::ReopenEncoding1Triggered(QAction* Item)
+void TEncodingMenus::ReopenEncodingMenuTriggered(QAction* Item)
 {
     ReopenWithEncoding(Item->data().toString().toStdString());
 }
 
-void TFramePad::SaveEncoding1Triggered(QAction* Item)
+void TEncodingMenus::SaveEncodingMenuTriggered(QAction* Item)
 {
     SaveWithEncoding(Item->data().toString().toStdString());
 }
 
-void TFramePad::FillEncodingMenu(QMenu* Menu)
+void TEncodingMenus::FillEncodingMenu(QMenu* Menu)
 {
     Menu->clear();
     const std::string Current = FFileFrame->SaveEncoding();
@@ -153,13 +111,13 @@ void TFramePad::FillEncodingMenu(QMenu* Menu)
     }
 }
 
-void TFramePad::ReopenWithEncoding(const std::string& Encoding)
+void TEncodingMenus::ReopenWithEncoding(const std::string& Encoding)
 {
-    if (FFileFrame->FileName().empty() || !QuerySave()) return;
+    if (FFileFrame->FileName().empty() || !FQuerySave()) return;
     FFileFrame->ReloadWithEncoding(Encoding);
 }
 
-void TFramePad::SaveWithEncoding(const std::string& Encoding)
+void TEncodingMenus::SaveWithEncoding(const std::string& Encoding)
 {
     if (FFileFrame->FileName().empty()) return;
     // The encoding the file had comes back unless the save is done. The
@@ -178,10 +136,10 @@ void TFramePad::SaveWithEncoding(const std::string& Encoding)
     } Restore{FFileFrame, FFileFrame->SaveEncoding(), FEncodingChosen};
     FFileFrame->SetSaveEncoding(Encoding);
     FEncodingChosen = true;
-    Restore.Done = SaveCurrentDocument();
+    Restore.Done = FSaveCurrent();
 }
 
-bool TFramePad::QueryEncodingLoss(const std::string& Name)
+bool TEncodingMenus::QueryEncodingLoss(const std::string& Name)
 {
     const bool Chosen = std::exchange(FEncodingChosen, false);
     const std::string Loss = FFileFrame->SaveLoss();
@@ -192,13 +150,13 @@ bool TFramePad::QueryEncodingLoss(const std::string& Name)
     QString Encoding = QString::fromStdString(FFileFrame->EncodingCaption());
     const QString Text = QStringLiteral("%1 cannot be saved in %2: %3.\nSave it as UTF-8 instead?")
                              .arg(Decoded(Name), Encoding, QString::fromStdString(Loss));
-    if (YesNoBox(Text, this, TConfirmAnswer::No) != TConfirmAnswer::Yes) return false;
+    if (YesNoBox(Text, FWindow, TConfirmAnswer::No) != TConfirmAnswer::Yes) return false;
     FFileFrame->SetSaveEncoding("UTF-8");
     QueryDeclaration();
     return true;
 }
 
-void TFramePad::QueryDeclaration()
+void TEncodingMenus::QueryDeclaration()
 {
     // A page saved in another encoding than it declares is read wrongly
     // at its next load: the declaration may change with it.
@@ -207,20 +165,12 @@ void TFramePad::QueryDeclaration()
     const QString Text = QStringLiteral("The page declares %1. Change the declaration to %2?")
                              .arg(QString::fromStdString(Declared),
                                   QString::fromStdString(Orvane::EncodingCaption(FFileFrame->SaveEncoding())));
-    FFileFrame->SetDeclarationChange(YesNoBox(Text, this, TConfirmAnswer::Yes) == TConfirmAnswer::Yes);
+    FFileFrame->SetDeclarationChange(YesNoBox(Text, FWindow, TConfirmAnswer::Yes) == TConfirmAnswer::Yes);
 }
 
-void TFramePad::NewWindowActionExecute()
+void TEncodingMenus::KeepLineBreaksActionExecute()
 {
-    // Another process of this program, as if started again from the same
-    // folder: a page that holds one window's engine cannot touch the other.
-    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {}, QDir::currentPath()))
-        throw EFOpenError("Cannot start " + QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
-}
-
-void TFramePad::KeepLineBreaksActionExecute()
-{
-    const bool On = ui->KeepLineBreaksAction->isChecked();
+    const bool On = FParts.KeepLineBreaksAction->isChecked();
     FFileFrame->SetKeepLineBreaks(On);
     QSettings S = FormatSettings();
     if (S.value(QLatin1String(KeepLineBreaksKey)).toString() == (On ? QLatin1String("true") : QLatin1String("false")))

@@ -1,16 +1,15 @@
-// The File menu's list of the files last opened or saved, kept with the
-// View choices. Each window reads the list afresh before it changes it, so
-// that two windows writing it lose nothing of each other's.
-#include "app/FPad.h"
+#include "app/RecentFiles.h"
 
-#include "app/FPadForm.h"
 #include "files/DocFile.h"
 #include "files/Errors.h"
 #include "platform/application/Application.h"
 
 #include <QFile>
+#include <QMenu>
 #include <QSettings>
 #include <QStringList>
+
+#include <utility>
 
 namespace Orvane {
 
@@ -78,37 +77,38 @@ void ChangeRecent(const QString& Path, bool Add)
 
 } // namespace
 
-void TFramePad::BindRecent()
+TRecentFiles::TRecentFiles(QMenu* ReopenMenu, std::function<bool()> QuerySave,
+                           std::function<void(const std::string&)> Open, QObject* Owner)
+    : QObject(Owner), FReopenMenu(ReopenMenu), FQuerySave(std::move(QuerySave)), FOpen(std::move(Open))
 {
-    Bind(ui->Reopen1, &QMenu::aboutToShow, this, &TFramePad::Reopen1AboutToShow);
-    Bind(ui->Reopen1, &QMenu::triggered, this, &TFramePad::Reopen1Triggered);
+    Bind(FReopenMenu, &QMenu::aboutToShow, this, &TRecentFiles::ReopenMenuAboutToShow);
+    Bind(FReopenMenu, &QMenu::triggered, this, &TRecentFiles::ReopenMenuTriggered);
 }
 
-void TFramePad::NoteRecent()
+void TRecentFiles::Note(const std::string& Path)
 {
-    if (FFileFrame->FileName().empty()) return;
-    ChangeRecent(StoredPath(FFileFrame->FilePath()), true);
+    ChangeRecent(StoredPath(Path), true);
 }
 
-void TFramePad::Reopen1AboutToShow()
+void TRecentFiles::ReopenMenuAboutToShow()
 {
     QSettings S = RecentSettings();
     const QStringList List = ReadRecent(S);
-    ui->Reopen1->clear();
+    FReopenMenu->clear();
     for (int I = 0; I < List.size(); ++I) {
         // 1 to 9, then 0 for the tenth; the path's own & shown as written.
         QString Text = QFile::decodeName(QByteArray::fromStdString(PathOf(List[I])));
         Text.replace(u'&', QStringLiteral("&&"));
-        QAction* A = ui->Reopen1->addAction(QStringLiteral("&%1 %2").arg((I + 1) % 10).arg(Text));
+        QAction* A = FReopenMenu->addAction(QStringLiteral("&%1 %2").arg((I + 1) % 10).arg(Text));
         A->setData(QStringList{List[I]});
     }
-    ui->Reopen1->addSeparator();
-    QAction* Clear = ui->Reopen1->addAction(QStringLiteral("&Clear list"));
+    FReopenMenu->addSeparator();
+    QAction* Clear = FReopenMenu->addAction(QStringLiteral("&Clear list"));
     Clear->setData(QStringLiteral("clear"));
     Clear->setEnabled(!List.isEmpty());
 }
 
-void TFramePad::Reopen1Triggered(QAction* Item)
+void TRecentFiles::ReopenMenuTriggered(QAction* Item)
 {
     if (Item->data().typeId() == QMetaType::QString) {
         QSettings S = RecentSettings();
@@ -116,7 +116,7 @@ void TFramePad::Reopen1Triggered(QAction* Item)
         return;
     }
     const QString Path = Item->data().toStringList().value(0);
-    if (Path.isEmpty() || !QuerySave()) return;
+    if (Path.isEmpty() || !FQuerySave()) return;
     const std::string Name = PathOf(Path);
     // A file that is gone leaves the list as Open fails on it.
     struct TDropIfGone {
@@ -128,7 +128,7 @@ void TFramePad::Reopen1Triggered(QAction* Item)
             if (LookAt(Name, Now) && !Now.Present) ChangeRecent(Path, false);
         }
     } Drop{Path, Name};
-    OpenDocument(Name);
+    FOpen(Name);
 }
 
 } // namespace Orvane

@@ -1,11 +1,11 @@
-// The window's problems panel: under the frame, fed by the frame's
-// problems, shown by View > Problems (kept between runs) or F8.
-#include "app/FPad.h"
+#include "app/ProblemsPanel.h"
 
-#include "app/FPadForm.h"
+#include "app/Commands.h"
+#include "frames/FFrame.h"
 #include "platform/application/Application.h"
 #include "platform/widgets/ProblemList.h"
 
+#include <QBoxLayout>
 #include <QFile>
 #include <QSettings>
 
@@ -48,49 +48,54 @@ TProblemRow RowOf(const TProblem& P)
 
 } // namespace
 
-void TFramePad::BindProblems()
+TProblemsPanel::TProblemsPanel(const TParts& Parts, QWidget* Window) : QObject(Window), FParts(Parts), FWindow(Window)
 {
-    Bind(ui->ProblemsAction, &QAction::triggered, this, &TFramePad::ProblemsActionExecute);
-    Bind(ui->NextProblemAction, &QAction::triggered, this, &TFramePad::NextProblemActionExecute);
-    Bind(ui->PreviousProblemAction, &QAction::triggered, this, &TFramePad::PreviousProblemActionExecute);
-    Bind(FFileFrame, &TFileFrame::OnProblemsChange, this, &TFramePad::FrameProblemsChange);
+}
+
+void TProblemsPanel::Attach(TFileFrame* Frame)
+{
+    FFileFrame = Frame;
+    Bind(FParts.ProblemsAction, &QAction::triggered, this, &TProblemsPanel::ProblemsActionExecute);
+    BindCommand(FParts.NextProblemAction, this, [this] { GoToNextProblem(1); });
+    BindCommand(FParts.PreviousProblemAction, this, [this] { GoToNextProblem(-1); });
+    Bind(FFileFrame, &TFileFrame::OnProblemsChange, this, &TProblemsPanel::FrameProblemsChange);
     // As the last run left it, before the first document.
     const QVariant Kept = ProblemSettings().value(QLatin1String(ProblemsKey));
     const QString K = Kept.toString().trimmed().toLower();
-    if (K == QLatin1String("true") || K == QLatin1String("1")) ShowProblems(true);
+    if (K == QLatin1String("true") || K == QLatin1String("1")) ShowPanel(true);
 }
 
-TProblemList* TFramePad::ProblemPanel()
+TProblemList* TProblemsPanel::Panel()
 {
-    if (ui->ProblemList) return ui->ProblemList;
+    if (FParts.List) return FParts.List;
     // Under the frame, a few rows high.
-    auto* List = new TProblemList(ui->centralwidget);
+    auto* List = new TProblemList(FParts.Client);
     List->setObjectName(QStringLiteral("ProblemList"));
     List->setAccessibleName(QStringLiteral("Problems"));
     List->setStatusTip(QStringLiteral("Problems of the page as saved: Return goes to one, Escape back to the page"));
     List->setMinimumHeight(60);
     List->setMaximumHeight(140);
     List->setVisible(false);
-    ui->ClientLayout->addWidget(List);
-    ui->ProblemList = List;
-    Bind(List, &TProblemList::Activated, this, &TFramePad::ProblemListActivated);
-    Bind(List, &TProblemList::Escaped, this, &TFramePad::ProblemListEscaped);
+    FParts.ClientLayout->addWidget(List);
+    FParts.List = List;
+    Bind(List, &TProblemList::Activated, this, &TProblemsPanel::ProblemListActivated);
+    Bind(List, &TProblemList::Escaped, this, &TProblemsPanel::ProblemListEscaped);
     return List;
 }
 
-bool TFramePad::ProblemsShown() const
+bool TProblemsPanel::PanelShown() const
 {
-    return ui->ProblemList && ui->ProblemList->isVisibleTo(this);
+    return FParts.List && FParts.List->isVisibleTo(FWindow);
 }
 
-void TFramePad::ShowProblems(bool Shown)
+void TProblemsPanel::ShowPanel(bool Shown)
 {
-    ui->ProblemsAction->setChecked(Shown);
-    if (Shown) ProblemPanel()->setVisible(true);
-    if (!Shown && ui->ProblemList) {
+    FParts.ProblemsAction->setChecked(Shown);
+    if (Shown) Panel()->setVisible(true);
+    if (!Shown && FParts.List) {
         FProblemStepDue = 0;
-        if (ui->ProblemList->hasFocus()) FFileFrame->FocusDocument();
-        ui->ProblemList->setVisible(false);
+        if (FParts.List->hasFocus()) FFileFrame->FocusDocument();
+        FParts.List->setVisible(false);
     }
     // Only a document whose problems show is checked: with the panel
     // closed, nothing runs and nothing is marked.
@@ -98,55 +103,45 @@ void TFramePad::ShowProblems(bool Shown)
     FrameProblemsChange(FFileFrame);
 }
 
-void TFramePad::ProblemsActionExecute()
+void TProblemsPanel::ProblemsActionExecute()
 {
-    const bool Shown = !ProblemsShown();
-    ShowProblems(Shown);
+    const bool Shown = !PanelShown();
+    ShowPanel(Shown);
     // Written only when the choice changes, as the other View choices.
     QSettings S = ProblemSettings();
     if (S.value(QLatin1String(ProblemsKey)).toString() != (Shown ? QLatin1String("true") : QLatin1String("false")))
         S.setValue(QLatin1String(ProblemsKey), Shown);
 }
 
-void TFramePad::NextProblemActionExecute()
+void TProblemsPanel::GoToNextProblem(int Step)
 {
-    GoToNextProblem(1);
-}
-
-void TFramePad::PreviousProblemActionExecute()
-{
-    GoToNextProblem(-1);
-}
-
-void TFramePad::GoToNextProblem(int Step)
-{
-    if (!ProblemsShown()) {
-        ShowProblems(true);
+    if (!PanelShown()) {
+        ShowPanel(true);
         QSettings S = ProblemSettings();
         S.setValue(QLatin1String(ProblemsKey), true);
     }
-    const int Count = ui->ProblemList->RowCount();
+    const int Count = FParts.List->RowCount();
     if (Count == 0) {
         // The check may not have answered yet.
         FProblemStepDue = Step;
         return;
     }
-    const int Current = ui->ProblemList->CurrentRow();
+    const int Current = FParts.List->CurrentRow();
     const int Row = Current < 0 ? (Step > 0 ? 0 : Count - 1) : ((Current + Step) % Count + Count) % Count;
-    ui->ProblemList->SetCurrentRow(Row);
+    FParts.List->SetCurrentRow(Row);
     FFileFrame->GoToProblem(size_t(Row));
 }
 
-void TFramePad::FrameProblemsChange(TFileFrame*)
+void TProblemsPanel::FrameProblemsChange(TFileFrame*)
 {
-    if (!ProblemsShown()) {
-        if (ui->ProblemList) ui->ProblemList->SetRows({});
+    if (!PanelShown()) {
+        if (FParts.List) FParts.List->SetRows({});
         return;
     }
     std::vector<TProblemRow> Rows;
     for (const TProblem& P : FFileFrame->Problems()) Rows.push_back(RowOf(P));
     const bool Empty = Rows.empty();
-    ui->ProblemList->SetRows(std::move(Rows));
+    FParts.List->SetRows(std::move(Rows));
     if (!Empty && FProblemStepDue) {
         const int Step = FProblemStepDue;
         FProblemStepDue = 0;
@@ -154,12 +149,12 @@ void TFramePad::FrameProblemsChange(TFileFrame*)
     }
 }
 
-void TFramePad::ProblemListActivated(TProblemList*, int Row)
+void TProblemsPanel::ProblemListActivated(TProblemList*, int Row)
 {
     FFileFrame->GoToProblem(size_t(Row));
 }
 
-void TFramePad::ProblemListEscaped(TProblemList*)
+void TProblemsPanel::ProblemListEscaped(TProblemList*)
 {
     FFileFrame->FocusDocument();
 }
