@@ -1,4 +1,5 @@
 #include "platform/preview/LivePage.h"
+#include "platform/preview/LivePatchRules.h"
 
 #include "platform/application/Application.h"
 #include "platform/editor/Utf8.h"
@@ -26,52 +27,6 @@ bool SameDocument(const QUrl& A, const QUrl& B)
 {
     return A.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery) == B.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery);
 }
-
-// A function, in our world, that tells whether a parsed document runs no
-// script of any kind: no script element, no handler, no javascript: address
-// in any attribute (as the parser left it, its references decoded, and as an
-// address is read: tabs and line breaks taken out, whatever spaces and
-// controls are around it), no srcdoc, and no frame of the page's own origin
-// (one with no address, about: or blob:: a local one is given an origin of
-// its own). Only the parse can tell: "&#106;avascript:" and
-// srcdoc="&lt;script&gt;" are scripts that no look at the bytes finds.
-// Template contents are left out: they are inert. The elements and
-// attributes are looked at by one XPath query, in the engine's own code: a
-// walk of them in a script took longer than the parse.
-const char* const ScriptFreeFunction = R"js((() => {
-  const bind = f => Function.prototype.call.bind(f);
-  const get = (p, n) => bind(Object.getOwnPropertyDescriptor(p, n).get);
-  const E = Element.prototype, L = NodeList.prototype;
-  const evaluate = bind(Document.prototype.evaluate), numberValue = get(XPathResult.prototype, 'numberValue');
-  const selectAll = bind(Document.prototype.querySelectorAll), listLength = get(L, 'length'), listItem = bind(L.item);
-  const localName = get(E, 'localName'), namespace = get(E, 'namespaceURI'), getAttr = bind(E.getAttribute);
-  const upper = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', lower = 'abcdefghijklmnopqrstuvwxyz';
-  const scripts = "count(//*[local-name() = 'script'] | //@*[starts-with(translate(name(), 'ON', 'on'), 'on')" +
-      " or translate(name(), '" + upper + "', '" + lower + "') = 'srcdoc'" +
-      " or contains(translate(., '" + upper + "\t\n\r', '" + lower + "'), 'javascript:')])";
-  const frames = new Map([['iframe', 'src'], ['frame', 'src'], ['object', 'data'], ['embed', 'src']]);
-  const base = location.href;
-  const ownOrigin = (element, name) => {
-    const address = getAttr(element, frames.get(name));
-    if (address === null || address.trim() === '') return name === 'iframe' || name === 'frame';
-    try {
-      const protocol = new URL(address, base).protocol;
-      return protocol === 'about:' || protocol === 'blob:' || protocol === 'javascript:';
-    } catch (e) {
-      return true;
-    }
-  };
-  return d => {
-    if (numberValue(evaluate(d, scripts, d, null, XPathResult.NUMBER_TYPE, null)) !== 0) return false;
-    const all = selectAll(d, 'iframe, frame, object, embed');
-    for (let i = 0, n = listLength(all); i < n; ++i) {
-      const element = listItem(all, i), name = localName(element);
-      if (namespace(element) === 'http://www.w3.org/1999/xhtml' && frames.has(name) && ownOrigin(element, name))
-        return false;
-    }
-    return true;
-  };
-})())js";
 
 // Makes the page in front, in our world, the parse of a later version of its
 // text: nodes the two share are kept (and with them the reader's place, a
@@ -220,28 +175,9 @@ bool StartsWithMark(const QByteArray& Bytes)
 
 } // namespace
 
-bool TLivePage::Patchable(std::string_view Bytes)
+bool TLivePage::Patchable(std::string_view Bytes) const
 {
-    if (Bytes.find('\0') != std::string_view::npos) return false;
-    std::string Lower(Bytes);
-    std::transform(Lower.begin(), Lower.end(), Lower.begin(),
-                   [](char C) { return C >= 'A' && C <= 'Z' ? char(C + 32) : C; });
-    // Words that merely hold "script" (a description, a transcript) are
-    // words.
-    for (const std::string_view Word :
-         {"<script", "<noscript", "javascript:", "http-equiv", "<base", "<frameset", "shadowroot"})
-        if (Lower.find(Word) != std::string::npos) return false;
-    // An event handler's attribute: on<letters>= after a space, a slash or
-    // a quote. Words in the text that look like one only cost a load.
-    for (size_t At = Lower.find("on"); At != std::string::npos; At = Lower.find("on", At + 2)) {
-        if (At == 0 || std::string_view(" \t\n\r\f/\"'").find(Lower[At - 1]) == std::string_view::npos) continue;
-        size_t End = At + 2;
-        while (End < Lower.size() && Lower[End] >= 'a' && Lower[End] <= 'z') ++End;
-        if (End == At + 2) continue;
-        while (End < Lower.size() && std::string_view(" \t\n\r\f").find(Lower[End]) != std::string_view::npos) ++End;
-        if (End < Lower.size() && Lower[End] == '=') return false;
-    }
-    return true;
+    return FRules && FRules->Patchable(Bytes);
 }
 
 TLivePage::TLivePage(QWidget* Parent) : QWidget(Parent)
@@ -457,7 +393,7 @@ void TLivePage::Patch()
         QString::fromLatin1(PatchScript)
             .arg(Text,
                  FPlan.Ascii ? QStringLiteral("true") : QStringLiteral("get(D, 'characterSet')(document) === 'UTF-8'"),
-                 QLatin1String(ScriptFreeFunction));
+                 FRules->ScriptFreeFunction());
     FViews[FFront]->RunScript(Script, [this, Step](const QVariant& Value) {
         if (Step != FStep || FStage != TStage::Patching) return;
         const QString Answer = Value.toString();
@@ -647,7 +583,7 @@ void TLivePage::GiveText()
                                              " window.orvaneScriptFree ="
                                              " (%2)(new DOMParser().parseFromString(text, 'text/html'));"
                                              " if (%3) window.orvaneText = text; return window.orvaneScriptFree; })()")
-                                  .arg(ScriptString(Text), QLatin1String(ScriptFreeFunction),
+                                  .arg(ScriptString(Text), FRules->ScriptFreeFunction(),
                                        Kept ? QStringLiteral("true") : QStringLiteral("false")),
                               [this, Front](const QVariant& Value) {
                                   if (Front == FFronts && Value.typeId() == QMetaType::Bool && !Value.toBool())

@@ -5,6 +5,7 @@
 #include "app/FPad.h"
 #include "app/FPadForm.h"
 #include "frames/HtmFrame.h"
+#include "frames/html/LivePatch.h"
 #include "platform/editor/Memo.h"
 #include "platform/preview/LivePage.h"
 #include "platform/preview/WebBrowser.h"
@@ -429,7 +430,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, Text);
         QFETCH(bool, Patchable);
-        QCOMPARE(TLivePage::Patchable(std::string_view(Text.constData(), size_t(Text.size()))), Patchable);
+        QCOMPARE(Html::Patchable(std::string_view(Text.constData(), size_t(Text.size()))), Patchable);
     }
 
     // Whether a page is patched is decided by its parse, not by its bytes
