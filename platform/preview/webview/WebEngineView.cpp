@@ -40,6 +40,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
@@ -681,6 +682,17 @@ public:
         FPage->runJavaScript(Script, QWebEngineScript::ApplicationWorld, [Done](const QVariant& Value) {
             if (Done) Done(Value);
         });
+    }
+
+    void AddScript(const QString& Name, const QString& Source) override
+    {
+        QWebEngineScript Script;
+        Script.setName(Name);
+        Script.setSourceCode(Source);
+        Script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        Script.setWorldId(QWebEngineScript::ApplicationWorld);
+        Script.setRunsOnSubFrames(false);
+        FPage->scripts().insert(Script);
     }
 
     void FindText(const QString& Text, bool MatchCase, bool Backward, std::function<void(bool)> Done) override
