@@ -6,6 +6,7 @@
 #include "frames/HtmFrame.h"
 
 #include "frames/encoding/TextEncoding.h"
+#include "frames/html/LivePatch.h"
 #include "frames/html/TagScanner.h"
 #include "frames/html/TagTools.h"
 #include "platform/application/Application.h"
@@ -48,6 +49,7 @@ void THtmFrame::MakeLivePage()
     FLiveSplitter->addWidget(ui->HtmMemo);
     FLivePage = new TLivePage;
     FLivePage->setObjectName(QStringLiteral("LivePage"));
+    FLivePage->SetPatchRules(&Html::LivePatchRules());
     FLivePage->setVisible(false);
     FLivePage->setMinimumSize(40, 40);
     FLiveSplitter->addWidget(FLivePage);

@@ -1,4 +1,5 @@
 #include "platform/preview/LivePage.h"
+#include "platform/preview/LivePatchRules.h"
 
 #include "platform/application/Application.h"
 #include "platform/editor/Utf8.h"
@@ -8,7 +9,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QHideEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QStringDecoder>
@@ -27,161 +31,22 @@ bool SameDocument(const QUrl& A, const QUrl& B)
     return A.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery) == B.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery);
 }
 
-// A function, in our world, that tells whether a parsed document runs no
-// script of any kind: no script element, no handler, no javascript: address
-// in any attribute (as the parser left it, its references decoded, and as an
-// address is read: tabs and line breaks taken out, whatever spaces and
-// controls are around it), no srcdoc, and no frame of the page's own origin
-// (one with no address, about: or blob:: a local one is given an origin of
-// its own). Only the parse can tell: "&#106;avascript:" and
-// srcdoc="&lt;script&gt;" are scripts that no look at the bytes finds.
-// Template contents are left out: they are inert. The elements and
-// attributes are looked at by one XPath query, in the engine's own code: a
-// walk of them in a script took longer than the parse.
-const char* const ScriptFreeFunction = R"js((() => {
-  const bind = f => Function.prototype.call.bind(f);
-  const get = (p, n) => bind(Object.getOwnPropertyDescriptor(p, n).get);
-  const E = Element.prototype, L = NodeList.prototype;
-  const evaluate = bind(Document.prototype.evaluate), numberValue = get(XPathResult.prototype, 'numberValue');
-  const selectAll = bind(Document.prototype.querySelectorAll), listLength = get(L, 'length'), listItem = bind(L.item);
-  const localName = get(E, 'localName'), namespace = get(E, 'namespaceURI'), getAttr = bind(E.getAttribute);
-  const upper = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', lower = 'abcdefghijklmnopqrstuvwxyz';
-  const scripts = "count(//*[local-name() = 'script'] | //@*[starts-with(translate(name(), 'ON', 'on'), 'on')" +
-      " or translate(name(), '" + upper + "', '" + lower + "') = 'srcdoc'" +
-      " or contains(translate(., '" + upper + "\t\n\r', '" + lower + "'), 'javascript:')])";
-  const frames = new Map([['iframe', 'src'], ['frame', 'src'], ['object', 'data'], ['embed', 'src']]);
-  const base = location.href;
-  const ownOrigin = (element, name) => {
-    const address = getAttr(element, frames.get(name));
-    if (address === null || address.trim() === '') return name === 'iframe' || name === 'frame';
-    try {
-      const protocol = new URL(address, base).protocol;
-      return protocol === 'about:' || protocol === 'blob:' || protocol === 'javascript:';
-    } catch (e) {
-      return true;
-    }
-  };
-  return d => {
-    if (numberValue(evaluate(d, scripts, d, null, XPathResult.NUMBER_TYPE, null)) !== 0) return false;
-    const all = selectAll(d, 'iframe, frame, object, embed');
-    for (let i = 0, n = listLength(all); i < n; ++i) {
-      const element = listItem(all, i), name = localName(element);
-      if (namespace(element) === 'http://www.w3.org/1999/xhtml' && frames.has(name) && ownOrigin(element, name))
-        return false;
-    }
-    return true;
-  };
-})())js";
-
-// Makes the page in front, in our world, the parse of a later version of its
-// text: nodes the two share are kept (and with them the reader's place, a
-// form's state, images loaded), those that differ are changed or replaced.
-// Only a page whose load ran no script (as its parse told when it was given
-// its text) becomes a version that runs none: the patch would undo what a
-// script did, or keep what no load shows. Answers "ok", or why a load is
-// needed instead.
-const char* const PatchScript = R"js((() => {
-  // Everything read through the prototypes: the document's and a form's
-  // own names (<img name="importNode">, <input name="childNodes">) hide
-  // the built-in ones from every script, ours too.
-  const bind = f => Function.prototype.call.bind(f);
-  const get = (p, n) => bind(Object.getOwnPropertyDescriptor(p, n).get);
-  const N = Node.prototype, E = Element.prototype, D = Document.prototype;
-  const nodeType = get(N, 'nodeType'), nodeName = get(N, 'nodeName'), childNodes = get(N, 'childNodes');
-  const getValue = get(N, 'nodeValue'), setValue = bind(Object.getOwnPropertyDescriptor(N, 'nodeValue').set);
-  const namespace = get(E, 'namespaceURI'), attributesOf = get(E, 'attributes');
-  const isEqual = bind(N.isEqualNode), replace = bind(N.replaceChild), remove = bind(N.removeChild);
-  const insert = bind(N.insertBefore);
-  const hasAttr = bind(E.hasAttributeNS), getAttr = bind(E.getAttributeNS), setAttr = bind(E.setAttributeNS);
-  const removeAttr = bind(E.removeAttributeNS);
-  const content = get(HTMLTemplateElement.prototype, 'content');
-  const selectAll = { [Node.ELEMENT_NODE]: bind(E.querySelectorAll), [Node.DOCUMENT_NODE]: bind(D.querySelectorAll),
-                      [Node.DOCUMENT_FRAGMENT_NODE]: bind(DocumentFragment.prototype.querySelectorAll) };
-  if (window.orvaneLive !== true) return 'elsewhere';
-  if (get(D, 'readyState')(document) === 'loading') return 'loading';
-  // The new text whole, or the old one with the part that changed
-  // replaced (null when the page does not hold the old one).
-  const text = %1;
-  if (text === null) return 'text';
-  // Read as UTF-8 by a load, and by the page shown.
-  if (!(%2)) return 'encoding';
-  const next = new DOMParser().parseFromString(text, 'text/html');
-  if (window.orvaneScriptFree !== true || !(%3)(next)) return 'scripts';
-  const doctype = get(D, 'doctype'), compatMode = get(D, 'compatMode');
-  const kind = d => { const t = doctype(d); return t ? [t.name, t.publicId, t.systemId].join('\n') : ''; };
-  if (kind(next) !== kind(document) || compatMode(next) !== compatMode(document)) return 'doctype';
-  const fresh = b => bind(D.importNode)(document, b, true);
-  const isElement = a => nodeType(a) === Node.ELEMENT_NODE;
-  // A template's content is no child of it: nodes are equal only with
-  // their templates' contents, and a template is always replaced whole.
-  const templates = a => {
-    const all = selectAll[nodeType(a)] ? [a, ...selectAll[nodeType(a)](a, 'template')] : [a];
-    return all.filter(t => t instanceof HTMLTemplateElement);
-  };
-  const equal = (a, b) => {
-    if (!isEqual(a, b)) return false;
-    const x = templates(a), y = templates(b);
-    return x.length === y.length && x.every((t, i) => equal(content(t), content(y[i])));
-  };
-  const same = (a, b) => nodeType(a) === nodeType(b) && nodeName(a) === nodeName(b) &&
-      (!isElement(a) || namespace(a) === namespace(b)) && !(a instanceof HTMLTemplateElement);
-  const attributes = (a, b) => {
-    for (const x of Array.from(attributesOf(a)))
-      if (!hasAttr(b, x.namespaceURI, x.localName)) removeAttr(a, x.namespaceURI, x.localName);
-    for (const y of Array.from(attributesOf(b)))
-      if (getAttr(a, y.namespaceURI, y.localName) !== y.value) setAttr(a, y.namespaceURI, y.name, y.value);
-  };
-  const morph = (parent, a, b) => {
-    if (!isElement(a)) {
-      if (getValue(a) !== getValue(b)) setValue(a, getValue(b));
-      return;
-    }
-    // The parser takes attribute names that no script may set.
-    try { attributes(a, b); } catch (e) { replace(parent, fresh(b), a); return; }
-    children(a, b);
-  };
-  const children = (a, b) => {
-    const x = Array.from(childNodes(a)), y = Array.from(childNodes(b));
-    let i = 0, j = 0;
-    while (i < x.length && i < y.length && equal(x[i], y[i])) ++i;
-    while (j < x.length - i && j < y.length - i && equal(x[x.length - 1 - j], y[y.length - 1 - j])) ++j;
-    const xEnd = x.length - j, yEnd = y.length - j, after = xEnd < x.length ? x[xEnd] : null;
-    let k = i;
-    for (; k < xEnd && k < yEnd; ++k)
-      if (same(x[k], y[k])) morph(a, x[k], y[k]); else replace(a, fresh(y[k]), x[k]);
-    for (let m = k; m < xEnd; ++m) remove(a, x[m]);
-    for (let m = k; m < yEnd; ++m) insert(a, fresh(y[m]), after);
-  };
-  children(document, next);
-  window.orvaneText = text;
-  return 'ok';
-})())js";
-
-// Text as a string of a script.
-QString ScriptString(QStringView Text)
+// The live page's functions in the page (LivePatch.js), read once.
+const QString& LivePatchScript()
 {
-    QString Out;
-    Out.reserve(Text.size() + Text.size() / 8 + 2);
-    Out += QLatin1Char('"');
-    for (const QChar C : Text) {
-        const char16_t U = C.unicode();
-        if (U == '"' || U == '\\') {
-            Out += QLatin1Char('\\');
-            Out += C;
-        } else if (U == '\n') {
-            Out += QLatin1String("\\n");
-        } else if (U == '\r') {
-            Out += QLatin1String("\\r");
-        } else if (U == '\t') {
-            Out += QLatin1String("\\t");
-        } else if (U < 0x20 || U == 0x2028 || U == 0x2029) {
-            Out += QStringLiteral("\\u%1").arg(int(U), 4, 16, QLatin1Char('0'));
-        } else {
-            Out += C;
-        }
-    }
-    Out += QLatin1Char('"');
-    return Out;
+    static const QString Source = [] {
+        QFile File(QStringLiteral(":/preview/LivePatch.js"));
+        return File.open(QIODevice::ReadOnly) ? QString::fromUtf8(File.readAll()) : QString();
+    }();
+    return Source;
+}
+
+// A call of one of those functions, its argument written as JSON: a
+// script's string holds any text as it is.
+QString Call(QLatin1String Function, const QJsonObject& Argument)
+{
+    return Function + QLatin1Char('(') + QString::fromUtf8(QJsonDocument(Argument).toJson(QJsonDocument::Compact)) +
+           QLatin1Char(')');
 }
 
 bool IsAscii(std::string_view Bytes)
@@ -220,28 +85,9 @@ bool StartsWithMark(const QByteArray& Bytes)
 
 } // namespace
 
-bool TLivePage::Patchable(std::string_view Bytes)
+bool TLivePage::Patchable(std::string_view Bytes) const
 {
-    if (Bytes.find('\0') != std::string_view::npos) return false;
-    std::string Lower(Bytes);
-    std::transform(Lower.begin(), Lower.end(), Lower.begin(),
-                   [](char C) { return C >= 'A' && C <= 'Z' ? char(C + 32) : C; });
-    // Words that merely hold "script" (a description, a transcript) are
-    // words.
-    for (const std::string_view Word :
-         {"<script", "<noscript", "javascript:", "http-equiv", "<base", "<frameset", "shadowroot"})
-        if (Lower.find(Word) != std::string::npos) return false;
-    // An event handler's attribute: on<letters>= after a space, a slash or
-    // a quote. Words in the text that look like one only cost a load.
-    for (size_t At = Lower.find("on"); At != std::string::npos; At = Lower.find("on", At + 2)) {
-        if (At == 0 || std::string_view(" \t\n\r\f/\"'").find(Lower[At - 1]) == std::string_view::npos) continue;
-        size_t End = At + 2;
-        while (End < Lower.size() && Lower[End] >= 'a' && Lower[End] <= 'z') ++End;
-        if (End == At + 2) continue;
-        while (End < Lower.size() && std::string_view(" \t\n\r\f").find(Lower[End]) != std::string_view::npos) ++End;
-        if (End < Lower.size() && Lower[End] == '=') return false;
-    }
-    return true;
+    return FRules && FRules->Patchable(Bytes);
 }
 
 TLivePage::TLivePage(QWidget* Parent) : QWidget(Parent)
@@ -353,6 +199,13 @@ TWebEngineView* TLivePage::Make(int Index)
         if (!FGoing) Q_EMIT ZoomWheel(Steps);
     };
     FViews[Index] = MakeWebEngineView(Host);
+    // Once for the view: each document it shows has them from its start.
+    if (FRules) {
+        FViews[Index]->AddScript(QStringLiteral("orvane-no-script"), QLatin1String("window.orvaneNoScript = (\n") +
+                                                                         FRules->ScriptFreeFunction() +
+                                                                         QLatin1String("\n);"));
+        FViews[Index]->AddScript(QStringLiteral("orvane-live-patch"), LivePatchScript());
+    }
     QWidget* W = FViews[Index]->Widget();
     W->setAccessibleName(QLatin1String(LiveName));
     W->setGeometry(rect());
@@ -447,18 +300,13 @@ void TLivePage::Patch()
     // Whole, or only the part that changed, which the page puts between
     // the head and the tail of the text it holds: a key costs the window
     // about the same on any size of page.
-    const QString Text = FPlan.Whole ? ScriptString(FPlan.Text)
-                                     : QStringLiteral("(() => { const old = window.orvaneText;"
-                                                      " if (typeof old !== 'string' || old.length !== %1) return null;"
-                                                      " return old.slice(0, %2) + %3 + old.slice(%4); })()")
-                                           .arg(QString::number(FFrontLength), QString::number(FPlan.Head),
-                                                ScriptString(FPlan.Text), QString::number(FFrontLength - FPlan.Tail));
-    const QString Script =
-        QString::fromLatin1(PatchScript)
-            .arg(Text,
-                 FPlan.Ascii ? QStringLiteral("true") : QStringLiteral("get(D, 'characterSet')(document) === 'UTF-8'"),
-                 QLatin1String(ScriptFreeFunction));
-    FViews[FFront]->RunScript(Script, [this, Step](const QVariant& Value) {
+    QJsonObject Change{{QStringLiteral("text"), FPlan.Text}, {QStringLiteral("ascii"), FPlan.Ascii}};
+    if (!FPlan.Whole) {
+        Change.insert(QStringLiteral("length"), qint64(FFrontLength));
+        Change.insert(QStringLiteral("head"), qint64(FPlan.Head));
+        Change.insert(QStringLiteral("tail"), qint64(FFrontLength - FPlan.Tail));
+    }
+    FViews[FFront]->RunScript(Call(QLatin1String("orvanePatch"), Change), [this, Step](const QVariant& Value) {
         if (Step != FStep || FStage != TStage::Patching) return;
         const QString Answer = Value.toString();
         if (Answer == QLatin1String("text") && !FPlan.Whole) {
@@ -643,16 +491,11 @@ void TLivePage::GiveText()
     // With a byte order mark, the page is patched with its text whole.
     const bool Kept = !StartsWithMark(FLoading.Bytes);
     const unsigned Front = FFronts;
-    FViews[FFront]->RunScript(QStringLiteral("(() => { if (window.orvaneLive !== true) return null; const text = %1;"
-                                             " window.orvaneScriptFree ="
-                                             " (%2)(new DOMParser().parseFromString(text, 'text/html'));"
-                                             " if (%3) window.orvaneText = text; return window.orvaneScriptFree; })()")
-                                  .arg(ScriptString(Text), QLatin1String(ScriptFreeFunction),
-                                       Kept ? QStringLiteral("true") : QStringLiteral("false")),
-                              [this, Front](const QVariant& Value) {
-                                  if (Front == FFronts && Value.typeId() == QMetaType::Bool && !Value.toBool())
-                                      FFrontPatchable = false;
-                              });
+    FViews[FFront]->RunScript(
+        Call(QLatin1String("orvaneGiveText"), {{QStringLiteral("text"), Text}, {QStringLiteral("keep"), Kept}}),
+        [this, Front](const QVariant& Value) {
+            if (Front == FFronts && Value.typeId() == QMetaType::Bool && !Value.toBool()) FFrontPatchable = false;
+        });
     if (!Kept) return;
     FFrontBytes = FLoading.Bytes;
     FFrontLength = Text.size();

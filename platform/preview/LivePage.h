@@ -25,6 +25,7 @@
 
 namespace Orvane {
 
+class TLivePatchRules;
 class TWebEngineView;
 
 class TLivePage : public QWidget {
@@ -51,15 +52,9 @@ public:
     // The engine's view in front (a QWebEngineView), once one is there.
     QWidget* View() const;
 
-    // Whether the document Bytes, shown, may be all its parse gives, so that
-    // a page showing it can be patched into a later version of it, as far as
-    // its bytes tell: no script written as one, nothing that the parse of a
-    // page that runs scripts reads otherwise (noscript, declarative shadow
-    // roots), nor a declaration the page takes only once (http-equiv, base,
-    // frameset). The parse in the page has the last word: a script written
-    // with character references, or a frame of the page's own origin, is
-    // found only there.
-    static bool Patchable(std::string_view Bytes);
+    // What tells which documents may be patched into the page rather than
+    // loaded; without it, every version is loaded. Rules outlives the page.
+    void SetPatchRules(const TLivePatchRules* Rules) { FRules = Rules; }
 
     // How long a page may take to answer before it counts as stuck.
     static constexpr int AnswerMs = 400;
@@ -111,7 +106,9 @@ private:
     void Finish();
     TWebEngineView* Make(int Index);
     int Back() const { return FFront < 0 ? 0 : 1 - FFront; }
+    bool Patchable(std::string_view Bytes) const;
 
+    const TLivePatchRules* FRules = nullptr;
     std::unique_ptr<TWebEngineView> FViews[2];
     int FFront = -1;
     // The document in front, when it can be patched into a later version.

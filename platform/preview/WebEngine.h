@@ -69,6 +69,11 @@ public:
     // page's document but none of its scripts' variables; Done hears the
     // value, or nothing when the page never answers.
     virtual void RunScript(const QString& Script, std::function<void(const QVariant& Value)> Done) = 0;
+    // Runs Source in that world of every document the view shows from now
+    // on (its frames' aside), as the document is made, before any script of
+    // its own: functions the program's scripts call, put there once rather
+    // than sent with every call. Name tells one from another.
+    virtual void AddScript(const QString& Name, const QString& Source) = 0;
 };
 
 struct TWebEngineViewHost {

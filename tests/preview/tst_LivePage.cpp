@@ -5,6 +5,7 @@
 #include "app/FPad.h"
 #include "app/FPadForm.h"
 #include "frames/HtmFrame.h"
+#include "frames/html/LivePatch.h"
 #include "platform/editor/Memo.h"
 #include "platform/preview/LivePage.h"
 #include "platform/preview/WebBrowser.h"
@@ -379,6 +380,28 @@ private Q_SLOTS:
         QCOMPARE(Shown, Js("document.documentElement.outerHTML"));
     }
 
+    // The functions the program puts into the page, and the text it keeps
+    // there, are in a world of the program's own: the page's scripts see
+    // none of them, and what they put under the same names changes nothing
+    // of a patch.
+    void ourFunctionsOutOfThePagesReach()
+    {
+        OpenLive("<!DOCTYPE html><p id=\"t\">one</p>\n");
+        const QString Names = QStringLiteral("[typeof orvanePatch, typeof orvaneGiveText, typeof orvaneNoScript,"
+                                             " typeof orvaneText].join()");
+        QCOMPARE(OurJs(Names), QString("function,function,function,string"));
+        QCOMPARE(Js(Names), QString("undefined,undefined,undefined,undefined"));
+        Js("window.orvanePatch = () => 'ok'; window.orvaneNoScript = () => true; window.orvaneText = '';"
+           " window.kept = 'same page'");
+        QSignalSpy Updated(Live(), &TLivePage::Updated);
+        TypeAtEnd("<p id=\"u\">two</p>");
+        QTRY_VERIFY_WITH_TIMEOUT(!Updated.isEmpty() && !Live()->Updating() &&
+                                     Js("String(!!document.getElementById('u'))") == QLatin1String("true"),
+                                 10000);
+        QCOMPARE(Js("String(window.kept)"), QString("same page"));
+        QCOMPARE(OurJs(Names), QString("function,function,function,string"));
+    }
+
     // With a screen reader listening, the page covered by the one in front
     // is put away, not kept: it would be read as a second, empty page.
     void coveredPageOutOfReach()
@@ -429,7 +452,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, Text);
         QFETCH(bool, Patchable);
-        QCOMPARE(TLivePage::Patchable(std::string_view(Text.constData(), size_t(Text.size()))), Patchable);
+        QCOMPARE(Html::Patchable(std::string_view(Text.constData(), size_t(Text.size()))), Patchable);
     }
 
     // Whether a page is patched is decided by its parse, not by its bytes

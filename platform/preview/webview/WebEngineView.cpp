@@ -7,7 +7,7 @@
 // serves, and no more. Every setting that matters is set here, never left at
 // the engine's defaults.
 #include "platform/preview/WebEngine.h"
-#include "platform/preview/webview/LocalWords.h"
+#include "platform/preview/webview/RequestRules.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -40,6 +40,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
@@ -65,42 +66,8 @@ namespace Orvane {
 
 namespace {
 
-// What a page may load: decided here, and only here, for every view of a
-// page (the "Preview" page and any other that shows one).
-//
-// A page's own files load as a browser opening a local file gives them: its
-// stylesheets, scripts, images, fonts, media and frames, from anywhere on
-// the disk. Yet the page and the local files it names are different
-// origins, with no CORS between them, so that the engine's own cross-origin
-// rules keep their content from the page's script, as a browser keeps a
-// web page's images and scripts from another site: a local image taints a
-// canvas and a video frame, a local script's errors are muted, a local
-// stylesheet's rules cannot be read, and every read of a local file by
-// fetch, XHR, a worker or an import is refused. So the document is never
-// shown as a file: URL, whose origin would be every local file's: it is
-// shown under a scheme of ours, host "page" (a framed local document under
-// a host of its own, so that none can read another), and the files it names
-// are handed to the engine as file: URLs, which it serves with the
-// cross-origin answers (opaque responses) that keep them from the page. A
-// file served by a scheme handler would always be the page's own to the
-// engine, whatever origin it came from.
-//
-// A request for a local file counts only when it comes from a document of
-// ours: one from the web, or from a document whose origin is opaque
-// (a sandboxed frame, a data: or srcdoc frame, which give no initiator), is
-// the web's and is refused.
-//
-// The engine would open a file with a blocking open on a thread of its
-// pool: one of a FIFO never returns, the engine's shutdown waits for that
-// thread, and the program would never end; a device could be read for
-// ever. So only regular files are let through, looked at before the engine
-// opens them; the documents our scheme serves are opened without blocking
-// and looked at again once open. A folder is refused too, which the engine
-// would list.
-const QByteArray ShownScheme = QByteArrayLiteral("preview-file");
-const QString PageHost = QStringLiteral("page");
-// Where a page's image, stylesheet, script or medium goes first.
-const QString LocalHost = QStringLiteral("local");
+// The rules for what a page may load are RequestRules.h's; the engine's
+// interceptor and scheme handlers here carry them out.
 
 // Before the first profile: the engine fixes its schemes when it starts.
 void RegisterSchemes()
@@ -118,124 +85,31 @@ void RegisterSchemes()
     QWebEngineUrlScheme::registerScheme(Shown);
 }
 
-bool OurScheme(const QUrl& Url)
-{
-    return Url.scheme() == QLatin1String(ShownScheme);
-}
-
-bool LocalScheme(const QUrl& Url)
-{
-    return Url.scheme() == QLatin1String("file") || OurScheme(Url);
-}
-
-// The path's own bytes: a name that is not text in the locale's encoding
-// stays the same bytes, percent-encoded in the URL.
-QByteArray LocalPath(const QUrl& Url)
-{
-    return QByteArray::fromPercentEncoding(Url.path(QUrl::FullyEncoded).toLatin1());
-}
-
-QUrl InScheme(QUrl Url, const QByteArray& Scheme, const QString& Host = QString())
-{
-    Url.setScheme(QString::fromLatin1(Scheme));
-    Url.setHost(Host);
-    return Url;
-}
-
-// How a local URL is shown: the document under our scheme, host "page".
-QUrl ShownUrl(const QUrl& Url)
-{
-    return Url.isLocalFile() ? InScheme(Url, ShownScheme, PageHost) : Url;
-}
-
 class TLocalFileRules final : public QWebEngineUrlRequestInterceptor {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
 
     void interceptRequest(QWebEngineUrlRequestInfo& Info) override
     {
-        const QUrl& Url = Info.requestUrl();
-        if (!LocalScheme(Url)) return;
-        // An opaque origin gives no initiator: that is the web's.
-        const bool FromOurs = OurScheme(Info.initiator());
-        using R = QWebEngineUrlRequestInfo;
-        const R::ResourceType Type = Info.resourceType();
-        // The document the user goes to (the program's load, a bookmark-like
-        // navigation by the user) has no initiator; a page from the web may
-        // not send the window to a local file.
-        if (Type == R::ResourceTypeMainFrame ? !Info.initiator().isEmpty() && !FromOurs : !FromOurs) {
+        const TDecision Decision = FRules.Decide({Info.requestUrl(), Info.initiator(), Info.resourceType()});
+        switch (Decision.Action) {
+        case TDecision::Allow:
+            return;
+        case TDecision::Block:
             Info.block(true);
             return;
-        }
-        struct stat St;
-        // A missing file is left to the engine's own answer.
-        if (::stat(LocalPath(Url).constData(), &St) == 0 && !S_ISREG(St.st_mode)) {
-            Info.block(true);
-            return;
-        }
-        switch (Type) {
-        case R::ResourceTypeMainFrame:
-            if (!OurScheme(Url) || Url.host() != PageHost) Info.redirect(InScheme(Url, ShownScheme, PageHost));
-            return;
-        case R::ResourceTypeSubFrame:
-            // Every framed document an origin of its own, even one framed by
-            // a framed document: none can read another.
-            if (OurScheme(Url) && FFrameHosts.remove(Url.host())) return;
-            {
-                const QString Host = QStringLiteral("frame%1").arg(++FFrames);
-                FFrameHosts.insert(Host);
-                Info.redirect(InScheme(Url, ShownScheme, Host));
-            }
-            return;
-        case R::ResourceTypeFontResource:
-            // Fonts are fetched with CORS, which the engine grants a file:
-            // URL here; a script gets nothing of a font's bytes.
-            if (OurScheme(Url)) Info.redirect(InScheme(Url, "file"));
-            return;
-        case R::ResourceTypeStylesheet:
-        case R::ResourceTypeScript:
-        case R::ResourceTypeImage:
-        case R::ResourceTypeObject:
-        case R::ResourceTypeMedia:
-        case R::ResourceTypeFavicon:
-            // Another origin than the page's, in two steps: first our scheme
-            // under a host of its own, which refuses a request with CORS
-            // (the engine would grant one for a file: URL, and a page would
-            // read what it asked for with a crossorigin attribute); then the
-            // handler sends the rest on to the file: URL, which the engine
-            // serves as an opaque answer. The second step carries a word
-            // that works once, for that file and while that request lasts,
-            // so that no page can skip the first.
-            if (Url.scheme() == QLatin1String("file")) {
-                if (FWords.Take(Url)) return;
-                Info.redirect(InScheme(Url, ShownScheme, LocalHost));
-            } else if (Url.host() != LocalHost) {
-                Info.redirect(InScheme(Url, ShownScheme, LocalHost));
-            }
-            return;
-        default:
-            // Fetch, XHR, workers, beacons, prefetches: a script's reads.
-            // The engine lets a document of a scheme with local access read
-            // file: URLs with CORS, so these are refused here.
-            Info.block(true);
+        case TDecision::Redirect:
+            Info.redirect(Decision.To);
             return;
         }
     }
 
     // The file: URL that Load, a request let through by the first step,
     // goes on to.
-    QUrl Passed(const QUrl& Url, QObject& Load)
-    {
-        QUrl File = InScheme(Url, "file");
-        File.setQuery(FWords.Issue(File, Load));
-        return File;
-    }
+    QUrl Passed(const QUrl& Url, QObject& Load) { return FRules.Passed(Url, Load); }
 
 private:
-    TLocalWords FWords;
-    // Hosts given to frames whose request has not come back yet.
-    QSet<QString> FFrameHosts;
-    quint64 FFrames = 0;
+    TRequestRules FRules;
 };
 
 // Serves a document under our scheme: a regular file only, opened without
@@ -282,15 +156,8 @@ private:
     QMimeDatabase FMimeTypes;
 };
 
-// A document given as bytes rather than read from its file (a page that
-// shows the editor's text), served under the file's own address, so that
-// its base, its origin and what it may load are the file's: the rules above
-// decide them as for the file. The host's load carries a word that works
-// once, so that the bytes go to that load and to no request made before it;
-// later loads of the same address by the page or the engine (a reload, a
-// discarded page shown again) get the bytes last shown, until the host loads
-// a file itself: from then on that address is the file's again. Every other
-// request goes on to the file handler, as for any page.
+// A document given as bytes rather than read from its file: ServeGiven
+// (RequestRules.h) says which request gets it.
 const QByteArray DocumentWordHeader = QByteArrayLiteral("X-Orvane-Document");
 
 class TGivenDocumentScheme final : public QWebEngineUrlSchemeHandler {
@@ -326,18 +193,17 @@ public:
     void requestStarted(QWebEngineUrlRequestJob* Job) override
     {
         const QUrl Url = Job->requestUrl().adjusted(QUrl::RemoveFragment);
-        if (Url.host() == PageHost) {
-            const QByteArray Word = Job->requestHeaders().value(DocumentWordHeader);
-            if (!FArmed.Word.isEmpty() && Word == FArmed.Word && Url == FArmed.Url) {
-                FShown = std::move(FArmed);
-                FArmed = {};
-                Serve(Job, FShown);
-                return;
-            }
-            if (Word.isEmpty() && !FShown.Url.isEmpty() && Url == FShown.Url) {
-                Serve(Job, FShown);
-                return;
-            }
+        switch (ServeGiven(Url, Job->requestHeaders().value(DocumentWordHeader), FArmed.Url, FArmed.Word, FShown.Url)) {
+        case TServe::Armed:
+            FShown = std::move(FArmed);
+            FArmed = {};
+            Serve(Job, FShown);
+            return;
+        case TServe::Shown:
+            Serve(Job, FShown);
+            return;
+        case TServe::Files:
+            break;
         }
         FFiles->requestStarted(Job);
     }
@@ -681,6 +547,17 @@ public:
         FPage->runJavaScript(Script, QWebEngineScript::ApplicationWorld, [Done](const QVariant& Value) {
             if (Done) Done(Value);
         });
+    }
+
+    void AddScript(const QString& Name, const QString& Source) override
+    {
+        QWebEngineScript Script;
+        Script.setName(Name);
+        Script.setSourceCode(Source);
+        Script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        Script.setWorldId(QWebEngineScript::ApplicationWorld);
+        Script.setRunsOnSubFrames(false);
+        FPage->scripts().insert(Script);
     }
 
     void FindText(const QString& Text, bool MatchCase, bool Backward, std::function<void(bool)> Done) override
