@@ -62,7 +62,7 @@ void THtmFrame::HtmMemoChange(TMemo*)
 {
     // What a check would find is no longer the text's.
     FProblems->Check.Cancel();
-    FEncoded.Valid = false;
+    FFormat.TextChange();
     SetModified(true);
     LiveTextChange();
 }

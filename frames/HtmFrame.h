@@ -3,7 +3,7 @@
 #pragma once
 
 #include "frames/FFrame.h"
-#include "frames/encoding/DocumentRead.h"
+#include "frames/encoding/DocumentFormat.h"
 
 #include <QByteArray>
 #include <memory>
@@ -129,7 +129,9 @@ private:
     // the document bears its name.
     TDocFormat LoadFormatted(const std::string& Path, const std::string& Name, TFileStamp& Seen);
     void WriteFormatted(const std::string& Path, const std::string& Name, TFileStamp& Written);
-    void FormatChange(TDocFormat Format);
+    // The format from now on, told; KeepEncoded: the text as encoded is
+    // still the text's in it.
+    void FormatChange(TDocFormat Format, bool KeepEncoded = false);
 
     // The "Preview" page for its reader (HtmFramePreview.cpp).
     void BindPreview();
@@ -164,11 +166,8 @@ private:
     TViewOptions FViewOptions;
     std::unique_ptr<TFrameProblems> FProblems;
     Html::TTagTools* FTags = nullptr; // the editor's child
-    TDocFormat FFormat;
-    std::string FReadEncoding;       // for the next load; empty: found
+    TDocumentFormat FFormat;
     bool FChangeDeclaration = false; // by the next save
-    bool FKeepLineBreaks = false;
-    std::string FDetected; // the encoding the file was found to be in
     TLivePage* FLivePage = nullptr;
     QSplitter* FLiveSplitter = nullptr;
     QTimer* FLiveQuiet = nullptr;
@@ -178,11 +177,6 @@ private:
     bool FLiveDue = false, FLiveFromFile = false, FLiveWaitsForCaret = false;
     bool FLiveLimitTold = false;
     bool FLiveSplitDue = false; // the kept split, once the splitter has a size
-    // The text in its encoding, as last made, while no edit came since.
-    struct {
-        bool Valid = false;
-        std::string Bytes;
-    } FEncoded;
 };
 
 } // namespace Orvane

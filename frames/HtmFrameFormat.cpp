@@ -17,33 +17,26 @@ TDocFormat THtmFrame::LoadFormatted(const std::string& Path, const std::string& 
 {
     // Read whole before anything changes: a failed load leaves the editor,
     // the name and the pages as they were.
-    TDocumentRead Read = ReadDocument(*ui->HtmMemo, Path, Name, Seen, FReadEncoding, FKeepLineBreaks);
+    TDocumentRead Read = ReadDocument(*ui->HtmMemo, Path, Name, Seen, FFormat.ReadEncoding(), FFormat.KeepLineBreaks());
     // The loaded document takes the old one's place whole, which is what
     // emptying the editor first would give, without a document made only to
     // be dropped; the page is set as emptying it would.
     ui->PageControl->SetActivePage(ui->TextSheet);
     ui->HtmMemo->CommitLoad(*Read.Loader);
     ui->HtmMemo->SetLineBreaks(Read.Format.LF ? TLineBreak::LF : TLineBreak::CRLF);
-    FDetected = Read.Format.Bytes ? std::string() : Read.Format.Encoding;
+    FFormat.Loaded(Read.Format);
     return std::move(Read.Format);
 }
 
-void THtmFrame::FormatChange(TDocFormat Format)
+void THtmFrame::FormatChange(TDocFormat Format, bool KeepEncoded)
 {
-    FFormat = std::move(Format);
-    FEncoded.Valid = false;
+    FFormat.Set(std::move(Format), KeepEncoded);
     Q_EMIT OnFormatChange(this);
 }
 
 std::string THtmFrame::SaveLoss()
 {
-    if (FFormat.Bytes || FFormat.Encoding == Encodings::Utf8) return {};
-    TEncodeLoss Loss;
-    FEncoded.Valid = EncodeText(std::string_view(ui->HtmMemo->CharacterPointer(), ui->HtmMemo->TextLength()),
-                                FFormat.Encoding, FFormat.Bom, FEncoded.Bytes, Loss);
-    if (FEncoded.Valid) return {};
-    FEncoded.Bytes.clear();
-    return Loss.Describe();
+    return FFormat.SaveLoss(std::string_view(ui->HtmMemo->CharacterPointer(), ui->HtmMemo->TextLength()));
 }
 
 std::string THtmFrame::DeclarationToChange() const
@@ -75,16 +68,17 @@ void THtmFrame::WriteFormatted(const std::string& Path, const std::string& Name,
         Declared = true;
     }
     try {
-        if (FFormat.Bytes || FFormat.Encoding == Encodings::Utf8) {
+        if (FFormat.WrittenAsIs()) {
             WriteDocumentFile(Path, Memo->CharacterPointer(), Memo->TextLength(), Name, &Written);
         } else {
-            if (!FEncoded.Valid) {
+            if (!FFormat.Encoded()) {
                 const std::string Loss = SaveLoss();
                 if (!Loss.empty())
-                    throw EConvertError(Name + " cannot be saved in " + Orvane::EncodingCaption(FFormat.Encoding) +
-                                        ": " + Loss + ".");
+                    throw EConvertError(Name + " cannot be saved in " +
+                                        Orvane::EncodingCaption(FFormat.Format().Encoding) + ": " + Loss + ".");
             }
-            WriteDocumentFile(Path, FEncoded.Bytes.data(), FEncoded.Bytes.size(), Name, &Written);
+            const std::string& Encoded = *FFormat.Encoded();
+            WriteDocumentFile(Path, Encoded.data(), Encoded.size(), Name, &Written);
         }
     } catch (...) {
         if (Declared) Memo->Undo();
@@ -94,74 +88,61 @@ void THtmFrame::WriteFormatted(const std::string& Path, const std::string& Name,
     // names another encoding than the one written is told of.
     const std::string Still = DeclarationToChange();
     const std::string Saved = SaveEncoding();
-    TDocFormat Format = FFormat;
+    TDocFormat Format = FFormat.Format();
     if (!Still.empty())
         Format.Hint = "Saved as " + Orvane::EncodingCaption(Saved) + ": the page still declares charset=" + Still;
-    const bool Keep = FEncoded.Valid;
-    FormatChange(std::move(Format));
-    FEncoded.Valid = Keep;
+    FormatChange(std::move(Format), true);
 }
 
 std::string THtmFrame::EncodingCaption() const
 {
     if (FileName().empty()) return {};
-    return FFormat.Bytes ? "UTF-8*" : Orvane::EncodingCaption(FFormat.Encoding);
+    return FFormat.EncodingCaption();
 }
 
 std::string THtmFrame::LineBreakCaption() const
 {
     if (FileName().empty()) return {};
-    return FFormat.LF ? "LF" : "CR LF";
+    return FFormat.LineBreakCaption();
 }
 
 std::string THtmFrame::TakeFormatHint()
 {
-    return std::exchange(FFormat.Hint, std::string());
+    return FFormat.TakeHint();
 }
 
 std::vector<std::string> THtmFrame::Encodings() const
 {
-    std::vector<std::string> List = OfferedEncodings();
-    // The detector's own guess for this file, when it is none of those.
-    if (!FDetected.empty() && std::find(List.begin(), List.end(), FDetected) == List.end()) List.push_back(FDetected);
-    return List;
+    return FFormat.Encodings();
 }
 
 void THtmFrame::ReloadWithEncoding(const std::string& Encoding)
 {
     if (FileName().empty()) return;
-    FReadEncoding = Encoding;
+    FFormat.SetReadEncoding(Encoding);
     struct TReset {
-        std::string& Value;
-        ~TReset() { Value.clear(); }
-    } Reset{FReadEncoding};
-    const std::string Detected = FDetected;
+        TDocumentFormat& Format;
+        ~TReset() { Format.SetReadEncoding({}); }
+    } Reset{FFormat};
+    const std::string Detected = FFormat.Detected();
     LoadFile(FileName());
-    FDetected = Detected;
+    FFormat.SetDetected(Detected);
 }
 
 std::string THtmFrame::SaveEncoding() const
 {
-    return FFormat.Bytes ? Encodings::Utf8 : FFormat.Encoding;
+    return FFormat.SaveEncoding();
 }
 
 void THtmFrame::SetSaveEncoding(const std::string& Encoding)
 {
     FChangeDeclaration = false;
-    if (Encoding == SaveEncoding() && !FFormat.Bytes) return;
-    TDocFormat Format = FFormat;
-    Format.Encoding = Encoding;
-    // Bytes that are not UTF-8 are kept as they are only in UTF-8.
-    if (Encoding != Encodings::Utf8) Format.Bytes = false;
-    // A UTF-16 file is found by its mark: a file made UTF-16 gets one.
-    Format.Bom = IsUtf16(Encoding) && (Format.Bom || !IsUtf16(FFormat.Encoding));
-    Format.Hint.clear();
-    FormatChange(std::move(Format));
+    if (FFormat.ChangeSaveEncoding(Encoding)) Q_EMIT OnFormatChange(this);
 }
 
 void THtmFrame::SetKeepLineBreaks(bool Keep)
 {
-    FKeepLineBreaks = Keep;
+    FFormat.SetKeepLineBreaks(Keep);
 }
 
 bool THtmFrame::CanPrint() const

@@ -201,13 +201,14 @@ QByteArray THtmFrame::LiveBytes(bool& Utf8) const
     const auto ReadAsUtf8 = [](std::string_view Bytes) {
         return ByteOrderMark(Bytes) == Encodings::Utf8 || EncodingNamed(DeclaredCharset(Bytes)) == Encodings::Utf8;
     };
-    if (!FFormat.Bytes && FFormat.Encoding != Encodings::Utf8) {
+    const TDocFormat& Format = FFormat.Format();
+    if (!Format.Bytes && Format.Encoding != Encodings::Utf8) {
         // As the save would write it, so that the page reads it by its own
         // declaration; a text the encoding cannot hold yet goes as it is,
         // UTF-8, and is read so whatever the page declares.
         std::string Encoded;
         TEncodeLoss Loss;
-        if (EncodeText(Text, FFormat.Encoding, FFormat.Bom, Encoded, Loss)) {
+        if (EncodeText(Text, Format.Encoding, Format.Bom, Encoded, Loss)) {
             Utf8 = ReadAsUtf8(Encoded);
             return QByteArray::fromStdString(Encoded);
         }
