@@ -1,9 +1,10 @@
 // The HTML document: its source as plain text on the "Text" page, the file
-// as saved rendered on the "Preview" page.
+// as saved rendered on the "Preview" page. What it has as a text document
+// is TTextFrame's; what is HTML's is here: the pages that render it, the
+// tools on its tags, its problems, and the live page.
 #pragma once
 
-#include "frames/FFrame.h"
-#include "frames/encoding/DocumentFormat.h"
+#include "frames/TextFrame.h"
 
 #include <QByteArray>
 #include <memory>
@@ -27,33 +28,17 @@ class TTagTools;
 
 // Final: the constructor calls CloseFile, and through it SetModified, which
 // a descendant's overrides would not take part in while it runs.
-class THtmFrame final : public TFileFrame {
+class THtmFrame final : public TTextFrame {
     Q_OBJECT
 
 public:
     explicit THtmFrame(QWidget* Owner = nullptr);
     ~THtmFrame() override;
 
-    void SetModified(bool Value) override;
-    void LoadFile(const std::string& FileName) override;
-    void SaveFile(const std::string& FileName) override;
-    void ReloadFile() override;
-    void CloseFile() override;
-    void NewFile() override;
-
     TEditState EditState() const override;
     void Edit(TEditCommand Command) override;
-    std::string SearchSeed() const override;
     void FindText(const TSearchOptions& Search, bool Forward, std::function<void(bool Found)> Done) override;
-    void CancelSearch() override;
-    bool ReplaceText(const TSearchOptions& Search, const std::string& With) override;
-    void ReplaceAllText(const TSearchOptions& Search, const std::string& With,
-                        std::function<void(int Count)> Done) override;
-    int LineCount() const override;
-    void GoToLine(int Line) override;
     void SetViewOptions(const TViewOptions& Options) override;
-    TViewOptions ViewOptions() const override;
-    TColouring Colouring() const override;
     void Zoom(int Steps) override;
     void SetProblemsChecked(bool On) override;
     std::vector<TProblem> Problems() const override;
@@ -64,17 +49,8 @@ public:
     void PageConsoleMessage(int Level, const QString& Message, int Line, const QUrl& Source);
     void Markup(TMarkupCommand Command) override;
 
-    std::string EncodingCaption() const override;
-    std::string LineBreakCaption() const override;
-    std::string TakeFormatHint() override;
-    std::vector<std::string> Encodings() const override;
-    void ReloadWithEncoding(const std::string& Encoding) override;
-    std::string SaveEncoding() const override;
-    void SetSaveEncoding(const std::string& Encoding) override;
-    std::string SaveLoss() override;
     std::string DeclarationToChange() const override;
     void SetDeclarationChange(bool On) override;
-    void SetKeepLineBreaks(bool Keep) override;
     bool CanPrint() const override;
     void Print(QWidget* DialogParent) override;
 
@@ -105,33 +81,27 @@ protected:
 private:
     void HtmMemoChange(Orvane::TMemo* Sender);
     void PageControlChanging(QObject* Sender, bool& AllowChange);
-    void ClearText();
-    void ShowEditor();
-    void HideEditor();
+    // The text frame's hooks.
+    std::string NewFileName() const override;
+    void ShowText() override;
+    void DocumentChanging(const std::string& Path) override;
+    void ShowEditor() override;
+    void HideEditor() override;
+    void DocumentChange(TFileEvent Event) override;
+    bool BeforeWrite() override;
+    std::string WrittenHint() const override;
+    bool TextShown() const override;
+    void MemoUpdateUI(Orvane::TMemo* Sender) override;
     void BindEditing();
-    void HtmMemoUpdateUI(Orvane::TMemo* Sender);
-    void HtmMemoZoomChange(Orvane::TMemo* Sender);
-    void HtmMemoColouringChange(Orvane::TMemo* Sender);
     void HtmViewSelectionChanged();
     void HtmViewZoomWheel(int Steps);
     void HtmViewDialogsNotShown();
     void PageControlChange(int Index);
-    bool TextShown() const;
-    void EditStateChange();
     // Problems (HtmFrameProblems.cpp): a new check of the text as saved
     // (FromFile: it is a file's, just loaded or saved), and the rows and
     // marks made again from what is known.
     void CheckProblems(bool FromFile);
     void ShowProblems();
-
-    // The document's text as its file's bytes (HtmFrameFormat.cpp).
-    // Reads and puts in the text; its format, for the caller to take once
-    // the document bears its name.
-    TDocFormat LoadFormatted(const std::string& Path, const std::string& Name, TFileStamp& Seen);
-    void WriteFormatted(const std::string& Path, const std::string& Name, TFileStamp& Written);
-    // The format from now on, told; KeepEncoded: the text as encoded is
-    // still the text's in it.
-    void FormatChange(TDocFormat Format, bool KeepEncoded = false);
 
     // The "Preview" page for its reader (HtmFramePreview.cpp).
     void BindPreview();
@@ -163,11 +133,9 @@ private:
     QByteArray LiveBytes(bool& Utf8) const;
 
     std::unique_ptr<Ui::HtmFrame> ui;
-    TViewOptions FViewOptions;
     std::unique_ptr<TFrameProblems> FProblems;
     Html::TTagTools* FTags = nullptr; // the editor's child
-    TDocumentFormat FFormat;
-    bool FChangeDeclaration = false; // by the next save
+    bool FChangeDeclaration = false;  // by the next save (the page's declaration)
     TLivePage* FLivePage = nullptr;
     QSplitter* FLiveSplitter = nullptr;
     QTimer* FLiveQuiet = nullptr;

@@ -114,7 +114,7 @@ bool THtmFrame::eventFilter(QObject* Watched, QEvent* E)
 {
     // The split the user last left, once the splitter knows its size.
     if (Watched == FLiveSplitter && E->type() == QEvent::Resize) ApplyLiveSplit();
-    return TFileFrame::eventFilter(Watched, E);
+    return TTextFrame::eventFilter(Watched, E);
 }
 
 void THtmFrame::LiveSplitterMoved()
@@ -201,7 +201,7 @@ QByteArray THtmFrame::LiveBytes(bool& Utf8) const
     const auto ReadAsUtf8 = [](std::string_view Bytes) {
         return ByteOrderMark(Bytes) == Encodings::Utf8 || EncodingNamed(DeclaredCharset(Bytes)) == Encodings::Utf8;
     };
-    const TDocFormat& Format = FFormat.Format();
+    const TDocFormat& Format = DocFormat().Format();
     if (!Format.Bytes && Format.Encoding != Encodings::Utf8) {
         // As the save would write it, so that the page reads it by its own
         // declaration; a text the encoding cannot hold yet goes as it is,
