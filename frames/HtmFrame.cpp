@@ -1,6 +1,7 @@
 #include "frames/HtmFrame.h"
 
 #include "platform/application/Application.h"
+#include "frames/HtmFrameLive.h"
 #include "frames/problems/FrameProblems.h"
 #include "frames/html/HtmlNames.h"
 #include "frames/html/TagTools.h"
@@ -15,7 +16,8 @@
 
 namespace Orvane {
 
-THtmFrame::THtmFrame(QWidget* Owner) : TTextFrame(Owner), ui(new Ui::HtmFrame), FProblems(new TFrameProblems)
+THtmFrame::THtmFrame(QWidget* Owner)
+    : TTextFrame(Owner), ui(new Ui::HtmFrame), FProblems(new TFrameProblems), FLive(new THtmLive(*this, ui.get()))
 {
     ui->setupUi(this);
     ui->HtmMemo->SetLexerWords([] { return Html::LexerWords(); });
@@ -42,6 +44,16 @@ THtmFrame::THtmFrame(QWidget* Owner) : TTextFrame(Owner), ui(new Ui::HtmFrame), 
 
 THtmFrame::~THtmFrame() = default;
 
+TLivePage* THtmFrame::LivePage() const
+{
+    return FLive->LivePage();
+}
+
+QSplitter* THtmFrame::LiveSplitter() const
+{
+    return FLive->LiveSplitter();
+}
+
 void THtmFrame::resizeEvent(QResizeEvent* E)
 {
     // The page control's left, top and right borders lie just outside the
@@ -55,7 +67,7 @@ void THtmFrame::HtmMemoChange(TMemo*)
     // What a check would find is no longer the text's.
     FProblems->Check.Cancel();
     TextChanged();
-    LiveTextChange();
+    FLive->LiveTextChange();
 }
 
 void THtmFrame::PageControlChanging(QObject*, bool&)
@@ -89,7 +101,7 @@ void THtmFrame::ShowEditor()
 {
     TTextFrame::ShowEditor();
     ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->HtmSheet), true);
-    ApplyLiveLayout();
+    FLive->ApplyLiveLayout();
 }
 
 void THtmFrame::HideEditor()
@@ -104,7 +116,7 @@ void THtmFrame::HideEditor()
     ui->PageControl->SetActivePage(ui->TextSheet);
     TTextFrame::HideEditor();
     ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->HtmSheet), false);
-    ApplyLiveLayout();
+    FLive->ApplyLiveLayout();
 }
 
 void THtmFrame::DocumentChanging(const std::string& Path)
@@ -115,7 +127,7 @@ void THtmFrame::DocumentChanging(const std::string& Path)
 void THtmFrame::DocumentChange(TFileEvent Event)
 {
     CheckProblems(Event == TFileEvent::Loaded || Event == TFileEvent::Saved);
-    if (Event != TFileEvent::Closed) LiveFileChange();
+    if (Event != TFileEvent::Closed) FLive->LiveFileChange();
 }
 
 } // namespace Orvane

@@ -6,11 +6,9 @@
 
 #include "frames/TextFrame.h"
 
-#include <QByteArray>
 #include <memory>
 
 class QSplitter;
-class QTimer;
 class QUrl;
 
 namespace Ui {
@@ -19,6 +17,7 @@ class HtmFrame;
 
 namespace Orvane {
 
+class THtmLive;
 class TLivePage;
 class TMemo;
 struct TFrameProblems;
@@ -65,18 +64,11 @@ public:
     Ui::HtmFrame* Form() const { return ui.get(); }
     // The live page and its splitter with the editor, made when first
     // turned on; null until then.
-    TLivePage* LivePage() const { return FLivePage; }
-    QSplitter* LiveSplitter() const { return FLiveSplitter; }
-
-    // The live page shows the typing this long after it stops, and at
-    // least this often while it goes on; above LiveTypingLimit bytes it
-    // shows the saves only.
-    static constexpr int LiveQuietMs = 300, LiveLongestMs = 1000;
-    static constexpr size_t LiveTypingLimit = size_t(2) * 1024 * 1024;
+    TLivePage* LivePage() const;
+    QSplitter* LiveSplitter() const;
 
 protected:
     void resizeEvent(QResizeEvent* E) override;
-    bool eventFilter(QObject* Watched, QEvent* E) override;
 
 private:
     void HtmMemoChange(Orvane::TMemo* Sender);
@@ -113,38 +105,14 @@ private:
     // The document is to be the file at Path (empty: none).
     void PreviewDocumentChange(const std::string& Path);
     bool FLinkShown = false;
-    // The live page (HtmFrameLive.cpp): laid out as the View choices say,
-    // told of each edit, load and save, and given the text when it is due
-    // and in sight.
-    void ApplyLiveLayout();
-    void ApplyLiveSplit();
-    void MakeLivePage();
-    bool LiveOn() const;
-    bool LiveFollowsTyping() const;
-    void LiveTextChange();
-    void LiveFileChange();
-    void LiveTimeUp();
-    void LiveIntoSight();
-    void LiveCaretMove();
-    void LiveSplitterMoved();
-    void TellLiveLimit();
-    bool CaretInScript() const;
-    void RenderLive();
-    QByteArray LiveBytes(bool& Utf8) const;
 
     std::unique_ptr<Ui::HtmFrame> ui;
     std::unique_ptr<TFrameProblems> FProblems;
     Html::TTagTools* FTags = nullptr; // the editor's child
     bool FChangeDeclaration = false;  // by the next save (the page's declaration)
-    TLivePage* FLivePage = nullptr;
-    QSplitter* FLiveSplitter = nullptr;
-    QTimer* FLiveQuiet = nullptr;
-    QTimer* FLiveLongest = nullptr;
-    // A version not shown yet; from a load or save (not from typing); one
-    // that waits for the caret to leave a script.
-    bool FLiveDue = false, FLiveFromFile = false, FLiveWaitsForCaret = false;
-    bool FLiveLimitTold = false;
-    bool FLiveSplitDue = false; // the kept split, once the splitter has a size
+    // The live page, its views, timers and flags (HtmFrameLive.cpp).
+    std::unique_ptr<THtmLive> FLive;
+    friend class THtmLive;
 };
 
 } // namespace Orvane

@@ -6,6 +6,7 @@
 #include "platform/editor/Memo.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/preview/WebBrowser.h"
+#include "frames/HtmFrameLive.h"
 #include "frames/html/TagTools.h"
 #include "ui_HtmFrame.h"
 
@@ -43,7 +44,7 @@ void THtmFrame::BindEditing()
 
 void THtmFrame::MemoUpdateUI(TMemo* Sender)
 {
-    if (FLiveWaitsForCaret) LiveCaretMove();
+    FLive->LiveCaretMove();
     TTextFrame::MemoUpdateUI(Sender);
 }
 
@@ -56,7 +57,7 @@ void THtmFrame::HtmViewZoomWheel(int Steps)
 {
     FViewOptions.PageZoom = std::clamp(FViewOptions.PageZoom + Steps, int(MinPageZoom), int(MaxPageZoom));
     ui->HtmView->SetZoomFactor(PageZoomFactor(FViewOptions.PageZoom));
-    ApplyLiveLayout();
+    FLive->ApplyLiveLayout();
     Q_EMIT OnViewChange(this);
 }
 
@@ -138,9 +139,9 @@ void THtmFrame::SetViewOptions(const TViewOptions& Options)
     FTags->SetFoldKeys(FViewOptions.FoldElements);
     FTags->SetTabIndents(FViewOptions.TabIndents);
     ui->HtmView->SetZoomFactor(PageZoomFactor(FViewOptions.PageZoom));
-    ApplyLiveLayout();
+    FLive->ApplyLiveLayout();
     // The other version, the saved file's or the text's, is due.
-    if (LiveFollowsChanged) LiveFileChange();
+    if (LiveFollowsChanged) FLive->LiveFileChange();
 }
 
 void THtmFrame::Zoom(int Steps)
