@@ -1,8 +1,7 @@
 #include "frames/HtmFrame.h"
 
 #include "platform/application/Application.h"
-#include "platform/application/CurrentDirectory.h"
-#include "files/DocFile.h"
+#include "frames/HtmFrameLive.h"
 #include "frames/problems/FrameProblems.h"
 #include "frames/html/HtmlNames.h"
 #include "frames/html/TagTools.h"
@@ -10,7 +9,6 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/preview/WebBrowser.h"
 #include "ui_HtmFrame.h"
-#include "util/MiscUnit.h"
 
 #include <QApplication>
 #include <QResizeEvent>
@@ -18,7 +16,8 @@
 
 namespace Orvane {
 
-THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame), FProblems(new TFrameProblems)
+THtmFrame::THtmFrame(QWidget* Owner)
+    : TTextFrame(Owner), ui(new Ui::HtmFrame), FProblems(new TFrameProblems), FLive(new THtmLive(*this, ui.get()))
 {
     ui->setupUi(this);
     ui->HtmMemo->SetLexerWords([] { return Html::LexerWords(); });
@@ -45,26 +44,30 @@ THtmFrame::THtmFrame(QWidget* Owner) : TFileFrame(Owner), ui(new Ui::HtmFrame), 
 
 THtmFrame::~THtmFrame() = default;
 
+TLivePage* THtmFrame::LivePage() const
+{
+    return FLive->LivePage();
+}
+
+QSplitter* THtmFrame::LiveSplitter() const
+{
+    return FLive->LiveSplitter();
+}
+
 void THtmFrame::resizeEvent(QResizeEvent* E)
 {
     // The page control's left, top and right borders lie just outside the
     // frame, at every size.
     ui->PageControl->setGeometry(-1, -1, E->size().width() + 3, E->size().height() + 1);
-    TFileFrame::resizeEvent(E);
-}
-
-void THtmFrame::SetModified(bool Value)
-{
-    StoreModified(Value);
+    TTextFrame::resizeEvent(E);
 }
 
 void THtmFrame::HtmMemoChange(TMemo*)
 {
     // What a check would find is no longer the text's.
     FProblems->Check.Cancel();
-    FEncoded.Valid = false;
-    SetModified(true);
-    LiveTextChange();
+    TextChanged();
+    FLive->LiveTextChange();
 }
 
 void THtmFrame::PageControlChanging(QObject*, bool&)
@@ -84,17 +87,21 @@ void THtmFrame::HtmViewDialogsNotShown()
     Q_EMIT OnNotice(this, QStringLiteral("The page's further dialogs were not shown"));
 }
 
-void THtmFrame::ClearText()
+std::string THtmFrame::NewFileName() const
 {
-    ui->HtmMemo->Clear();
+    return "noname.htm";
+}
+
+void THtmFrame::ShowText()
+{
     ui->PageControl->SetActivePage(ui->TextSheet);
 }
 
 void THtmFrame::ShowEditor()
 {
-    ui->HtmMemo->setVisible(true);
+    TTextFrame::ShowEditor();
     ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->HtmSheet), true);
-    ApplyLiveLayout();
+    FLive->ApplyLiveLayout();
 }
 
 void THtmFrame::HideEditor()
@@ -107,74 +114,20 @@ void THtmFrame::HideEditor()
     if (Focus && ui->PageControl->isAncestorOf(Focus) && Focus != ui->PageControl->tabBar())
         ui->PageControl->tabBar()->setFocus();
     ui->PageControl->SetActivePage(ui->TextSheet);
-    ui->HtmMemo->setVisible(false);
+    TTextFrame::HideEditor();
     ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->HtmSheet), false);
-    ApplyLiveLayout();
+    FLive->ApplyLiveLayout();
 }
 
-void THtmFrame::LoadFile(const std::string& FileName)
+void THtmFrame::DocumentChanging(const std::string& Path)
 {
-    // A copy: FileName may be the frame's own FileName(), which changes below.
-    const std::string Name = FileName; // NOLINT(performance-unnecessary-copy-initialization)
-    const std::string Path = PathFor(Name);
-    // Read whole before anything changes: a failed load leaves the editor,
-    // the name and the pages as they were.
-    TFileStamp Seen;
-    TDocFormat Format = LoadFormatted(Path, Name, Seen);
     PreviewDocumentChange(Path);
-    StoreFileName(Name);
-    // Told once the document bears its name: what the format is shown for
-    // is the file (a frame that had none would show none).
-    FormatChange(std::move(Format));
-    RememberFile(Path, Seen);
-    StoreKeptCopies(KeptCopiesOf(Path));
-    SetModified(false);
-    ShowEditor();
-    CheckProblems(true);
-    LiveFileChange();
 }
 
-void THtmFrame::SaveFile(const std::string& FileName)
+void THtmFrame::DocumentChange(TFileEvent Event)
 {
-    const std::string Path = PathFor(FileName);
-    TFileStamp Written;
-    WriteFormatted(Path, FileName, Written);
-    StoreFileName(FileName);
-    RememberFile(Path, Written);
-    SetModified(false);
-    CheckProblems(true);
-    LiveFileChange();
-}
-
-void THtmFrame::ReloadFile()
-{
-    if (!FileName().empty()) LoadFile(FileName());
-    SetModified(false);
-}
-
-void THtmFrame::CloseFile()
-{
-    ClearText();
-    PreviewDocumentChange({});
-    StoreFileName({});
-    ForgetFile({});
-    FormatChange(TDocFormat());
-    SetModified(false);
-    HideEditor();
-    CheckProblems(false);
-}
-
-void THtmFrame::NewFile()
-{
-    ClearText();
-    PreviewDocumentChange({});
-    StoreFileName(WithTrailingDelimiter(CurrentDirectory(), PathDelimiter) + "noname.htm");
-    ForgetFile(FileName());
-    FormatChange(TDocFormat());
-    SetModified(false);
-    ShowEditor();
-    CheckProblems(false);
-    LiveFileChange();
+    CheckProblems(Event == TFileEvent::Loaded || Event == TFileEvent::Saved);
+    if (Event != TFileEvent::Closed) FLive->LiveFileChange();
 }
 
 } // namespace Orvane

@@ -1,15 +1,14 @@
 // The HTML document: its source as plain text on the "Text" page, the file
-// as saved rendered on the "Preview" page.
+// as saved rendered on the "Preview" page. What it has as a text document
+// is TTextFrame's; what is HTML's is here: the pages that render it, the
+// tools on its tags, its problems, and the live page.
 #pragma once
 
-#include "frames/FFrame.h"
-#include "frames/encoding/DocumentRead.h"
+#include "frames/TextFrame.h"
 
-#include <QByteArray>
 #include <memory>
 
 class QSplitter;
-class QTimer;
 class QUrl;
 
 namespace Ui {
@@ -18,6 +17,7 @@ class HtmFrame;
 
 namespace Orvane {
 
+class THtmLive;
 class TLivePage;
 class TMemo;
 struct TFrameProblems;
@@ -27,33 +27,17 @@ class TTagTools;
 
 // Final: the constructor calls CloseFile, and through it SetModified, which
 // a descendant's overrides would not take part in while it runs.
-class THtmFrame final : public TFileFrame {
+class THtmFrame final : public TTextFrame {
     Q_OBJECT
 
 public:
     explicit THtmFrame(QWidget* Owner = nullptr);
     ~THtmFrame() override;
 
-    void SetModified(bool Value) override;
-    void LoadFile(const std::string& FileName) override;
-    void SaveFile(const std::string& FileName) override;
-    void ReloadFile() override;
-    void CloseFile() override;
-    void NewFile() override;
-
     TEditState EditState() const override;
     void Edit(TEditCommand Command) override;
-    std::string SearchSeed() const override;
     void FindText(const TSearchOptions& Search, bool Forward, std::function<void(bool Found)> Done) override;
-    void CancelSearch() override;
-    bool ReplaceText(const TSearchOptions& Search, const std::string& With) override;
-    void ReplaceAllText(const TSearchOptions& Search, const std::string& With,
-                        std::function<void(int Count)> Done) override;
-    int LineCount() const override;
-    void GoToLine(int Line) override;
     void SetViewOptions(const TViewOptions& Options) override;
-    TViewOptions ViewOptions() const override;
-    TColouring Colouring() const override;
     void Zoom(int Steps) override;
     void SetProblemsChecked(bool On) override;
     std::vector<TProblem> Problems() const override;
@@ -64,17 +48,8 @@ public:
     void PageConsoleMessage(int Level, const QString& Message, int Line, const QUrl& Source);
     void Markup(TMarkupCommand Command) override;
 
-    std::string EncodingCaption() const override;
-    std::string LineBreakCaption() const override;
-    std::string TakeFormatHint() override;
-    std::vector<std::string> Encodings() const override;
-    void ReloadWithEncoding(const std::string& Encoding) override;
-    std::string SaveEncoding() const override;
-    void SetSaveEncoding(const std::string& Encoding) override;
-    std::string SaveLoss() override;
     std::string DeclarationToChange() const override;
     void SetDeclarationChange(bool On) override;
-    void SetKeepLineBreaks(bool Keep) override;
     bool CanPrint() const override;
     void Print(QWidget* DialogParent) override;
 
@@ -89,47 +64,36 @@ public:
     Ui::HtmFrame* Form() const { return ui.get(); }
     // The live page and its splitter with the editor, made when first
     // turned on; null until then.
-    TLivePage* LivePage() const { return FLivePage; }
-    QSplitter* LiveSplitter() const { return FLiveSplitter; }
-
-    // The live page shows the typing this long after it stops, and at
-    // least this often while it goes on; above LiveTypingLimit bytes it
-    // shows the saves only.
-    static constexpr int LiveQuietMs = 300, LiveLongestMs = 1000;
-    static constexpr size_t LiveTypingLimit = size_t(2) * 1024 * 1024;
+    TLivePage* LivePage() const;
+    QSplitter* LiveSplitter() const;
 
 protected:
     void resizeEvent(QResizeEvent* E) override;
-    bool eventFilter(QObject* Watched, QEvent* E) override;
 
 private:
     void HtmMemoChange(Orvane::TMemo* Sender);
     void PageControlChanging(QObject* Sender, bool& AllowChange);
-    void ClearText();
-    void ShowEditor();
-    void HideEditor();
+    // The text frame's hooks.
+    std::string NewFileName() const override;
+    void ShowText() override;
+    void DocumentChanging(const std::string& Path) override;
+    void ShowEditor() override;
+    void HideEditor() override;
+    void DocumentChange(TFileEvent Event) override;
+    bool BeforeWrite() override;
+    std::string WrittenHint() const override;
+    bool TextShown() const override;
+    void MemoUpdateUI(Orvane::TMemo* Sender) override;
     void BindEditing();
-    void HtmMemoUpdateUI(Orvane::TMemo* Sender);
-    void HtmMemoZoomChange(Orvane::TMemo* Sender);
-    void HtmMemoColouringChange(Orvane::TMemo* Sender);
     void HtmViewSelectionChanged();
     void HtmViewZoomWheel(int Steps);
     void HtmViewDialogsNotShown();
     void PageControlChange(int Index);
-    bool TextShown() const;
-    void EditStateChange();
     // Problems (HtmFrameProblems.cpp): a new check of the text as saved
     // (FromFile: it is a file's, just loaded or saved), and the rows and
     // marks made again from what is known.
     void CheckProblems(bool FromFile);
     void ShowProblems();
-
-    // The document's text as its file's bytes (HtmFrameFormat.cpp).
-    // Reads and puts in the text; its format, for the caller to take once
-    // the document bears its name.
-    TDocFormat LoadFormatted(const std::string& Path, const std::string& Name, TFileStamp& Seen);
-    void WriteFormatted(const std::string& Path, const std::string& Name, TFileStamp& Written);
-    void FormatChange(TDocFormat Format);
 
     // The "Preview" page for its reader (HtmFramePreview.cpp).
     void BindPreview();
@@ -141,48 +105,14 @@ private:
     // The document is to be the file at Path (empty: none).
     void PreviewDocumentChange(const std::string& Path);
     bool FLinkShown = false;
-    // The live page (HtmFrameLive.cpp): laid out as the View choices say,
-    // told of each edit, load and save, and given the text when it is due
-    // and in sight.
-    void ApplyLiveLayout();
-    void ApplyLiveSplit();
-    void MakeLivePage();
-    bool LiveOn() const;
-    bool LiveFollowsTyping() const;
-    void LiveTextChange();
-    void LiveFileChange();
-    void LiveTimeUp();
-    void LiveIntoSight();
-    void LiveCaretMove();
-    void LiveSplitterMoved();
-    void TellLiveLimit();
-    bool CaretInScript() const;
-    void RenderLive();
-    QByteArray LiveBytes(bool& Utf8) const;
 
     std::unique_ptr<Ui::HtmFrame> ui;
-    TViewOptions FViewOptions;
     std::unique_ptr<TFrameProblems> FProblems;
     Html::TTagTools* FTags = nullptr; // the editor's child
-    TDocFormat FFormat;
-    std::string FReadEncoding;       // for the next load; empty: found
-    bool FChangeDeclaration = false; // by the next save
-    bool FKeepLineBreaks = false;
-    std::string FDetected; // the encoding the file was found to be in
-    TLivePage* FLivePage = nullptr;
-    QSplitter* FLiveSplitter = nullptr;
-    QTimer* FLiveQuiet = nullptr;
-    QTimer* FLiveLongest = nullptr;
-    // A version not shown yet; from a load or save (not from typing); one
-    // that waits for the caret to leave a script.
-    bool FLiveDue = false, FLiveFromFile = false, FLiveWaitsForCaret = false;
-    bool FLiveLimitTold = false;
-    bool FLiveSplitDue = false; // the kept split, once the splitter has a size
-    // The text in its encoding, as last made, while no edit came since.
-    struct {
-        bool Valid = false;
-        std::string Bytes;
-    } FEncoded;
+    bool FChangeDeclaration = false;  // by the next save (the page's declaration)
+    // The live page, its views, timers and flags (HtmFrameLive.cpp).
+    std::unique_ptr<THtmLive> FLive;
+    friend class THtmLive;
 };
 
 } // namespace Orvane

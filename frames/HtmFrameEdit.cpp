@@ -4,9 +4,9 @@
 
 #include "platform/application/Application.h"
 #include "platform/editor/Memo.h"
-#include "platform/widgets/MessageBox.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/preview/WebBrowser.h"
+#include "frames/HtmFrameLive.h"
 #include "frames/html/TagTools.h"
 #include "ui_HtmFrame.h"
 
@@ -22,29 +22,6 @@ const double PageZoomFactors[] = {0.25, 0.33, 0.5,  0.67, 0.75, 0.8, 0.9, 1.0, 1
                                   1.25, 1.5,  1.75, 2.0,  2.5,  3.0, 4.0, 5.0};
 constexpr int NormalPageZoom = 7; // the index of 1.0
 
-TMemoSearch MemoSearch(const TSearchOptions& Search)
-{
-    TMemoSearch M;
-    M.Pattern = Search.Text;
-    M.MatchCase = Search.MatchCase;
-    M.WholeWord = Search.WholeWord;
-    M.RegularExpression = Search.RegularExpression;
-    M.WrapAround = Search.WrapAround;
-    return M;
-}
-
-// An expression too complex for its limits is told like a search that
-// found nothing, in the plain box; another failure as an error. The search
-// has ended and let go of everything by then.
-bool ShownProblem(const TMemoFound& Found)
-{
-    if (Found.TooComplex)
-        ShowMessage(QString::fromStdString(Found.Problem));
-    else if (!Found.Problem.empty())
-        Guard([&] { throw ESearchError(Found.Problem); });
-    return !Found.Problem.empty();
-}
-
 } // namespace
 
 double THtmFrame::PageZoomFactor(int Steps)
@@ -56,9 +33,8 @@ double THtmFrame::PageZoomFactor(int Steps)
 
 void THtmFrame::BindEditing()
 {
-    Bind(ui->HtmMemo, &TMemo::UpdateUI, this, &THtmFrame::HtmMemoUpdateUI);
-    Bind(ui->HtmMemo, &TMemo::ZoomChange, this, &THtmFrame::HtmMemoZoomChange);
-    Bind(ui->HtmMemo, &TMemo::ColouringChange, this, &THtmFrame::HtmMemoColouringChange);
+    // After the tag tools, which hear the caret first.
+    AttachMemo(ui->HtmMemo);
     Bind(ui->HtmView, &TWebBrowser::SelectionChanged, this, &THtmFrame::HtmViewSelectionChanged);
     Bind(ui->HtmView, &TWebBrowser::ZoomWheel, this, &THtmFrame::HtmViewZoomWheel);
     // The program's own page settings as well as the user's turns.
@@ -66,21 +42,10 @@ void THtmFrame::BindEditing()
     SetViewOptions(FViewOptions);
 }
 
-void THtmFrame::HtmMemoUpdateUI(TMemo*)
+void THtmFrame::MemoUpdateUI(TMemo* Sender)
 {
-    if (FLiveWaitsForCaret) LiveCaretMove();
-    EditStateChange();
-}
-
-void THtmFrame::HtmMemoZoomChange(TMemo* Sender)
-{
-    FViewOptions.TextZoom = Sender->Zoom();
-    Q_EMIT OnViewChange(this);
-}
-
-void THtmFrame::HtmMemoColouringChange(TMemo*)
-{
-    Q_EMIT OnViewChange(this);
+    FLive->LiveCaretMove();
+    TTextFrame::MemoUpdateUI(Sender);
 }
 
 void THtmFrame::HtmViewSelectionChanged()
@@ -92,7 +57,7 @@ void THtmFrame::HtmViewZoomWheel(int Steps)
 {
     FViewOptions.PageZoom = std::clamp(FViewOptions.PageZoom + Steps, int(MinPageZoom), int(MaxPageZoom));
     ui->HtmView->SetZoomFactor(PageZoomFactor(FViewOptions.PageZoom));
-    ApplyLiveLayout();
+    FLive->ApplyLiveLayout();
     Q_EMIT OnViewChange(this);
 }
 
@@ -108,33 +73,17 @@ bool THtmFrame::TextShown() const
     return !FileName().empty() && ui->PageControl->ActivePage() == ui->TextSheet;
 }
 
-void THtmFrame::EditStateChange()
-{
-    Q_EMIT OnEditStateChange(this);
-}
-
 TEditState THtmFrame::EditState() const
 {
-    TEditState State;
+    TEditState State = TTextFrame::EditState();
     if (FileName().empty()) return State;
-    // Either page is searched, and zoomed (each has its own zoom).
-    State.CanFind = State.CanZoom = true;
     if (!TextShown()) {
         // The rendered page: read-only, searched and copied from.
         State.CanCopy = ui->HtmView->HasSelection();
         State.CanSelectAll = ui->HtmView->View() != nullptr;
         return State;
     }
-    const TMemo* Memo = ui->HtmMemo;
-    const bool Selection = Memo->HasSelection();
-    State.CanUndo = Memo->CanUndo();
-    State.CanRedo = Memo->CanRedo();
-    State.CanCut = State.CanCopy = State.CanDelete = Selection;
-    State.CanPaste = true;
-    State.CanSelectAll = Memo->TextLength() > 0;
-    State.CanReplace = State.CanGoToLine = State.CanMatchTags = true;
-    State.Line = Memo->CaretLine();
-    State.Column = Memo->CaretColumn();
+    State.CanMatchTags = true;
     return State;
 }
 
@@ -146,31 +95,7 @@ void THtmFrame::Edit(TEditCommand Command)
         if (Command == TEditCommand::SelectAll) ui->HtmView->SelectAll();
         return;
     }
-    TMemo* Memo = ui->HtmMemo;
-    switch (Command) {
-    case TEditCommand::Undo:
-        Memo->Undo();
-        break;
-    case TEditCommand::Redo:
-        Memo->Redo();
-        break;
-    case TEditCommand::Cut:
-        Memo->Cut();
-        break;
-    case TEditCommand::Copy:
-        Memo->Copy();
-        break;
-    case TEditCommand::Paste:
-        Memo->Paste();
-        break;
-    case TEditCommand::Delete:
-        Memo->DeleteSelection();
-        break;
-    case TEditCommand::SelectAll:
-        Memo->SelectAll();
-        break;
-    }
-    EditStateChange();
+    TTextFrame::Edit(Command);
 }
 
 void THtmFrame::Markup(TMarkupCommand Command)
@@ -188,120 +113,46 @@ void THtmFrame::Markup(TMarkupCommand Command)
         break;
     case TMarkupCommand::Fold:
     case TMarkupCommand::Unfold:
-        ui->HtmMemo->FoldAt(ui->HtmMemo->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS),
-                            Command == TMarkupCommand::Fold);
-        break;
+        TTextFrame::Markup(Command);
+        return;
     }
     EditStateChange();
 }
 
-std::string THtmFrame::SearchSeed() const
-{
-    return TextShown() ? ui->HtmMemo->SelectedLineText() : std::string();
-}
-
 void THtmFrame::FindText(const TSearchOptions& Search, bool Forward, std::function<void(bool Found)> Done)
 {
-    if (FileName().empty() || Search.Text.empty()) {
-        if (Done) Done(false);
-        return;
-    }
-    if (!TextShown()) {
+    if (!FileName().empty() && !Search.Text.empty() && !TextShown()) {
         // The page's own search: no words or expressions, and it always wraps.
         ui->HtmView->FindText(QString::fromStdString(Search.Text), Search.MatchCase, !Forward, Done);
         return;
     }
-    TMemo* Memo = ui->HtmMemo;
-    Memo->StartSearch(MemoSearch(Search), Forward, [Memo, Done](const TMemoFound& Found) {
-        if (ShownProblem(Found)) return;
-        if (Found.Start >= 0) Memo->SelectRange(Found.Start, Found.End);
-        if (Done) Done(Found.Start >= 0);
-    });
-}
-
-void THtmFrame::CancelSearch()
-{
-    ui->HtmMemo->StopSearch();
-}
-
-bool THtmFrame::ReplaceText(const TSearchOptions& Search, const std::string& With)
-{
-    if (!TextShown() || Search.Text.empty()) return false;
-    return ui->HtmMemo->ReplaceSelection(MemoSearch(Search), With);
-}
-
-void THtmFrame::ReplaceAllText(const TSearchOptions& Search, const std::string& With,
-                               std::function<void(int Count)> Done)
-{
-    if (!TextShown() || Search.Text.empty()) {
-        if (Done) Done(0);
-        return;
-    }
-    ui->HtmMemo->StartReplaceAll(MemoSearch(Search), With, [Done](const TMemoFound& Found) {
-        if (ShownProblem(Found)) return;
-        if (Done) Done(Found.Count);
-    });
-}
-
-int THtmFrame::LineCount() const
-{
-    return FileName().empty() ? 0 : ui->HtmMemo->LineCount();
-}
-
-void THtmFrame::GoToLine(int Line)
-{
-    if (!TextShown()) return;
-    ui->HtmMemo->GoToLine(Line);
-    ui->HtmMemo->setFocus();
+    TTextFrame::FindText(Search, Forward, std::move(Done));
 }
 
 void THtmFrame::SetViewOptions(const TViewOptions& Options)
 {
     const bool LiveFollowsChanged = Options.LiveFollowsTyping != FViewOptions.LiveFollowsTyping;
-    FViewOptions = Options;
-    FViewOptions.TextZoom = std::clamp(Options.TextZoom, TMemo::MinZoom, TMemo::MaxZoom);
+    TTextFrame::SetViewOptions(Options);
     FViewOptions.PageZoom = std::clamp(Options.PageZoom, int(MinPageZoom), int(MaxPageZoom));
-    TMemo* Memo = ui->HtmMemo;
-    Memo->SetColouring(FViewOptions.Colouring);
-    Memo->SetLineNumbers(FViewOptions.LineNumbers);
-    Memo->SetWordWrap(FViewOptions.WordWrap);
-    Memo->SetZoom(FViewOptions.TextZoom);
     FTags->SetCloseTags(FViewOptions.CloseTags);
     FTags->SetSuggestAsYouType(FViewOptions.SuggestAsYouType);
-    Memo->SetFolding(FViewOptions.FoldElements);
     FTags->SetFoldKeys(FViewOptions.FoldElements);
     FTags->SetTabIndents(FViewOptions.TabIndents);
     ui->HtmView->SetZoomFactor(PageZoomFactor(FViewOptions.PageZoom));
-    ApplyLiveLayout();
+    FLive->ApplyLiveLayout();
     // The other version, the saved file's or the text's, is due.
-    if (LiveFollowsChanged) LiveFileChange();
-}
-
-TViewOptions THtmFrame::ViewOptions() const
-{
-    return FViewOptions;
-}
-
-TColouring THtmFrame::Colouring() const
-{
-    if (!FViewOptions.Colouring) return TColouring::Off;
-    switch (ui->HtmMemo->ColouringRefusal()) {
-    case TColouringRefusal::TooLarge:
-        return TColouring::TooLarge;
-    case TColouringRefusal::LongLine:
-        return TColouring::LongLine;
-    case TColouringRefusal::None:
-        break;
-    }
-    return TColouring::Shown;
+    if (LiveFollowsChanged) FLive->LiveFileChange();
 }
 
 void THtmFrame::Zoom(int Steps)
 {
     if (FileName().empty()) return;
+    if (TextShown()) {
+        TTextFrame::Zoom(Steps);
+        return;
+    }
     TViewOptions Options = FViewOptions;
-    int& Zoom = TextShown() ? Options.TextZoom : Options.PageZoom;
-    Zoom = Steps == 0 ? 0 : Zoom + Steps;
+    Options.PageZoom = Steps == 0 ? 0 : Options.PageZoom + Steps;
     SetViewOptions(Options);
 }
 

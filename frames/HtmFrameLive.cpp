@@ -3,6 +3,8 @@
 // it: an edit only starts a timer, and the page is given the text when the
 // typing pauses (or has gone on for a while), when it is in sight, and
 // while the caret is not inside a script, whose half-typed lines would run.
+#include "frames/HtmFrameLive.h"
+
 #include "frames/HtmFrame.h"
 
 #include "frames/encoding/TextEncoding.h"
@@ -28,17 +30,29 @@ namespace {
 const char* const LiveLimitHint = "The live preview follows saving: the document is larger than 2 MB";
 } // namespace
 
-bool THtmFrame::LiveOn() const
+THtmLive::THtmLive(THtmFrame& Frame, Ui::HtmFrame* Form) : FFrame(Frame), ui(Form) {}
+
+const std::string& THtmLive::FileName() const
+{
+    return FFrame.FileName();
+}
+
+const std::string& THtmLive::FilePath() const
+{
+    return FFrame.FilePath();
+}
+
+bool THtmLive::LiveOn() const
 {
     return FLivePage && !FLivePage->isHidden();
 }
 
-bool THtmFrame::LiveFollowsTyping() const
+bool THtmLive::LiveFollowsTyping() const
 {
-    return FViewOptions.LiveFollowsTyping && ui->HtmMemo->TextLength() <= LiveTypingLimit;
+    return FFrame.FViewOptions.LiveFollowsTyping && ui->HtmMemo->TextLength() <= LiveTypingLimit;
 }
 
-void THtmFrame::MakeLivePage()
+void THtmLive::MakeLivePage()
 {
     QWidget* Focus = QApplication::focusWidget();
     const bool EditorFocused = Focus && (Focus == ui->HtmMemo || ui->HtmMemo->isAncestorOf(Focus));
@@ -61,30 +75,30 @@ void THtmFrame::MakeLivePage()
     FLiveQuiet->setSingleShot(true);
     FLiveLongest = new QTimer(this);
     FLiveLongest->setSingleShot(true);
-    Bind(FLiveQuiet, &QTimer::timeout, this, &THtmFrame::LiveTimeUp);
-    Bind(FLiveLongest, &QTimer::timeout, this, &THtmFrame::LiveTimeUp);
-    Bind(FLivePage, &TLivePage::CameIntoSight, this, &THtmFrame::LiveIntoSight);
-    Bind(FLivePage, &TLivePage::ConsoleMessage, this, &THtmFrame::PageConsoleMessage);
-    Bind(FLivePage, &TLivePage::DialogsNotShown, this, &THtmFrame::HtmViewDialogsNotShown);
-    Bind(FLivePage, &TLivePage::ZoomWheel, this, &THtmFrame::HtmViewZoomWheel);
-    Bind(FLiveSplitter, &QSplitter::splitterMoved, this, &THtmFrame::LiveSplitterMoved);
+    Bind(FLiveQuiet, &QTimer::timeout, this, &THtmLive::LiveTimeUp);
+    Bind(FLiveLongest, &QTimer::timeout, this, &THtmLive::LiveTimeUp);
+    Bind(FLivePage, &TLivePage::CameIntoSight, this, &THtmLive::LiveIntoSight);
+    Bind(FLivePage, &TLivePage::ConsoleMessage, &FFrame, &THtmFrame::PageConsoleMessage);
+    Bind(FLivePage, &TLivePage::DialogsNotShown, &FFrame, &THtmFrame::HtmViewDialogsNotShown);
+    Bind(FLivePage, &TLivePage::ZoomWheel, &FFrame, &THtmFrame::HtmViewZoomWheel);
+    Bind(FLiveSplitter, &QSplitter::splitterMoved, this, &THtmLive::LiveSplitterMoved);
     // Moved into the splitter, the editor keeps the focus it had.
     if (EditorFocused) ui->HtmMemo->setFocus();
 }
 
-void THtmFrame::ApplyLiveSplit()
+void THtmLive::ApplyLiveSplit()
 {
     const int Extent =
         FLiveSplitter->orientation() == Qt::Horizontal ? FLiveSplitter->width() : FLiveSplitter->height();
     if (!FLiveSplitDue || Extent <= 0 || !LiveOn() || !FLiveSplitter->isVisible()) return;
     FLiveSplitDue = false;
-    const int Text = int(qint64(Extent) * std::clamp(FViewOptions.LiveSplit, 50, 950) / 1000);
+    const int Text = int(qint64(Extent) * std::clamp(FFrame.FViewOptions.LiveSplit, 50, 950) / 1000);
     FLiveSplitter->setSizes({Text, Extent - Text});
 }
 
-void THtmFrame::ApplyLiveLayout()
+void THtmLive::ApplyLiveLayout()
 {
-    const TLiveLayout Layout = FViewOptions.LivePreview;
+    const TLiveLayout Layout = FFrame.FViewOptions.LivePreview;
     const bool Wanted = Layout != TLiveLayout::Off && !FileName().empty();
     if (!Wanted && !FLivePage) return;
     if (!FLivePage) MakeLivePage();
@@ -94,7 +108,7 @@ void THtmFrame::ApplyLiveLayout()
         FLiveSplitDue = true;
         ApplyLiveSplit();
     }
-    FLivePage->SetZoomFactor(PageZoomFactor(FViewOptions.PageZoom));
+    FLivePage->SetZoomFactor(THtmFrame::PageZoomFactor(FFrame.FViewOptions.PageZoom));
     if (Wanted == LiveOn()) return;
     if (!Wanted) {
         // Hidden, it renders nothing; the page is put away by the engine.
@@ -112,29 +126,30 @@ void THtmFrame::ApplyLiveLayout()
     FLiveQuiet->start(0);
 }
 
-bool THtmFrame::eventFilter(QObject* Watched, QEvent* E)
+bool THtmLive::eventFilter(QObject* Watched, QEvent* E)
 {
     // The split the user last left, once the splitter knows its size.
     if (Watched == FLiveSplitter && E->type() == QEvent::Resize) ApplyLiveSplit();
-    return TFileFrame::eventFilter(Watched, E);
+    return QObject::eventFilter(Watched, E);
 }
 
-void THtmFrame::LiveSplitterMoved()
+void THtmLive::LiveSplitterMoved()
 {
     const QList<int> Sizes = FLiveSplitter->sizes();
     if (Sizes.size() != 2 || Sizes[0] + Sizes[1] <= 0) return;
-    FViewOptions.LiveSplit = int(qint64(Sizes[0]) * 1000 / (Sizes[0] + Sizes[1]));
-    Q_EMIT OnViewChange(this);
+    FFrame.FViewOptions.LiveSplit = int(qint64(Sizes[0]) * 1000 / (Sizes[0] + Sizes[1]));
+    Q_EMIT FFrame.OnViewChange(&FFrame);
 }
 
-void THtmFrame::TellLiveLimit()
+void THtmLive::TellLiveLimit()
 {
-    if (FLiveLimitTold || !FViewOptions.LiveFollowsTyping || ui->HtmMemo->TextLength() <= LiveTypingLimit) return;
+    if (FLiveLimitTold || !FFrame.FViewOptions.LiveFollowsTyping || ui->HtmMemo->TextLength() <= LiveTypingLimit)
+        return;
     FLiveLimitTold = true;
-    Q_EMIT OnNotice(this, QLatin1String(LiveLimitHint));
+    Q_EMIT FFrame.OnNotice(&FFrame, QLatin1String(LiveLimitHint));
 }
 
-void THtmFrame::LiveTextChange()
+void THtmLive::LiveTextChange()
 {
     if (!LiveOn()) return;
     if (!LiveFollowsTyping()) {
@@ -147,7 +162,7 @@ void THtmFrame::LiveTextChange()
     if (!FLiveLongest->isActive()) FLiveLongest->start(LiveLongestMs);
 }
 
-void THtmFrame::LiveFileChange()
+void THtmLive::LiveFileChange()
 {
     FLiveLimitTold = false;
     if (!LiveOn()) return;
@@ -158,13 +173,13 @@ void THtmFrame::LiveFileChange()
     FLiveQuiet->start(0);
 }
 
-void THtmFrame::LiveIntoSight()
+void THtmLive::LiveIntoSight()
 {
     // Caught up once the window has settled, not in the middle of showing.
     if (FLiveDue && LiveOn()) FLiveQuiet->start(LiveQuietMs);
 }
 
-void THtmFrame::LiveTimeUp()
+void THtmLive::LiveTimeUp()
 {
     FLiveQuiet->stop();
     FLiveLongest->stop();
@@ -176,19 +191,19 @@ void THtmFrame::LiveTimeUp()
     RenderLive();
 }
 
-void THtmFrame::LiveCaretMove()
+void THtmLive::LiveCaretMove()
 {
     if (!FLiveWaitsForCaret || CaretInScript()) return;
     FLiveWaitsForCaret = false;
     LiveTimeUp();
 }
 
-bool THtmFrame::CaretInScript() const
+bool THtmLive::CaretInScript() const
 {
     const TMemo* Memo = ui->HtmMemo;
     const long Caret = long(Memo->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
     const std::string_view Text(Memo->CharacterPointer(), Memo->TextLength());
-    Html::TTagScanner& Scanner = FTags->Scanner();
+    Html::TTagScanner& Scanner = FFrame.FTags->Scanner();
     if (Scanner.PlaceOf(Text, Caret) != Html::TTagScanner::TPlace::RawText) return false;
     // The raw text of the element open there: a script's, or a style's,
     // a textarea's and the like, which run nothing.
@@ -196,20 +211,21 @@ bool THtmFrame::CaretInScript() const
     return !Open.empty() && Open.back().Tag.Name == "script";
 }
 
-QByteArray THtmFrame::LiveBytes(bool& Utf8) const
+QByteArray THtmLive::LiveBytes(bool& Utf8) const
 {
     const TMemo* Memo = ui->HtmMemo;
     const std::string_view Text(Memo->CharacterPointer(), Memo->TextLength());
     const auto ReadAsUtf8 = [](std::string_view Bytes) {
         return ByteOrderMark(Bytes) == Encodings::Utf8 || EncodingNamed(DeclaredCharset(Bytes)) == Encodings::Utf8;
     };
-    if (!FFormat.Bytes && FFormat.Encoding != Encodings::Utf8) {
+    const TDocFormat& Format = FFrame.DocFormat().Format();
+    if (!Format.Bytes && Format.Encoding != Encodings::Utf8) {
         // As the save would write it, so that the page reads it by its own
         // declaration; a text the encoding cannot hold yet goes as it is,
         // UTF-8, and is read so whatever the page declares.
         std::string Encoded;
         TEncodeLoss Loss;
-        if (EncodeText(Text, FFormat.Encoding, FFormat.Bom, Encoded, Loss)) {
+        if (EncodeText(Text, Format.Encoding, Format.Bom, Encoded, Loss)) {
             Utf8 = ReadAsUtf8(Encoded);
             return QByteArray::fromStdString(Encoded);
         }
@@ -220,7 +236,7 @@ QByteArray THtmFrame::LiveBytes(bool& Utf8) const
     return QByteArray(Text.data(), qsizetype(Text.size()));
 }
 
-void THtmFrame::RenderLive()
+void THtmLive::RenderLive()
 {
     FLiveDue = FLiveWaitsForCaret = false;
     if (FileName().empty()) return;

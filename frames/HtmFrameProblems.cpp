@@ -82,10 +82,10 @@ void THtmFrame::GoToProblem(size_t Index)
 
 void THtmFrame::FocusDocument()
 {
-    if (TextShown())
-        ui->HtmMemo->setFocus();
-    else if (!FileName().empty())
+    if (!TextShown() && !FileName().empty())
         ui->HtmView->setFocus();
+    else
+        TTextFrame::FocusDocument();
 }
 
 void THtmFrame::PageConsoleMessage(int Level, const QString& Message, int Line, const QUrl& Source)

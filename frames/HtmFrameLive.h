@@ -1,0 +1,80 @@
+// The HTML frame's live page: its views (the page and its splitter with the
+// editor), its timers and what it waits for. The frame tells it of each
+// edit, load and save and of a change of the View choices; it gives the
+// page the text when that is due and in sight.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+#include <cstddef>
+
+class QSplitter;
+class QTimer;
+
+namespace Ui {
+class HtmFrame;
+}
+
+namespace Orvane {
+
+class THtmFrame;
+class TLivePage;
+
+class THtmLive : public QObject {
+public:
+    // Form: the frame's form, whose text page the splitter goes on once
+    // the page is first turned on.
+    THtmLive(THtmFrame& Frame, Ui::HtmFrame* Form);
+
+    // The page and its splitter, made when first turned on; null until then.
+    TLivePage* LivePage() const { return FLivePage; }
+    QSplitter* LiveSplitter() const { return FLiveSplitter; }
+
+    // Laid out as the View choices say.
+    void ApplyLiveLayout();
+    // The text changed; a file was loaded or saved, or the document made
+    // new, or what the page follows changed.
+    void LiveTextChange();
+    void LiveFileChange();
+    // The caret moved: a version waiting for it to leave a script is shown.
+    void LiveCaretMove();
+
+    // The page shows the typing this long after it stops, and at least
+    // this often while it goes on; above LiveTypingLimit bytes it shows the
+    // saves only.
+    static constexpr int LiveQuietMs = 300, LiveLongestMs = 1000;
+    static constexpr size_t LiveTypingLimit = size_t(2) * 1024 * 1024;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* E) override;
+
+private:
+    void ApplyLiveSplit();
+    void MakeLivePage();
+    bool LiveOn() const;
+    bool LiveFollowsTyping() const;
+    void LiveTimeUp();
+    void LiveIntoSight();
+    void LiveSplitterMoved();
+    void TellLiveLimit();
+    bool CaretInScript() const;
+    void RenderLive();
+    QByteArray LiveBytes(bool& Utf8) const;
+    const std::string& FileName() const;
+    const std::string& FilePath() const;
+
+    THtmFrame& FFrame;
+    Ui::HtmFrame* ui;
+    TLivePage* FLivePage = nullptr;
+    QSplitter* FLiveSplitter = nullptr;
+    QTimer* FLiveQuiet = nullptr;
+    QTimer* FLiveLongest = nullptr;
+    // A version not shown yet; from a load or save (not from typing); one
+    // that waits for the caret to leave a script.
+    bool FLiveDue = false, FLiveFromFile = false, FLiveWaitsForCaret = false;
+    bool FLiveLimitTold = false;
+    bool FLiveSplitDue = false; // the kept split, once the splitter has a size
+};
+
+} // namespace Orvane
