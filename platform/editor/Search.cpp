@@ -130,6 +130,9 @@ struct TSearcher::TPcre {
     pcre2_match_context* Context = nullptr;
     pcre2_jit_stack* Stack = nullptr;
     bool Jit = false;
+    // Whether the pattern has a CR or an LF of its own (\r, \n, the
+    // characters themselves or their codes).
+    bool CrOrLf = false;
     // For an expression with a callout at every item: the steps taken from
     // the place the match attempt started at, and where to hear "stop".
     const std::atomic<bool>* Stop = nullptr;
@@ -210,6 +213,9 @@ TSearcher::TSearcher(const TMemoSearch& Search) : FExpression(Search.RegularExpr
     // Where the machine allows executable memory (some forbid it), else the
     // interpreter.
     FPcre->Jit = pcre2_jit_compile(FPcre->Code, PCRE2_JIT_COMPLETE) == 0;
+    uint32_t CrOrLf = 0;
+    pcre2_pattern_info(FPcre->Code, PCRE2_INFO_HASCRORLF, &CrOrLf);
+    FPcre->CrOrLf = CrOrLf != 0;
     FPcre->Data = pcre2_match_data_create_from_pattern(FPcre->Code, nullptr);
     FPcre->Context = pcre2_match_context_create(nullptr);
     if (!FPcre->Data || !FPcre->Context) throw EOutOfMemory("Out of memory");
@@ -239,7 +245,8 @@ bool TSearcher::Find(const char* Text, size_t Length, size_t From, size_t LastSt
         // The scan ends where a match starting at LastStart would end.
         const size_t N = FLiteral.size();
         if (N == 0) return false;
-        const size_t End = std::min(Length, LastStart + N);
+        // LastStart may be no limit at all (the largest size).
+        const size_t End = LastStart < Length && N < Length - LastStart ? LastStart + N : Length;
         if (End < From + N) return false;
         const void* At = ::memmem(Text + From, End - From, FLiteral.data(), N);
         if (!At) return false;
@@ -248,16 +255,33 @@ bool TSearcher::Find(const char* Text, size_t Length, size_t From, size_t LastSt
         return true;
     }
     pcre2_set_offset_limit(FPcre->Context, LastStart);
+    if (!MatchFrom(Text, Length, From, NotEmptyAtFrom)) return false;
+    const PCRE2_SIZE* Groups = pcre2_get_ovector_pointer(FPcre->Data);
+    // Between a CR and its LF both ^ (after the CR) and $ (before the LF)
+    // hold. PCRE2 steps over that place as it moves on from a CR, unless the
+    // pattern asks for a CR or an LF itself, but takes the place it starts
+    // at as it is: a search that starts there (from a slice's start, or the
+    // end of a match that took the CR) would find an empty match inside the
+    // line break. One that takes the LF (\s, (?s).) is the LF's own match.
+    if (Groups[0] == From && Groups[1] == From && From > 0 && From < Length && Text[From - 1] == '\r' &&
+        Text[From] == '\n' && !FPcre->CrOrLf) {
+        if (From + 1 > LastStart || !MatchFrom(Text, Length, From + 1, false)) return false;
+        Groups = pcre2_get_ovector_pointer(FPcre->Data);
+    }
+    // \K in a lookbehind can put the end before the start.
+    Match.Start = std::min(Groups[0], Groups[1]);
+    Match.End = std::max(Groups[0], Groups[1]);
+    return true;
+}
+
+bool TSearcher::MatchFrom(const char* Text, size_t Length, size_t From, bool NotEmptyAtFrom)
+{
     FPcre->AttemptStart = PCRE2_UNSET;
     const int Result = pcre2_match(FPcre->Code, reinterpret_cast<PCRE2_SPTR>(Text), Length, From,
                                    NotEmptyAtFrom ? PCRE2_NOTEMPTY_ATSTART : 0, FPcre->Data, FPcre->Context);
     if (Result == PCRE2_ERROR_NOMATCH || Result == PCRE2_ERROR_CALLOUT) return false;
     if (IsLimit(Result)) throw ESearchLimit();
     if (Result < 0) throw ESearchError(PcreMessage(Result));
-    const PCRE2_SIZE* Groups = pcre2_get_ovector_pointer(FPcre->Data);
-    // \K in a lookbehind can put the end before the start.
-    Match.Start = std::min(Groups[0], Groups[1]);
-    Match.End = std::max(Groups[0], Groups[1]);
     return true;
 }
 
@@ -267,16 +291,16 @@ void TSearcher::PrepareReplacement(const std::string& With)
     FReplacement.clear();
     if (!FExpression) return;
     auto Literal = [&](std::string_view S) {
-        if (FReplacement.empty() || FReplacement.back().Group >= 0) FReplacement.push_back({});
+        if (FReplacement.empty() || !FReplacement.back().Groups.empty()) FReplacement.push_back({});
         FReplacement.back().Text.append(S);
     };
-    auto Group = [&](int N) { FReplacement.push_back({{}, N}); };
+    auto Group = [&](std::vector<int> N) { FReplacement.push_back({{}, std::move(N)}); };
     const size_t Size = With.size();
     for (size_t I = 0; I < Size; ++I) {
         const char C = With[I];
         const char Next = I + 1 < Size ? With[I + 1] : '\0';
         if (C == '\\' && Next >= '0' && Next <= '9') {
-            Group(Next - '0');
+            Group({Next - '0'});
             ++I;
         } else if (C == '\\' && Next == '\\') {
             Literal("\\");
@@ -288,18 +312,25 @@ void TSearcher::PrepareReplacement(const std::string& With)
             int N = 0;
             for (++I; I < Size && With[I] >= '0' && With[I] <= '9' && N < 100000; ++I) N = N * 10 + (With[I] - '0');
             --I;
-            Group(N);
+            Group({N});
         } else if (C == '$' && Next == '{' && With.find('}', I + 2) != std::string::npos) {
             const size_t Close = With.find('}', I + 2);
             const std::string Name = With.substr(I + 2, Close - I - 2);
             const bool Digits = !Name.empty() && Name.size() < 6 &&
                                 std::all_of(Name.begin(), Name.end(), [](char D) { return D >= '0' && D <= '9'; });
-            int N = Digits ? std::stoi(Name) : -1;
-            if (!Digits) {
-                N = pcre2_substring_number_from_name(FPcre->Code, reinterpret_cast<PCRE2_SPTR>(Name.c_str()));
-                if (N < 0) throw ESearchError("The pattern has no group named \"" + Name + "\"");
+            std::vector<int> N;
+            if (Digits) {
+                N.push_back(std::stoi(Name));
+            } else {
+                // A name that groups share ((?J) or (?|...)): each of its
+                // entries in the table, in the order of their numbers.
+                PCRE2_SPTR First = nullptr, Last = nullptr;
+                const int Entry = pcre2_substring_nametable_scan(
+                    FPcre->Code, reinterpret_cast<PCRE2_SPTR>(Name.c_str()), &First, &Last);
+                if (Entry <= 0) throw ESearchError("The pattern has no group named \"" + Name + "\"");
+                for (PCRE2_SPTR E = First; E <= Last; E += Entry) N.push_back((E[0] << 8) | E[1]);
             }
-            Group(N);
+            Group(std::move(N));
             I = Close;
         } else {
             Literal(std::string_view(&With[I], 1));
@@ -316,15 +347,19 @@ void TSearcher::AppendReplacement(std::string& Out, const char* Text) const
     const PCRE2_SIZE* Groups = pcre2_get_ovector_pointer(FPcre->Data);
     const uint32_t Count = pcre2_get_ovector_count(FPcre->Data);
     for (const TPiece& P : FReplacement) {
-        if (P.Group < 0) {
+        if (P.Groups.empty()) {
             Out += P.Text;
             continue;
         }
-        // A group that did not take part, or that the pattern lacks: nothing.
-        if (uint32_t(P.Group) >= Count) continue;
-        const PCRE2_SIZE A = Groups[size_t(2) * P.Group], B = Groups[size_t(2) * P.Group + 1];
-        if (A == PCRE2_UNSET || B == PCRE2_UNSET || B < A) continue;
-        Out.append(Text + A, B - A);
+        // The first of its groups that took part; none that did, or one the
+        // pattern lacks: nothing.
+        for (const int G : P.Groups) {
+            if (uint32_t(G) >= Count) continue;
+            const PCRE2_SIZE A = Groups[size_t(2) * G], B = Groups[size_t(2) * G + 1];
+            if (A == PCRE2_UNSET || B == PCRE2_UNSET || B < A) continue;
+            Out.append(Text + A, B - A);
+            break;
+        }
     }
 }
 

@@ -67,8 +67,12 @@ public:
 private:
     struct TPiece {
         std::string Text;
-        int Group = -1; // -1: Text itself
+        // None: Text itself; several: groups that share a name, the
+        // first that took part.
+        std::vector<int> Groups;
     };
+    // One match attempt from From; raises for PCRE2's limits and errors.
+    bool MatchFrom(const char* Text, size_t Length, size_t From, bool NotEmptyAtFrom);
     struct TPcre;
     std::unique_ptr<TPcre> FPcre; // null: a plain substring scan
     std::string FLiteral;

@@ -700,6 +700,38 @@ private Q_SLOTS:
         QCOMPARE(Find(), std::string("12 <p>two"));
     }
 
+    // The search goes through the text in slices, the first of 1024
+    // starting places: with a first line of 1023 bytes the next slice starts
+    // between the CR and the LF, where ^ and $ hold, and neither Find nor
+    // Replace all may take that place for a line's start.
+    void searchFromBetweenCrAndLf()
+    {
+        const std::string Line(1023, 'a');
+        const std::string Text = Line + "\r\n" + Line + "\r\nb";
+        Load(Text);
+        TSearchOptions O;
+        O.Text = "^";
+        O.RegularExpression = true;
+        Memo()->SendScintilla(TMemo::SCI_SETSEL, 0L, 0L);
+        int Answer = -1;
+        Frame->FindText(O, true, [&](bool F) { Answer = F; });
+        QTRY_VERIFY(Answer >= 0);
+        QCOMPARE(Answer, 1);
+        QCOMPARE(Memo()->SendScintilla(TMemo::SCI_GETSELECTIONSTART), 1025L);
+        QCOMPARE(Memo()->SendScintilla(TMemo::SCI_GETSELECTIONEND), 1025L);
+
+        QCOMPARE(ReplaceAll(O, "> "), 3);
+        QCOMPARE(Memo()->Text(), "> " + Line + "\r\n> " + Line + "\r\n> b");
+
+        // Replace all's first slice has 1024 starting places too; once it
+        // has found a match its slices grow as fast as they go, so here the
+        // first finds none: every line that does not start with "a".
+        Load(Line + "\r\nb\r\n" + Line);
+        O.Text = "^(?!a)";
+        QCOMPARE(ReplaceAll(O, "> "), 1);
+        QCOMPARE(Memo()->Text(), Line + "\r\n> b\r\n" + Line);
+    }
+
     // Put Text in the frame as its file.
     void Load(const std::string& Text)
     {
@@ -978,6 +1010,9 @@ private Q_SLOTS:
         QTest::newRow("${name}") << QByteArray("John Smith") << "(?<first>\\w+) (?<last>\\w+)"
                                  << "regex"
                                  << "${last}" << QByteArray("Smith") << 1;
+        QTest::newRow("${name} two groups share") << QByteArray("ab") << "(?J)(?<n>a)|(?<n>b)"
+                                                  << "regex"
+                                                  << "[${n}]" << QByteArray("[a][b]") << 2;
         QTest::newRow("$$ and \\\\") << QByteArray("a") << "a"
                                      << "regex"
                                      << "$$1 \\\\" << QByteArray("$1 \\") << 1;

@@ -72,11 +72,6 @@ QByteArray Replaced(const QByteArray& Text, const TMemoSearch& S, const QByteArr
 // From and LastStart: the text's end, and no limit at all.
 constexpr qint64 End = -1, Unlimited = -2;
 
-// A search from between a CR and its LF matches there: PCRE2 steps over the
-// LF of a CR LF as it moves on from where it started, but takes the place it
-// started at as it is.
-const char* const CrLf = "a match found between CR and LF, where the search started";
-
 // Twelve groups, a to l.
 const char* const Twelve = "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)(l)";
 
@@ -118,7 +113,7 @@ private Q_SLOTS:
                 << "";
             QTest::newRow(qPrintable(Kind + ": LastStart with no limit"))
                 << QByteArray("abcabc") << QByteArray("bc") << Options << qint64(2) << Unlimited << false << "4-6"
-                << (*Options ? "the scan's end, LastStart plus the pattern's length, wraps round to before From" : "");
+                << "";
         }
         // Lines end at CR LF, CR or LF; no match starts between a CR and
         // its LF, wherever the search starts.
@@ -126,11 +121,20 @@ private Q_SLOTS:
                                        << false << "3-3"
                                        << "";
         QTest::newRow("^ from between CR and LF")
-            << QByteArray("a\r\nb") << QByteArray("^") << "regex" << qint64(2) << End << false << "3-3" << CrLf;
+            << QByteArray("a\r\nb") << QByteArray("^") << "regex" << qint64(2) << End << false << "3-3"
+            << "";
         QTest::newRow("$ from between CR and LF")
-            << QByteArray("a\r\nb") << QByteArray("$") << "regex" << qint64(2) << End << false << "4-4" << CrLf;
+            << QByteArray("a\r\nb") << QByteArray("$") << "regex" << qint64(2) << End << false << "4-4"
+            << "";
         QTest::newRow("an empty match from between CR and LF")
-            << QByteArray("a\r\nb") << QByteArray("x*") << "regex" << qint64(2) << End << false << "3-3" << CrLf;
+            << QByteArray("a\r\nb") << QByteArray("x*") << "regex" << qint64(2) << End << false << "3-3"
+            << "";
+        QTest::newRow("from between CR and LF, a match that takes the LF")
+            << QByteArray("a\r\nb") << QByteArray("\\s") << "regex" << qint64(2) << End << false << "2-3"
+            << "";
+        QTest::newRow("from between CR and LF, nothing after it up to LastStart")
+            << QByteArray("a\r\nb") << QByteArray("^") << "regex" << qint64(2) << qint64(2) << false << ""
+            << "";
         QTest::newRow("an LF asked for starts between the two")
             << QByteArray("a\r\nb") << QByteArray("\\n") << "regex" << qint64(0) << End << false << "2-3"
             << "";
@@ -248,6 +252,8 @@ private Q_SLOTS:
                                                                << "0-0 1-1 3-3 4-4";
         QTest::newRow("empty and longer matches") << QByteArray("ba\r\na") << QByteArray("a*") << "regex"
                                                   << "0-0 1-2 2-2 4-5 5-5";
+        QTest::newRow("\\s takes the CR, then the LF") << QByteArray("a\r\nb") << QByteArray("\\s") << "regex"
+                                                       << "1-2 2-3";
         QTest::newRow(". is neither CR nor LF") << QByteArray("ab\r\ncd") << QByteArray("b.*") << "regex"
                                                 << "1-2";
         QTest::newRow("(?s). is either") << QByteArray("ab\r\ncd") << QByteArray("(?s)b.*") << "regex"
@@ -331,9 +337,10 @@ private Q_SLOTS:
                                           << "regex" << QByteArray("${2}") << QByteArray("Smith") << "";
         QTest::newRow("${name} of two groups of that name")
             << QByteArray("ab") << QByteArray("(?J)(?<n>a)|(?<n>b)") << "regex" << QByteArray("[${n}]")
-            << QByteArray("[a][b]")
-            << "a name that two groups share is taken for one the pattern lacks (PCRE2 answers that it is not "
-               "unique)";
+            << QByteArray("[a][b]") << "";
+        QTest::newRow("${name} of two groups, neither taking part")
+            << QByteArray("c") << QByteArray("(?J)(?<n>a)|(?<n>b)|c") << "regex" << QByteArray("[${n}]")
+            << QByteArray("[]") << "";
         QTest::newRow("$0 and \\0 are the match")
             << QByteArray("xay") << QByteArray("a") << "regex" << QByteArray("[$0\\0]") << QByteArray("x[aa]y") << "";
         QTest::newRow("$$ and \\\\") << QByteArray("a") << QByteArray("a") << "regex" << QByteArray("$$1 \\\\1")
