@@ -442,7 +442,7 @@ private:
             } else {
                 if (To == FLength) break;
                 NotEmpty = false;
-                At = To + 1;
+                At = NextSlice(To);
             }
         }
     }
@@ -457,9 +457,21 @@ private:
             if (FSearcher->Find(FText, FLength, At, To, NotEmptyAtFrom && At == From, M)) return Found(M);
             Measured(std::chrono::steady_clock::now() - Began);
             if (To == Last) break;
-            At = To + 1;
+            At = NextSlice(To);
         }
         return false;
+    }
+
+    // Where the slice after the one whose last starting place was Last
+    // begins: PCRE2 moving on from a CR steps over its LF, and so does the
+    // move from one slice to the next, or a match could start inside the
+    // line break.
+    size_t NextSlice(size_t Last) const
+    {
+        const size_t Next = Last + 1;
+        if (Next < FLength && FText[Last] == '\r' && FText[Next] == '\n' && FSearcher->StepsOverLineBreaks())
+            return Next + 1;
+        return Next;
     }
 
     // The last match that ends by End, as the matches of a line follow

@@ -232,6 +232,11 @@ TSearcher::TSearcher(const TMemoSearch& Search) : FExpression(Search.RegularExpr
 
 TSearcher::~TSearcher() = default;
 
+bool TSearcher::StepsOverLineBreaks() const
+{
+    return FPcre && !FPcre->CrOrLf;
+}
+
 void TSearcher::SetStop(const std::atomic<bool>* Stop)
 {
     if (FPcre) FPcre->Stop = Stop;

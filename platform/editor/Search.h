@@ -58,6 +58,9 @@ public:
     void AppendReplacement(std::string& Out, const char* Text) const;
 
     bool Expression() const { return FExpression; }
+    // Whether a search moving on from a CR steps over its LF, as PCRE2 does
+    // for a pattern that names neither: no match starts inside a line break.
+    bool StepsOverLineBreaks() const;
 
     // Where the searching thread is told to stop: an expression whose work
     // no count of PCRE2's bounds (see Search.cpp) then gives up its match at

@@ -730,6 +730,18 @@ private Q_SLOTS:
         O.Text = "^(?!a)";
         QCOMPARE(ReplaceAll(O, "> "), 1);
         QCOMPARE(Memo()->Text(), Line + "\r\n> b\r\n" + Line);
+
+        // A match that is not empty cannot start inside a line break either:
+        // no line starts with a space, though the next slice starts on the LF.
+        Load(Line + "\r\nb\r\n");
+        O.Text = "^\\s";
+        Memo()->SendScintilla(TMemo::SCI_SETSEL, 0L, 0L);
+        Answer = -1;
+        Frame->FindText(O, true, [&](bool F) { Answer = F; });
+        QTRY_VERIFY(Answer >= 0);
+        QCOMPARE(Answer, 0);
+        QCOMPARE(ReplaceAll(O, ""), 0);
+        QCOMPARE(Memo()->Text(), Line + "\r\nb\r\n");
     }
 
     // Put Text in the frame as its file.
