@@ -1,7 +1,7 @@
 #include "platform/preview/LivePage.h"
 
+#include "files/Utf8.h"
 #include "platform/application/Application.h"
-#include "platform/editor/Utf8.h"
 #include "platform/preview/WebBrowser.h"
 #include "platform/preview/WebEngine.h"
 
