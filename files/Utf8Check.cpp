@@ -1,5 +1,7 @@
 #include "files/Utf8Check.h"
 
+#include "files/Utf8.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -22,23 +24,11 @@ bool TUtf8Check::Feed(const char* Data, size_t Count) noexcept
             if (P == End) break;
             const unsigned char C = *P++;
             if (C < 0x80) continue;
-            // The lead byte: how many follow, and the first one's range
-            // (no overlong forms, no surrogates, nothing past U+10FFFF).
-            FLow = 0x80;
-            FHigh = 0xBF;
-            if (C >= 0xC2 && C <= 0xDF) {
-                FNeed = 1;
-            } else if (C >= 0xE0 && C <= 0xEF) {
-                FNeed = 2;
-                if (C == 0xE0) FLow = 0xA0;
-                if (C == 0xED) FHigh = 0x9F;
-            } else if (C >= 0xF0 && C <= 0xF4) {
-                FNeed = 3;
-                if (C == 0xF0) FLow = 0x90;
-                if (C == 0xF4) FHigh = 0x8F;
-            } else {
-                return FValid = false;
-            }
+            // The lead byte: how many follow, and the first one's range.
+            const int Length = Utf8LeadLength(C);
+            if (Length == 0) return FValid = false;
+            FNeed = unsigned(Length - 1);
+            Utf8SecondRange(C, FLow, FHigh);
             continue;
         }
         const unsigned char C = *P++;

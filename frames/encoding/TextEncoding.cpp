@@ -1,5 +1,6 @@
 #include "frames/encoding/TextEncoding.h"
 
+#include "files/Utf8.h"
 #include "files/Utf8Check.h"
 
 #include <QStringDecoder>
@@ -26,20 +27,13 @@ bool SameName(std::string_view A, std::string_view B)
 }
 
 // One UTF-8 sequence at P (Count bytes left): its code point, or -1 where
-// the bytes are no whole, well-formed sequence. Length gets its bytes.
+// the bytes are no whole, well-formed sequence. Length gets its bytes; a
+// byte that starts none is one on its own.
 long NextCode(const unsigned char* P, size_t Count, size_t& Length)
 {
-    TUtf8Check Check;
-    const unsigned char C = P[0];
-    Length = C < 0x80 ? 1 : C >= 0xF0 ? 4 : C >= 0xE0 ? 3 : C >= 0xC0 ? 2 : 1;
-    if (Length > Count || !Check.Feed(reinterpret_cast<const char*>(P), Length) || !Check.Finish()) {
-        Length = 1;
-        return -1;
-    }
-    if (Length == 1) return C;
-    long Code = C & (0x3F >> (Length - 1));
-    for (size_t I = 1; I < Length; ++I) Code = (Code << 6) | (P[I] & 0x3F);
-    return Code;
+    const int N = Utf8SequenceLength(P, Count);
+    Length = N == 0 ? 1 : size_t(N);
+    return N == 0 ? -1 : long(Utf8Code(P, N));
 }
 
 void AppendUtf8(std::string& Out, char32_t Code)
@@ -502,8 +496,8 @@ bool EncodeText(std::string_view Text, const std::string& Encoding, bool Bom, st
             size_t Length = 1;
             if (C < 0x80) {
                 Code = C;
-            } else if (C >= 0xC2 && C <= 0xDF && I + 1 < N && (P[I + 1] & 0xC0) == 0x80) {
-                Code = long(C & 0x1F) << 6 | (P[I + 1] & 0x3F);
+            } else if (Utf8LeadLength(C) == 2 && I + 1 < N && Utf8Trail(P[I + 1])) {
+                Code = long(Utf8Code(P + I, 2));
                 Length = 2;
             } else {
                 Code = NextCode(P + I, N - I, Length);

@@ -1,6 +1,7 @@
 #include "frames/problems/HtmlCheck.h"
 
 #include "files/SysSeam.h"
+#include "files/Utf8.h"
 #include "frames/problems/Checker.h"
 #include "frames/html/HtmlNames.h"
 
@@ -93,7 +94,7 @@ std::string WithoutTemplates(const std::string& T)
             const unsigned char C = static_cast<unsigned char>(T[I]);
             if (C == '\r' || C == '\n')
                 Out += char(C);
-            else if ((C & 0xC0) != 0x80)
+            else if (!Utf8Trail(C))
                 Out += ' ';
         }
         Copied = To;
@@ -349,7 +350,7 @@ void CheckReferences(TFindings& F, const std::string& Path, const std::atomic<bo
                     if (C == '\n') {
                         ++Line;
                         Column = 1;
-                    } else if ((C & 0xC0) != 0x80) {
+                    } else if (!Utf8Trail(C)) {
                         ++Column;
                     }
                 }

@@ -1,8 +1,8 @@
 #include "platform/editor/Memo.h"
 
 #include "files/Errors.h"
+#include "files/Utf8.h"
 #include "platform/editor/MemoAccessible.h"
-#include "platform/editor/Utf8.h"
 
 #include <QAccessible>
 #include <QApplication>

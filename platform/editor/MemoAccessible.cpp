@@ -1,7 +1,7 @@
 #include "platform/editor/MemoAccessible.h"
 
+#include "files/Utf8.h"
 #include "platform/editor/Memo.h"
-#include "platform/editor/Utf8.h"
 
 #include <QTextBoundaryFinder>
 

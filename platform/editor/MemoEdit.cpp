@@ -5,6 +5,7 @@
 
 #include "platform/application/Application.h"
 #include "files/Errors.h"
+#include "files/Utf8.h"
 
 #include <Qsci/qscilexerhtml.h>
 
@@ -284,7 +285,7 @@ int TMemo::CaretColumn() const
     // Counted on from only where no character spans the place (a broken
     // sequence can leave the caret inside one).
     const auto Next = static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, Caret));
-    if (!CharacterEndsAt(Caret) || (Next & 0xC0) == 0x80) FColumn.Valid = false;
+    if (!CharacterEndsAt(Caret) || Utf8Trail(Next)) FColumn.Valid = false;
     return Column;
 }
 

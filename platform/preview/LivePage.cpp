@@ -1,8 +1,8 @@
 #include "platform/preview/LivePage.h"
 #include "platform/preview/LivePatchRules.h"
 
+#include "files/Utf8.h"
 #include "platform/application/Application.h"
-#include "platform/editor/Utf8.h"
 #include "platform/preview/WebBrowser.h"
 #include "platform/preview/WebEngine.h"
 

@@ -12,7 +12,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from with_xvfb import Xvfb, XvfbError  # noqa: E402
+from with_xvfb import start_or_skip  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
 ORVANE = os.path.realpath(sys.argv[1])
@@ -40,14 +40,8 @@ def ours(folder):
 
 
 def main():
-    for tool in ("Xvfb", "xdotool"):
-        if shutil.which(tool) is None:
-            print("SKIP: %s is not installed" % tool)
-            return 0
-    try:
-        server = Xvfb().start()
-    except XvfbError as e:
-        print("SKIP: %s" % e)
+    server = start_or_skip("xdotool")
+    if server is None:
         return 0
     folder = os.path.realpath(tempfile.mkdtemp())
     # What the programs say on standard error (the second one inherits it),
@@ -56,8 +50,7 @@ def main():
     said = folder + ".stderr"
     started = []
     try:
-        env = dict(os.environ, DISPLAY=server.name, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=folder + "/config")
-        env.pop("WAYLAND_DISPLAY", None)
+        env = server.client_env(XDG_CONFIG_HOME=folder + "/config")
 
         def xdo(*args):
             return subprocess.run(["xdotool"] + list(args), env=env, stdout=subprocess.PIPE,

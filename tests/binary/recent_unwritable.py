@@ -12,7 +12,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from with_xvfb import Xvfb, XvfbError  # noqa: E402
+from with_xvfb import start_or_skip  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
 ORVANE = os.path.realpath(sys.argv[1])
@@ -40,14 +40,8 @@ def settle(pid, quiet=0.5, timeout=20):
 
 
 def main():
-    for tool in ("Xvfb", "xdotool"):
-        if shutil.which(tool) is None:
-            print("SKIP: %s is not installed" % tool)
-            return 0
-    try:
-        server = Xvfb().start()
-    except XvfbError as e:
-        print("SKIP: %s" % e)
+    server = start_or_skip("xdotool")
+    if server is None:
         return 0
     folder = os.path.realpath(tempfile.mkdtemp())
     proc = None
@@ -59,9 +53,7 @@ def main():
         page = os.path.join(folder, "page.htm")
         with open(page, "wb") as f:
             f.write(b"<p>x</p>\r\n")
-        env = dict(os.environ, DISPLAY=server.name, QT_QPA_PLATFORM="xcb",
-                   XDG_CONFIG_HOME=os.path.join(blocker, "config"))
-        env.pop("WAYLAND_DISPLAY", None)
+        env = server.client_env(XDG_CONFIG_HOME=os.path.join(blocker, "config"))
 
         def xdo(*args):
             return subprocess.run(["xdotool"] + list(args), env=env, stdout=subprocess.PIPE,

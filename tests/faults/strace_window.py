@@ -22,7 +22,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from with_xvfb import Xvfb, XvfbError  # noqa: E402
+from with_xvfb import start_or_skip  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
 ORVANE = os.path.abspath(sys.argv[1])
@@ -46,8 +46,7 @@ class App:
     """One run of the program on a document."""
 
     def __init__(self, display, doc, log):
-        env = dict(os.environ, DISPLAY=display.name, QT_QPA_PLATFORM="xcb", QTWEBENGINE_DISABLE_SANDBOX="1")
-        env.pop("WAYLAND_DISPLAY", None)
+        env = display.client_env(QTWEBENGINE_DISABLE_SANDBOX="1")
         self.env = env
         self.applog = log
         self.doc = doc
@@ -232,10 +231,8 @@ def main():
         return 0
     root = tempfile.mkdtemp(prefix="strace_window-")
     log, applog = os.path.join(root, "strace.log"), os.path.join(root, "app.log")
-    try:
-        display = Xvfb().start()
-    except XvfbError as e:
-        print("SKIP: %s" % e)
+    display = start_or_skip("xdotool", "strace")
+    if display is None:
         return 0
     rows, failures = [], []
     try:

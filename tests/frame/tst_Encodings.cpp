@@ -1,6 +1,8 @@
 // Files in other encodings than UTF-8 through the HTML frame: found, shown
 // as text, saved back byte for byte; their line breaks kept when asked.
 #include "files/Errors.h"
+#include "files/Utf8.h"
+#include "files/Utf8Check.h"
 #include "frames/HtmFrame.h"
 #include "frames/encoding/TextEncoding.h"
 #include "platform/editor/Memo.h"
@@ -424,6 +426,41 @@ private Q_SLOTS:
         QTest::keyClick(Memo(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(Memo(), Qt::Key_Return);
         QCOMPARE(this->Saved(), Saved);
+    }
+    // The one rule for a UTF-8 sequence, the check that reads bytes in
+    // pieces, and Qt's own decoder say the same of every run of up to four
+    // bytes from those at the rule's edges.
+    void utf8RuleAgreesWithTheCheckAndQt()
+    {
+        const unsigned char Edges[] = {0x00, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1,
+                                       0xC2, 0xDF, 0xE0, 0xE1, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF};
+        const size_t N = sizeof Edges;
+        for (size_t Count = 1; Count <= 4; ++Count) {
+            size_t Runs = 1;
+            for (size_t K = 0; K < Count; ++K) Runs *= N;
+            for (size_t Run = 0; Run < Runs; ++Run) {
+                unsigned char B[4];
+                for (size_t K = 0, R = Run; K < Count; ++K, R /= N) B[K] = Edges[R % N];
+                bool ByRule = true;
+                for (size_t I = 0; I < Count && ByRule;) {
+                    const int Length = Utf8SequenceLength(B + I, Count - I);
+                    ByRule = Length > 0;
+                    I += size_t(Length);
+                }
+                TUtf8Check Check;
+                const bool ByCheck = Check.Feed(reinterpret_cast<const char*>(B), Count) && Check.Finish();
+                const QByteArray Bytes(reinterpret_cast<const char*>(B), qsizetype(Count));
+                const bool ByQt = QString::fromUtf8(Bytes).toUtf8() == Bytes;
+                if (ByRule && Utf8SequenceLength(B, Count) == int(Count))
+                    QCOMPARE(uint(Utf8Code(B, int(Count))), QString::fromUtf8(Bytes).toUcs4().value(0));
+                if (ByRule != ByCheck || ByRule != ByQt)
+                    QFAIL(qPrintable(QStringLiteral("%1: rule %2, check %3, Qt %4")
+                                         .arg(QString::fromLatin1(Bytes.toHex(' ')))
+                                         .arg(ByRule)
+                                         .arg(ByCheck)
+                                         .arg(ByQt)));
+            }
+        }
     }
 };
 

@@ -12,6 +12,7 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ProblemList.h"
 #include "platform/widgets/StatusBar.h"
+#include "support/PadFixture.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestMain.h"
 #include "ui_HtmFrame.h"
@@ -35,14 +36,9 @@
 using namespace Orvane;
 using namespace TestSupport;
 
-class TestLivePage : public QObject {
+class TestLivePage : public TPadFixture {
     Q_OBJECT
 
-    std::unique_ptr<TDir> Dir;
-    std::unique_ptr<TFramePad> Pad;
-    THtmFrame* Frame = nullptr;
-
-    TMemo* Memo() const { return Frame->Form()->HtmMemo; }
     TLivePage* Live() const { return Frame->LivePage(); }
     QWebEnginePage* LivePage() const
     {
@@ -50,8 +46,6 @@ class TestLivePage : public QObject {
         return View ? View->page() : nullptr;
     }
     std::string Doc() const { return Dir->Path("site/doc.htm"); }
-
-    void Start() { QVERIFY(OpenWindow(Pad, Frame)); }
     // The page's answer to Script in a world of its scripts, or "<no
     // answer>": the page's own (Js), or ours, where the program's scripts
     // run (OurJs).
@@ -99,16 +93,14 @@ class TestLivePage : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Dir = std::make_unique<TDir>();
+        TPadFixture::init();
         ::mkdir(Dir->Path("site").c_str(), 0755);
         WriteBytes(Dir->Path("site/own.css"), "p { color: rgb(1, 2, 3); }");
         Start();
     }
     void cleanup()
     {
-        CancelPendingAnswers();
-        Pad.reset();
-        Dir.reset();
+        TPadFixture::cleanup();
         QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orvane", "Orvane").clear();
     }
 

@@ -8,6 +8,7 @@
 #include "platform/preview/WebBrowser.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/StatusBar.h"
+#include "support/PadFixture.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestMain.h"
 #include "ui_HtmFrame.h"
@@ -27,14 +28,9 @@ const QString NotShown = QStringLiteral("The page's further dialogs were not sho
 
 } // namespace
 
-class TestPreviewDialogs : public QObject {
+class TestPreviewDialogs : public TPadFixture {
     Q_OBJECT
 
-    std::unique_ptr<TDir> Dir;
-    std::unique_ptr<TFramePad> Pad;
-    THtmFrame* Frame = nullptr;
-
-    Ui::HtmFrame* HF() const { return Frame->Form(); }
     QString HintPanel() const { return Pad->Form()->StatusBar->PanelText(1); }
     QWebEnginePage* Page() const
     {
@@ -73,14 +69,8 @@ class TestPreviewDialogs : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Dir = std::make_unique<TDir>();
-        QVERIFY(OpenWindow(Pad, Frame));
-    }
-    void cleanup()
-    {
-        CancelPendingAnswers();
-        Pad.reset();
-        Dir.reset();
+        TPadFixture::init();
+        Start();
     }
 
     // Each page asks for its boxes when it loads and then sets

@@ -9,6 +9,7 @@
 #include "platform/preview/WebBrowser.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/StatusBar.h"
+#include "support/PadFixture.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestMain.h"
 #include "ui_HtmFrame.h"
@@ -34,14 +35,9 @@ bool Readable(const QString& Text)
 }
 } // namespace
 
-class TestPreviewReading : public QObject {
+class TestPreviewReading : public TPadFixture {
     Q_OBJECT
 
-    std::unique_ptr<TDir> Dir;
-    std::unique_ptr<TFramePad> Pad;
-    THtmFrame* Frame = nullptr;
-
-    Ui::HtmFrame* HF() const { return Frame->Form(); }
     QString HintPanel() const { return Pad->Form()->StatusBar->PanelText(1); }
     QWebEngineView* View() const { return qobject_cast<QWebEngineView*>(HF()->HtmView->View()); }
     void MoveTo(QWidget* W, QPoint At = {-1, -1})
@@ -73,13 +69,8 @@ class TestPreviewReading : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Dir = std::make_unique<TDir>();
-        QVERIFY(OpenWindow(Pad, Frame));
-    }
-    void cleanup()
-    {
-        Pad.reset();
-        Dir.reset();
+        TPadFixture::init();
+        Start();
     }
 
     void linkText_data()

@@ -17,6 +17,9 @@ As a module:
     from with_xvfb import Xvfb, XvfbError
     with Xvfb() as server:      # raises XvfbError when it cannot start
         ... server.name ...     # ":N", for DISPLAY
+        ... server.client_env(NAME=VALUE) ...  # a client's environment
+or, for a test of the real program that skips without a server:
+    server = start_or_skip("xdotool")   # None, "SKIP: ..." said
 """
 import ctypes
 import os
@@ -86,12 +89,34 @@ class Xvfb:
     # The name strace_window.py has always used.
     close = stop
 
+    def client_env(self, **extra):
+        """The environment of a program shown on this server through X (the
+        xcb platform, never a Wayland display the caller has), with Extra."""
+        env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", **extra)
+        env.pop("WAYLAND_DISPLAY", None)
+        return env
+
     def __enter__(self):
         return self.start()
 
     def __exit__(self, *exc):
         self.stop()
         return False
+
+
+def start_or_skip(*tools):
+    """A server started, once Xvfb and the other Tools a test needs are
+    found; None, with "SKIP: ..." said, when one is missing or the server
+    does not start."""
+    for tool in ("Xvfb",) + tools:
+        if shutil.which(tool) is None:
+            print("SKIP: %s is not installed" % tool)
+            return None
+    try:
+        return Xvfb().start()
+    except XvfbError as e:
+        print("SKIP: %s" % e)
+        return None
 
 
 def main(argv):

@@ -8,6 +8,7 @@
 #include "platform/editor/Memo.h"
 #include "platform/widgets/StatusBar.h"
 #include "platform/preview/WebBrowser.h"
+#include "support/PadFixture.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestMain.h"
 #include "ui_FindForm.h"
@@ -37,15 +38,9 @@ QString ConfigFile()
 }
 } // namespace
 
-class TestEditing : public QObject {
+class TestEditing : public TPadFixture {
     Q_OBJECT
 
-    std::unique_ptr<TDir> Dir;
-    std::unique_ptr<TFramePad> Pad;
-    THtmFrame* Frame = nullptr;
-
-    TFramePadForm* F() { return Pad->Form(); }
-    TMemo* Memo() { return Frame->Form()->HtmMemo; }
     QString Caret() { return F()->StatusBar->PanelText(CaretPanel); }
     long Sci(int Message, unsigned long W = 0, long L = 0) { return Memo()->SendScintilla(Message, W, L); }
     std::string Selected()
@@ -53,8 +48,6 @@ class TestEditing : public QObject {
         const long A = Sci(S::SCI_GETSELECTIONSTART), B = Sci(S::SCI_GETSELECTIONEND);
         return Memo()->Text().substr(size_t(A), size_t(B - A));
     }
-
-    void Start() { QVERIFY(OpenWindow(Pad, Frame)); }
 
     void Open(const std::string& Text)
     {
@@ -101,18 +94,11 @@ class TestEditing : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Dir = std::make_unique<TDir>();
+        TPadFixture::init();
         QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orvane", "Orvane").clear();
         QFile::remove(ConfigFile());
         SetApplicationTitle(QStringLiteral("Orvane"));
         QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
-    }
-
-    void cleanup()
-    {
-        CancelPendingAnswers();
-        Pad.reset();
-        Dir.reset();
     }
 
     // Close with the focus in the page shown, on "Preview" or in the editor:

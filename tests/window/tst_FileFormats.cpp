@@ -7,6 +7,7 @@
 #include "frames/HtmFrame.h"
 #include "platform/editor/Memo.h"
 #include "platform/widgets/StatusBar.h"
+#include "support/PadFixture.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestMain.h"
 #include "ui_HtmFrame.h"
@@ -38,14 +39,9 @@ QByteArray Utf16(const QString& Text, bool LE, bool Bom)
 
 } // namespace
 
-class TestFileFormats : public QObject {
+class TestFileFormats : public TPadFixture {
     Q_OBJECT
 
-    std::unique_ptr<TDir> Dir;
-    std::unique_ptr<TFramePad> Pad;
-    THtmFrame* Frame = nullptr;
-    TFramePadForm* F() { return Pad->Form(); }
-    TMemo* Memo() { return Frame->Form()->HtmMemo; }
     QString Panel(int I) { return F()->StatusBar->PanelText(I); }
 
     std::string Open(const std::string& Bytes)
@@ -93,14 +89,8 @@ class TestFileFormats : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Dir = std::make_unique<TDir>();
-        QVERIFY(OpenWindow(Pad, Frame));
-    }
-    void cleanup()
-    {
-        CancelPendingAnswers();
-        Pad.reset();
-        Dir.reset();
+        TPadFixture::init();
+        Start();
     }
 
     void panelShowsEncodingAndBreaks()

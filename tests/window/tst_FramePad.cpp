@@ -9,6 +9,7 @@
 #include "platform/editor/Memo.h"
 #include "platform/widgets/StatusBar.h"
 #include "platform/application/ToolTips.h"
+#include "support/PadFixture.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestMain.h"
 #include "support/ToolButtons.h"
@@ -141,27 +142,13 @@ TAnswer Reject()
 
 } // namespace
 
-class TestFramePad : public QObject {
+class TestFramePad : public TPadFixture {
     Q_OBJECT
 
-    std::unique_ptr<TDir> Dir;
     QString OldCwd;
-    std::unique_ptr<TFramePad> Pad;
-    THtmFrame* Frame = nullptr;
 
-    TFramePadForm* F() { return Pad->Form(); }
-    TMemo* Memo() { return Frame->Form()->HtmMemo; }
     QString Panel(int I) { return F()->StatusBar->PanelText(I); }
     QString Cwd() { return QDir::currentPath(); }
-
-    void Start(const std::string& Argument = {})
-    {
-        Pad = std::make_unique<TFramePad>();
-        Frame = new THtmFrame(Pad.get());
-        Pad->AttachFrame(Frame, Argument);
-        Pad->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
-    }
 
     // Opens a document Name holding Text and types one character into it.
     std::string OpenModified(const std::string& Name, const std::string& Text = "old")
@@ -235,18 +222,20 @@ class TestFramePad : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Dir = std::make_unique<TDir>();
+        TPadFixture::init();
         OldCwd = QDir::currentPath();
         QVERIFY(QDir::setCurrent(Dir->Dir.path()));
         SetApplicationTitle(QStringLiteral("Orvane"));
     }
 
+    // The window goes while its folder is the current one, as it always
+    // has; the folder after.
     void cleanup()
     {
         CancelPendingAnswers();
         Pad.reset();
         QDir::setCurrent(OldCwd);
-        Dir.reset();
+        TPadFixture::cleanup();
     }
 
     void form()

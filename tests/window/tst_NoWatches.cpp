@@ -9,6 +9,7 @@
 #include "frames/HtmFrame.h"
 #include "platform/editor/Memo.h"
 #include "support/Diagnostics.h"
+#include "support/PadFixture.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestMain.h"
 #include "ui_HtmFrame.h"
@@ -61,31 +62,10 @@ std::string UseUpWatches()
 
 } // namespace
 
-class TestNoWatches : public QObject {
+class TestNoWatches : public TPadFixture {
     Q_OBJECT
 
-    std::unique_ptr<TDir> Dir;
-    std::unique_ptr<TFramePad> Pad;
-    THtmFrame* Frame = nullptr;
-    TMemo* Memo() { return Frame->Form()->HtmMemo; }
-
-    void Start(const std::string& Path)
-    {
-        Pad = std::make_unique<TFramePad>();
-        Frame = new THtmFrame(Pad.get());
-        Pad->AttachFrame(Frame, Path);
-        Pad->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
-    }
-
 private Q_SLOTS:
-    void init() { Dir = std::make_unique<TDir>(); }
-    void cleanup()
-    {
-        CancelPendingAnswers();
-        Pad.reset();
-        Dir.reset();
-    }
 
     // The first file that cannot be watched is said on standard error once,
     // and not again for later loads and saves, of it or of another file.

@@ -8,6 +8,7 @@
 #include "platform/editor/Memo.h"
 #include "platform/preview/WebBrowser.h"
 #include "platform/widgets/ProblemList.h"
+#include "support/PadFixture.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestMain.h"
 #include "ui_HtmFrame.h"
@@ -29,40 +30,27 @@ const char* const Page = "<!DOCTYPE html>\r\n<html><head><title>t</title></head>
                          "</body></html>\r\n";
 } // namespace
 
-class TestProblemsPanel : public QObject {
+class TestProblemsPanel : public TPadFixture {
     Q_OBJECT
 
-    std::unique_ptr<TDir> Dir;
-    std::unique_ptr<TFramePad> Pad;
-    THtmFrame* Frame = nullptr;
-
-    TFramePadForm* F() { return Pad->Form(); }
-    TMemo* Memo() { return Frame->Form()->HtmMemo; }
     TProblemList* List() { return F()->ProblemList; }
     QString Caret() { return QStringLiteral("%1:%2").arg(Memo()->CaretLine()).arg(Memo()->CaretColumn()); }
 
+    // The window opened on a page holding Text, the focus in the editor.
     void Start(const std::string& Text = Page)
     {
         const std::string Path = Dir->Path("page.html");
         WriteBytes(Path, Text);
-        Pad = std::make_unique<TFramePad>();
-        Frame = new THtmFrame(Pad.get());
-        Pad->AttachFrame(Frame, Path);
-        Pad->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
+        TPadFixture::Start(Path);
+        if (QTest::currentTestFailed()) return;
         Memo()->setFocus();
     }
 
 private Q_SLOTS:
     void init()
     {
-        Dir = std::make_unique<TDir>();
+        TPadFixture::init();
         QFile::remove(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Orvane/Orvane.conf");
-    }
-    void cleanup()
-    {
-        Pad.reset();
-        Dir.reset();
     }
 
     void ClosedByDefaultChecksNothing()
