@@ -8,6 +8,7 @@
 // the engine's defaults.
 #include "platform/preview/WebEngine.h"
 #include "platform/preview/webview/RequestRules.h"
+#include "platform/preview/webview/Schemes.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -66,205 +67,11 @@ namespace Orvane {
 
 namespace {
 
-// The rules for what a page may load are RequestRules.h's; the engine's
-// interceptor and scheme handlers here carry them out.
+using namespace Engine;
 
-// Before the first profile: the engine fixes its schemes when it starts.
-void RegisterSchemes()
-{
-    static bool Done = false;
-    if (Done) return;
-    Done = true;
-    // The origin is the scheme and the host. Secure as a file: page is, so
-    // that a page keeps the features of a secure context (and the web's
-    // resources are still not mixed content: only https restricts that);
-    // local access lets its documents name file: URLs at all.
-    QWebEngineUrlScheme Shown(ShownScheme);
-    Shown.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    Shown.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalAccessAllowed);
-    QWebEngineUrlScheme::registerScheme(Shown);
-}
-
-class TLocalFileRules final : public QWebEngineUrlRequestInterceptor {
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-
-    void interceptRequest(QWebEngineUrlRequestInfo& Info) override
-    {
-        const TDecision Decision = FRules.Decide({Info.requestUrl(), Info.initiator(), Info.resourceType()});
-        switch (Decision.Action) {
-        case TDecision::Allow:
-            return;
-        case TDecision::Block:
-            Info.block(true);
-            return;
-        case TDecision::Redirect:
-            Info.redirect(Decision.To);
-            return;
-        }
-    }
-
-    // The file: URL that Load, a request let through by the first step,
-    // goes on to.
-    QUrl Passed(const QUrl& Url, QObject& Load) { return FRules.Passed(Url, Load); }
-
-private:
-    TRequestRules FRules;
-};
-
-// Serves a document under our scheme: a regular file only, opened without
-// blocking and looked at once open, so that nothing swapped in after the
-// request was let through can block either.
-class TLocalFileScheme final : public QWebEngineUrlSchemeHandler {
-public:
-    TLocalFileScheme(TLocalFileRules* Rules, QObject* Parent) : QWebEngineUrlSchemeHandler(Parent), FRules(Rules) {}
-
-    void requestStarted(QWebEngineUrlRequestJob* Job) override
-    {
-        // A page's image, stylesheet, script or medium that came without
-        // CORS (the engine refuses one with CORS here, another origin).
-        if (Job->requestUrl().host() == LocalHost) {
-            Job->redirect(FRules->Passed(Job->requestUrl(), *Job));
-            return;
-        }
-        const QByteArray Path = LocalPath(Job->requestUrl());
-        const int Fd = ::open(Path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (Fd < 0) {
-            Job->fail(errno == ENOENT || errno == ENOTDIR ? QWebEngineUrlRequestJob::UrlNotFound
-                                                          : QWebEngineUrlRequestJob::RequestDenied);
-            return;
-        }
-        struct stat St;
-        if (::fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode)) {
-            ::close(Fd);
-            Job->fail(QWebEngineUrlRequestJob::RequestDenied);
-            return;
-        }
-        auto* File = new QFile(Job);
-        if (!File->open(Fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(Fd);
-            Job->fail(QWebEngineUrlRequestJob::RequestFailed);
-            return;
-        }
-        // From the name and the bytes of the file opened, never the path
-        // opened again.
-        Job->reply(FMimeTypes.mimeTypeForFileNameAndData(QFile::decodeName(Path), File).name().toLatin1(), File);
-    }
-
-private:
-    TLocalFileRules* const FRules;
-    QMimeDatabase FMimeTypes;
-};
-
-// A document given as bytes rather than read from its file: ServeGiven
-// (RequestRules.h) says which request gets it.
-const QByteArray DocumentWordHeader = QByteArrayLiteral("X-Orvane-Document");
-
-class TGivenDocumentScheme final : public QWebEngineUrlSchemeHandler {
-public:
-    TGivenDocumentScheme(QWebEngineUrlSchemeHandler* Files, QObject* Parent)
-        : QWebEngineUrlSchemeHandler(Parent), FFiles(Files)
-    {
-    }
-
-    // The word the load of Url must carry to be given Bytes (read as UTF-8
-    // with Utf8).
-    QByteArray Arm(const QUrl& Url, const QByteArray& Bytes, bool Utf8)
-    {
-        FArmed.Url = Url;
-        FArmed.Bytes = Bytes;
-        FArmed.Utf8 = Utf8;
-        FArmed.Word = (QString::number(QRandomGenerator::system()->generate64(), 36) +
-                       QString::number(QRandomGenerator::system()->generate64(), 36))
-                          .toLatin1();
-        return FArmed.Word;
-    }
-    void Changed(const QUrl& Url, const QByteArray& Bytes)
-    {
-        if (FShown.Url == Url) FShown.Bytes = Bytes;
-    }
-    // The host shows a file as saved now: no bytes are given for it any more.
-    void Forget()
-    {
-        FArmed = {};
-        FShown = {};
-    }
-
-    void requestStarted(QWebEngineUrlRequestJob* Job) override
-    {
-        const QUrl Url = Job->requestUrl().adjusted(QUrl::RemoveFragment);
-        switch (ServeGiven(Url, Job->requestHeaders().value(DocumentWordHeader), FArmed.Url, FArmed.Word, FShown.Url)) {
-        case TServe::Armed:
-            FShown = std::move(FArmed);
-            FArmed = {};
-            Serve(Job, FShown);
-            return;
-        case TServe::Shown:
-            Serve(Job, FShown);
-            return;
-        case TServe::Files:
-            break;
-        }
-        FFiles->requestStarted(Job);
-    }
-
-private:
-    struct TDocument {
-        QUrl Url;
-        QByteArray Bytes;
-        QByteArray Word;
-        bool Utf8 = false;
-    };
-
-    void Serve(QWebEngineUrlRequestJob* Job, const TDocument& Document)
-    {
-        auto* Buffer = new QBuffer(Job);
-        Buffer->setData(Document.Bytes);
-        Buffer->open(QIODevice::ReadOnly);
-        // Typed as the file would be, by its name and these bytes; a charset
-        // named in the reply comes before the page's own declaration, as a
-        // server's does.
-        QByteArray Type =
-            FMimeTypes.mimeTypeForFileNameAndData(QFile::decodeName(LocalPath(Document.Url)), Document.Bytes)
-                .name()
-                .toLatin1();
-        if (Document.Utf8) Type += "; charset=utf-8";
-        Job->reply(Type, Buffer);
-    }
-
-    QWebEngineUrlSchemeHandler* const FFiles;
-    TDocument FArmed, FShown;
-    QMimeDatabase FMimeTypes;
-};
-
-// What a page may do of its own accord: the settings a browser opening a
-// local file has, and nothing that reaches the user's other files, the
-// machine's addresses or the window.
-void Harden(QWebEngineSettings* S)
-{
-    // Stylesheets, scripts, fonts, images and fetches from the web load.
-    S->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    // No document is shown as a file: URL (TLocalFileRules); one that was
-    // would read no local file, nor load one.
-    S->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    // WebRTC shows the page no local address of the machine.
-    S->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
-    // No reading of the clipboard, no pasting by script.
-    S->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
-    S->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
-    // Nothing that takes the screen, opens or raises windows.
-    S->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
-    S->setAttribute(QWebEngineSettings::ScreenCaptureEnabled, false);
-    S->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    S->setAttribute(QWebEngineSettings::AllowWindowActivationFromJavaScript, false);
-    S->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    // No traffic the page did not ask for.
-    S->setAttribute(QWebEngineSettings::HyperlinkAuditingEnabled, false);
-    S->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
-    // Links of schemes the engine does not know reach the page's
-    // acceptNavigationRequest, which hands on only what the user clicked.
-    S->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
-}
+// What a page may load is decided in RequestRules.h and carried out by the
+// engine's interceptor and scheme handlers in Schemes.h; the page and the
+// view below are the rest of the engine.
 
 // The page: every permission refused at once, and JavaScript boxes that
 // cannot hold the window: one per load, the rest answered as dismissed, and
@@ -866,7 +673,7 @@ extern "C" Q_DECL_EXPORT Orvane::TWebEngineView* OrvaneCreateWebEngineView(const
             QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         else if (Api != QSGRendererInterface::OpenGL && Api != QSGRendererInterface::Vulkan)
             QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-        Orvane::RegisterSchemes();
+        Orvane::Engine::RegisterSchemes();
         return new Orvane::TEngineView(Host);
     } catch (const std::exception&) {
         return nullptr;
