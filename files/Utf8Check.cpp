@@ -25,10 +25,7 @@ bool TUtf8Check::Feed(const char* Data, size_t Count) noexcept
             const unsigned char C = *P++;
             if (C < 0x80) continue;
             // The lead byte: how many follow, and the first one's range.
-            const int Length = Utf8LeadLength(C);
-            if (Length == 0) return FValid = false;
-            FNeed = unsigned(Length - 1);
-            Utf8SecondRange(C, FLow, FHigh);
+            if (!Utf8LeadRule(C, FNeed, FLow, FHigh)) return FValid = false;
             continue;
         }
         const unsigned char C = *P++;

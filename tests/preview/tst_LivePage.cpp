@@ -225,10 +225,10 @@ private Q_SLOTS:
         OpenLive("<!DOCTYPE html><title>saved</title>\n", ChosenWithPageOn);
         if (ChosenWithPageOn) {
             QVERIFY(Pad->Form()->LiveTypingAction->isChecked());
+            // The choice shows the file afresh, once the command is done.
+            QSignalSpy Shown(Live(), &TLivePage::Updated);
             Pad->Form()->LiveSavingAction->trigger();
-            QTRY_VERIFY_WITH_TIMEOUT(!Live()->Updating(), 10000);
-            QTest::qWait(300);
-            QTRY_VERIFY_WITH_TIMEOUT(!Live()->Updating(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!Shown.isEmpty() && !Live()->Updating(), 10000);
             QCOMPARE(Js("document.title"), QString("saved"));
         }
         Frame->SetProblemsChecked(true);

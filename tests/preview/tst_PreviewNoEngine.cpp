@@ -83,10 +83,10 @@ private Q_SLOTS:
         // Back to "Text": nothing to stop, nothing to tell.
         auto NoBox = ModalSeen(1000);
         QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(0).center());
-        QTest::qWait(50); // a box would have come while the click ran
+        // A box would have come while the click ran, before the turn ended.
+        QTRY_COMPARE(F->PageControl->currentWidget(), F->TextSheet);
         QVERIFY2(NoBox->isEmpty(), qPrintable("a box came: " + *NoBox));
         QCOMPARE(Stopped.count(), 1);
-        QCOMPARE(F->PageControl->currentWidget(), F->TextSheet);
 
         QCOMPARE(Frame->FileName(), Dir->Path("doc.htm"));
 #ifdef ORVANE_NO_MODULE

@@ -34,15 +34,4 @@ int RunWindowTest(int argc, char** argv)
     return QTest::qExec(&Test, argc, argv);
 }
 
-// The program's window with an HTML frame in it, shown; false when it never
-// became the active window.
-inline bool OpenWindow(std::unique_ptr<Orvane::TFramePad>& Pad, Orvane::THtmFrame*& Frame)
-{
-    Pad = std::make_unique<Orvane::TFramePad>();
-    Frame = new Orvane::THtmFrame(Pad.get());
-    Pad->AttachFrame(Frame, {});
-    Pad->activateWindow();
-    return QTest::qWaitForWindowActive(Pad.get());
-}
-
 } // namespace TestSupport

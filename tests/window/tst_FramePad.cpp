@@ -616,10 +616,14 @@ private Q_SLOTS:
         Other.show();
         Other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Other));
+        // Back at the window, the file is looked at; once it has been quiet
+        // the frame tells, and the window has decided.
+        QSignalSpy Looked(Frame, &TFileFrame::OnDiskChange);
         Pad->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
-        QTest::qWait(600);
+        QTRY_VERIFY(Looked.count() > 0);
         QVERIFY2(Again->isEmpty(), qPrintable("a box came: " + *Again));
+        CancelPendingAnswers(); // the watch for a box ends here, not at its time
         if (Answer == "No" && Modified) {
             // The save asks before it overwrites the other program's text;
             // No writes nothing and the document stays modified.
@@ -665,8 +669,9 @@ private Q_SLOTS:
             *Asked << static_cast<QMessageBox*>(W)->text();
             Press("No")(W);
         }});
+        QSignalSpy Told(Frame, &TFileFrame::OnDiskChange);
         WriteBytes(Path, "changed once");
-        QTest::qWait(300);
+        QTRY_VERIFY(Told.count() > 0); // the change is told, the window in the background
         QCOMPARE(*Asked, QStringList());
         Pad->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
@@ -679,8 +684,9 @@ private Q_SLOTS:
         Asked->clear();
         AnswerInTurn({[=](QWidget* W) {
                           *Asked << static_cast<QMessageBox*>(W)->text();
+                          QSignalSpy ToldUnder(Frame, &TFileFrame::OnDiskChange);
                           WriteBytes(Path, "changed twice");
-                          QTest::qWait(300);
+                          QTRY_VERIFY(ToldUnder.count() > 0); // told while the box is up
                           Press("Cancel")(W);
                       },
                       [=](QWidget* W) {
@@ -792,9 +798,10 @@ private Q_SLOTS:
         Other.show();
         Other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Other));
+        QSignalSpy Looked(Frame, &TFileFrame::OnDiskChange);
         Pad->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Pad.get()));
-        QTest::qWait(4 * TFileFrame::QuietMs);
+        QTRY_VERIFY(Looked.count() > 0);
         QCOMPARE(Seen->size(), 2);
     }
 
@@ -889,8 +896,7 @@ private Q_SLOTS:
         F()->OpenAction->trigger();
         QCOMPARE(Frame->FileName(), Dir->Path("b.html"));
         QVERIFY(*Popup);
-        QTest::qWait(100);
-        QVERIFY(!(*Popup)->isVisible());
+        QTRY_VERIFY(!(*Popup)->isVisible());
         for (QWidget* W : QApplication::topLevelWidgets())
             QVERIFY2(!W->isVisible() || W == Pad.get() || W->inherits("QTipLabel"), W->metaObject()->className());
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
