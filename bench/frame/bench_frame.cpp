@@ -9,6 +9,7 @@
 #include "ui_HtmFrame.h"
 
 #include "../common/PlainFile.h"
+#include "../common/ProcStatus.h"
 
 #include <Qsci/qsciscintillabase.h>
 #include <benchmark/benchmark.h>
@@ -250,16 +251,6 @@ public:
 
 // ---------------------------------------------------------------- peak memory
 
-long StatusKb(const char* Field)
-{
-    std::ifstream In("/proc/self/status");
-    std::string Line;
-    const size_t Len = std::strlen(Field);
-    while (std::getline(In, Line))
-        if (Line.compare(0, Len, Field) == 0 && Line[Len] == ':') return std::atol(Line.c_str() + Len + 1);
-    return -1;
-}
-
 // In a fresh process: the peak with an empty editor shown, then the peak
 // after loading Name into it. Prints both in kB.
 int PeakMain(int argc, char** argv, const std::string& Mode, const std::string& Name)
@@ -271,19 +262,19 @@ int PeakMain(int argc, char** argv, const std::string& Mode, const std::string& 
         Frame.NewFile();
         Frame.show();
         QCoreApplication::processEvents();
-        Empty = StatusKb("VmHWM");
+        Empty = ProcStatus::Kb("VmHWM");
         Frame.LoadFile(Name);
         QCoreApplication::processEvents();
-        Loaded = StatusKb("VmHWM");
+        Loaded = ProcStatus::Kb("VmHWM");
     } else {
         QsciScintillaBase Editor;
         Editor.show();
         QCoreApplication::processEvents();
-        Empty = StatusKb("VmHWM");
+        Empty = ProcStatus::Kb("VmHWM");
         const std::string Text = PlainFile::ReadWhole(Name);
         Editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, Text.size(), Text.data());
         QCoreApplication::processEvents();
-        Loaded = StatusKb("VmHWM");
+        Loaded = ProcStatus::Kb("VmHWM");
     }
     std::printf("%ld %ld\n", Empty, Loaded);
     return 0;

@@ -26,6 +26,7 @@
 #include "platform/application/Application.h"
 #include "platform/editor/Memo.h"
 #include "ui_HtmFrame.h"
+#include "../common/ProcStatus.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -153,17 +154,19 @@ TFigure RunCase(THtmFrame* Frame, const TCase& C, int Keys)
     return Median(Figures);
 }
 
-// ---------------------------------------------------------------- shapes
-
-long StatusKb(const char* Field)
+// An HTML frame with a new document, shown in Window at the size every
+// case of this benchmark has.
+THtmFrame* ShowFrame(QMainWindow& Window)
 {
-    std::ifstream In("/proc/self/status");
-    std::string Line;
-    const size_t Len = std::strlen(Field);
-    while (std::getline(In, Line))
-        if (Line.compare(0, Len, Field) == 0 && Line[Len] == ':') return std::atol(Line.c_str() + Len + 1);
-    return -1;
+    Window.resize(700, 500);
+    auto* Frame = new THtmFrame;
+    Window.setCentralWidget(Frame);
+    Frame->NewFile();
+    Window.show();
+    return Frame;
 }
+
+// ---------------------------------------------------------------- shapes
 
 double Seconds(const timeval& T)
 {
@@ -284,11 +287,7 @@ int ShapeMain(int argc, char** argv, int Index, bool On)
         F << Text;
     }
     QMainWindow Window;
-    Window.resize(700, 500);
-    auto* Frame = new THtmFrame;
-    Window.setCentralWidget(Frame);
-    Frame->NewFile();
-    Window.show();
+    THtmFrame* Frame = ShowFrame(Window);
     TViewOptions O = Frame->ViewOptions();
     O.CloseTags = O.SuggestAsYouType = O.FoldElements = O.TabIndents = On;
     Frame->SetViewOptions(O);
@@ -296,7 +295,7 @@ int ShapeMain(int argc, char** argv, int Index, bool On)
     TMemo* Memo = Frame->Form()->HtmMemo;
     Memo->setFocus();
     Drain();
-    const long Loaded = StatusKb("VmHWM");
+    const long Loaded = ProcStatus::Kb("VmHWM");
     const long Caret = Shape.Caret(Text);
     const THold Put = Held(Memo->viewport(), [&] {
         if (Caret >= 0) {
@@ -310,7 +309,7 @@ int ShapeMain(int argc, char** argv, int Index, bool On)
         QKeyEvent X(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
         QApplication::sendEvent(Memo, &X);
     });
-    const long Peak = StatusKb("VmHWM");
+    const long Peak = ProcStatus::Kb("VmHWM");
     // The scanner alone at the same place: its first question (the whole
     // text before the caret read) and one after an edit just before the
     // caret (what a key leaves it to read again).
@@ -419,11 +418,7 @@ int main(int argc, char** argv)
         F << Document(1u << 20);
     }
     QMainWindow Window;
-    Window.resize(700, 500);
-    auto* Frame = new THtmFrame;
-    Window.setCentralWidget(Frame);
-    Frame->NewFile();
-    Window.show();
+    THtmFrame* Frame = ShowFrame(Window);
     Frame->LoadFile(File);
     Frame->Form()->HtmMemo->setFocus();
     Drain();

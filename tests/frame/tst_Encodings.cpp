@@ -17,14 +17,6 @@ using namespace TestSupport;
 
 namespace {
 
-QByteArray Utf16(const QString& Text, bool LE, bool Bom)
-{
-    QStringEncoder E(LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-    QByteArray B = E.encode(Text);
-    if (Bom) B.prepend(LE ? "\xff\xfe" : "\xfe\xff");
-    return B;
-}
-
 QByteArray Declared(const char* Charset, const QByteArray& Body)
 {
     return QByteArray("<html><head><meta charset=\"") + Charset + "\"></head>\r\n<body>" + Body + "</body>\r\n";

@@ -22,12 +22,14 @@ class TestPreviewPrint : public QObject {
 
     // Prints the frame's file to a PDF file chosen in the dialog: 1 when
     // it was printed, 0 when not, -1 when the print never ended.
-    static int PrintToPdf(THtmFrame& Frame, const QString& Pdf)
+    // Asked: set once the print dialog is shown.
+    static int PrintToPdf(THtmFrame& Frame, const QString& Pdf, bool* Asked = nullptr)
     {
         WhenModal(
-            [Pdf](QWidget* W) {
+            [Pdf, Asked](QWidget* W) {
                 auto* Dialog = qobject_cast<QPrintDialog*>(W);
                 if (!Dialog) return static_cast<QDialog*>(W)->reject();
+                if (Asked) *Asked = true;
                 Dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
                 Dialog->printer()->setOutputFileName(Pdf);
                 Dialog->done(QDialog::Accepted);
@@ -54,22 +56,10 @@ private Q_SLOTS:
         // Unsaved text is not what prints.
         Frame.Form()->HtmMemo->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 7, "unsaved");
         const QString Pdf = QString::fromStdString(D.Path("out.pdf"));
-        bool Asked = false;
-        WhenModal(
-            [&](QWidget* W) {
-                auto* Dialog = qobject_cast<QPrintDialog*>(W);
-                if (!Dialog) return static_cast<QDialog*>(W)->reject();
-                Asked = true;
-                Dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-                Dialog->printer()->setOutputFileName(Pdf);
-                Dialog->done(QDialog::Accepted);
-            },
-            30000);
         // What the frame's Print does, with the end of the print heard.
-        int Printed = -1;
-        Frame.Form()->HtmView->PrintFile(Frame.FilePath(), nullptr, [&](bool Ok) { Printed = Ok; });
-        QTRY_VERIFY_WITH_TIMEOUT(Asked, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(Printed >= 0, 30000);
+        bool Asked = false;
+        const int Printed = PrintToPdf(Frame, Pdf, &Asked);
+        QVERIFY(Asked);
         QCOMPARE(Printed, 1);
         QVERIFY(QFileInfo(Pdf).size() > 1000);
         QFile F(Pdf);

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QPointer>
+#include <QStringEncoder>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -204,6 +205,16 @@ inline std::shared_ptr<TBoxSeen> AnswerBox(QMessageBox::StandardButton Button = 
         }
     });
     return Seen;
+}
+
+// Text as UTF-16 bytes, little- or big-endian, with its byte-order mark
+// or without.
+inline QByteArray Utf16(const QString& Text, bool LE, bool Bom)
+{
+    QStringEncoder E(LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    QByteArray B = E.encode(Text);
+    if (Bom) B.prepend(LE ? "\xff\xfe" : "\xfe\xff");
+    return B;
 }
 
 } // namespace TestSupport

@@ -29,14 +29,6 @@ using namespace TestSupport;
 
 namespace {
 
-QByteArray Utf16(const QString& Text, bool LE, bool Bom)
-{
-    QStringEncoder E(LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-    QByteArray B = E.encode(Text);
-    if (Bom) B.prepend(LE ? "\xff\xfe" : "\xfe\xff");
-    return B;
-}
-
 } // namespace
 
 class TestFileFormats : public TPadFixture {
