@@ -17,6 +17,7 @@ class HtmFrame;
 
 namespace Orvane {
 
+struct TDeclaredCharset;
 class THtmLive;
 class TLivePage;
 class TMemo;
@@ -110,6 +111,8 @@ private:
     std::unique_ptr<TFrameProblems> FProblems;
     Html::TTagTools* FTags = nullptr; // the editor's child
     bool FChangeDeclaration = false;  // by the next save (the page's declaration)
+    // The charset the text's first 1024 bytes declare, and where.
+    TDeclaredCharset HeadDeclaration() const;
     // The live page, its views, timers and flags (HtmFrameLive.cpp).
     std::unique_ptr<THtmLive> FLive;
     friend class THtmLive;

@@ -11,10 +11,15 @@
 
 namespace Orvane {
 
+TDeclaredCharset THtmFrame::HeadDeclaration() const
+{
+    const TMemo* Memo = ui->HtmMemo;
+    return FindDeclaredCharset(std::string_view(Memo->CharacterPointer(), std::min<size_t>(Memo->TextLength(), 1024)));
+}
+
 std::string THtmFrame::DeclarationToChange() const
 {
-    const std::string Declared = DeclaredCharset(
-        std::string_view(ui->HtmMemo->CharacterPointer(), std::min<size_t>(ui->HtmMemo->TextLength(), 1024)));
+    const std::string Declared = HeadDeclaration().Label;
     return Declared.empty() || DeclarationNames(Declared, SaveEncoding()) ? std::string() : Declared;
 }
 
@@ -27,11 +32,11 @@ bool THtmFrame::BeforeWrite()
 {
     // The declaration's new name goes in first, so that the file written
     // holds it; a save that fails takes it back.
-    if (!std::exchange(FChangeDeclaration, false) || DeclarationToChange().empty()) return false;
-    TMemo* Memo = ui->HtmMemo;
-    const TDeclaredCharset At =
-        FindDeclaredCharset(std::string_view(Memo->CharacterPointer(), std::min<size_t>(Memo->TextLength(), 1024)));
+    if (!std::exchange(FChangeDeclaration, false)) return false;
+    const TDeclaredCharset At = HeadDeclaration();
     const std::string To = SaveEncoding();
+    if (At.Label.empty() || DeclarationNames(At.Label, To)) return false;
+    TMemo* Memo = ui->HtmMemo;
     Memo->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
     Memo->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, At.Offset, long(At.Offset + At.Length));
     Memo->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, To.size(), To.c_str());
