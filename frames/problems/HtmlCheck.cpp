@@ -3,6 +3,7 @@
 #include "files/SysSeam.h"
 #include "files/Utf8.h"
 #include "frames/problems/Checker.h"
+#include "frames/problems/CssCheck.h"
 #include "frames/html/HtmlNames.h"
 
 #include <QCoreApplication>
@@ -383,6 +384,14 @@ void SetCheckerProgram(std::string Path)
 
 namespace {
 
+TScriptLimits ScriptLimits(const TCheckLimits& Limits)
+{
+    TScriptLimits L;
+    L.Time = Limits.Time;
+    L.Memory = Limits.Memory;
+    return L;
+}
+
 bool Check(std::string Text, const std::string& Path, const std::string& Program, std::vector<TProblem>& Found,
            const std::atomic<bool>* Cancel, const TCheckLimits& Limits)
 {
@@ -419,6 +428,11 @@ bool Check(std::string Text, const std::string& Path, const std::string& Program
     }
     CheckReferences(F, Path, Cancel);
     if (Cancel && Cancel->load()) return false;
+    // The page's CSS, by the script worker; what it cannot check is one row.
+    TScriptCheckRoom Room;
+    Room.Room = Found.size() < ProblemListLimit ? ProblemListLimit - Found.size() : 0;
+    if (!CheckPageCss(Checked, Found, Cancel, ScriptLimits(Limits), &Room)) return false;
+    F.Beyond += Room.Beyond;
     std::stable_sort(Found.begin(), Found.end(), [](const TProblem& A, const TProblem& B) {
         return A.Line != B.Line ? A.Line < B.Line : A.Column < B.Column;
     });
@@ -440,8 +454,43 @@ bool CheckHtml(std::string Text, const std::string& Path, std::vector<TProblem>&
     return Check(std::move(Text), Path, CheckerProgram(), Found, Cancel, Limits);
 }
 
+namespace {
+
+bool CheckAs(TCheckedAs As, std::string Text, const std::string& Path, const std::string& Program,
+             std::vector<TProblem>& Found, const std::atomic<bool>* Cancel, const TCheckLimits& Limits)
+{
+    if (As == TCheckedAs::Html) return Check(std::move(Text), Path, Program, Found, Cancel, Limits);
+    if (Text.size() > ProblemCheckLimit) {
+        Found.push_back({TProblemKind::Warning, 0, 0, "The document is larger than 16 MB and was not checked", {}});
+        return true;
+    }
+    if (As == TCheckedAs::Stylesheet) {
+        TScriptCheckRoom Room;
+        Room.Room = ProblemListLimit;
+        if (!CheckStylesheet(Text, Found, Cancel, ScriptLimits(Limits), &Room)) return false;
+        if (Room.Beyond)
+            Found.push_back({TProblemKind::Warning,
+                             0,
+                             0,
+                             std::to_string(Room.Beyond) + " more problems are not listed; the first " +
+                                 std::to_string(ProblemListLimit) + " are",
+                             {}});
+        return true;
+    }
+    return CheckScript(Text, As == TCheckedAs::Module, Found, Cancel, ScriptLimits(Limits));
+}
+
+} // namespace
+
+bool CheckDocument(TCheckedAs As, std::string Text, const std::string& Path, std::vector<TProblem>& Found,
+                   const std::atomic<bool>* Cancel, const TCheckLimits& Limits)
+{
+    return CheckAs(As, std::move(Text), Path, CheckerProgram(), Found, Cancel, Limits);
+}
+
 struct TProblemCheck::TJob {
     std::atomic<bool> Cancel{false};
+    TCheckedAs As = TCheckedAs::Html;
     std::string Text, Path, Program;
     TCheckLimits Limits;
     std::vector<TProblem> Found;
@@ -467,10 +516,12 @@ TProblemCheck::~TProblemCheck()
     FOwner->Check = nullptr;
 }
 
-void TProblemCheck::Start(std::string Text, std::string Path, std::function<void(std::vector<TProblem>)> Done)
+void TProblemCheck::Start(std::string Text, std::string Path, std::function<void(std::vector<TProblem>)> Done,
+                          TCheckedAs As)
 {
     Cancel();
     auto Job = std::make_shared<TJob>();
+    Job->As = As;
     Job->Text = std::move(Text);
     Job->Path = std::move(Path);
     Job->Program = CheckerProgram();
@@ -480,7 +531,8 @@ void TProblemCheck::Start(std::string Text, std::string Path, std::function<void
     // The thread keeps its job, and the owner's cell, as long as it runs:
     // it may outlive this object, which it then leaves alone.
     std::thread([Job, Owner = FOwner] {
-        Job->Complete = Check(std::move(Job->Text), Job->Path, Job->Program, Job->Found, &Job->Cancel, Job->Limits);
+        Job->Complete =
+            CheckAs(Job->As, std::move(Job->Text), Job->Path, Job->Program, Job->Found, &Job->Cancel, Job->Limits);
         std::lock_guard<std::mutex> Hold(Owner->Lock);
         // Posted while the object cannot go; a call posted to an object
         // that goes before it runs is dropped with it.

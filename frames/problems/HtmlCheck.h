@@ -34,10 +34,19 @@ struct TCheckLimits {
     size_t Stack = size_t(8) << 20;
 };
 
-// Checks Text, the page saved at Path (absolute), in UTF-8. Returns false,
-// with Found as far as it got, when Cancel was set before the end.
+// Checks Text, the page saved at Path (absolute), in UTF-8: its markup,
+// the files it names, and the CSS of its style elements and attributes.
+// Returns false, with Found as far as it got, when Cancel was set before
+// the end.
 bool CheckHtml(std::string Text, const std::string& Path, std::vector<TProblem>& Found,
                const std::atomic<bool>* Cancel = nullptr, const TCheckLimits& Limits = {});
+
+// What a document is checked as: a page (CheckHtml), a stylesheet (its CSS),
+// a script or a module (its syntax); the last three by the script worker
+// (CssCheck.h).
+enum class TCheckedAs { Html, Stylesheet, Script, Module };
+bool CheckDocument(TCheckedAs As, std::string Text, const std::string& Path, std::vector<TProblem>& Found,
+                   const std::atomic<bool>* Cancel = nullptr, const TCheckLimits& Limits = {});
 
 // The checker the check starts: beside the program (TidyCheck.h), unless a
 // program of the build tree said where it is instead.
@@ -55,7 +64,9 @@ public:
     explicit TProblemCheck(QObject* Parent = nullptr);
     ~TProblemCheck() override;
 
-    void Start(std::string Text, std::string Path, std::function<void(std::vector<TProblem>)> Done);
+    // A frame of another kind than a page says what its text is checked as.
+    void Start(std::string Text, std::string Path, std::function<void(std::vector<TProblem>)> Done,
+               TCheckedAs As = TCheckedAs::Html);
     void Cancel();
     bool Running() const { return FJob != nullptr; }
     // For the checks started after.
