@@ -22,7 +22,7 @@ struct TCssPiece {
     bool Declarations = false;
 };
 // In the page's order; none inside comments, scripts, textareas.
-std::vector<TCssPiece> CssInPage(std::string_view Page);
+std::vector<TCssPiece> CssInPage(std::string_view T);
 
 // Each returns false, with Found as far as it got, when Cancel was set
 // before the end; otherwise appends its rows to Found, up to Room rows

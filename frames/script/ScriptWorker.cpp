@@ -237,6 +237,7 @@ private:
         }
         std::vector<std::string> Arguments = {R.Program, std::to_string(R.Limits.Memory)};
         std::vector<char*> Argv;
+        Argv.reserve(Arguments.size() + 1);
         for (std::string& A : Arguments) Argv.push_back(A.data());
         Argv.push_back(nullptr);
         posix_spawn_file_actions_t Actions;

@@ -352,8 +352,8 @@ private Q_SLOTS:
         QVERIFY_RUN(Depends);
         // The web engine's libraries are the module's, not the program's;
         // Tidy is the checker's, the JavaScript engine the script worker's.
-        for (const char* Lib : {"libqt6widgets6", "libqscintilla2-qt6", "libqt6svg6", "libc6", "libqt6webenginewidgets6",
-                                "libtidy5deb1", "libqt6qml6"})
+        for (const char* Lib : {"libqt6widgets6", "libqscintilla2-qt6", "libqt6svg6", "libc6",
+                                "libqt6webenginewidgets6", "libtidy5deb1", "libqt6qml6"})
             QVERIFY2(Depends.Out.contains(QString::fromLatin1(Lib)), qPrintable(Depends.Out));
 
         // Nothing to run at install or removal: the module is private, so no
@@ -368,9 +368,8 @@ private Q_SLOTS:
         for (const char* File :
              {"/usr/share/applications/org.example.Orvane.desktop", "/usr/share/icons/hicolor/scalable/apps/orvane.svg",
               "/usr/" ORVANE_MODULE_DIR "/orvane-webview.so", "/usr/" ORVANE_CHECKER_FILE,
-              "/usr/" ORVANE_SCRIPT_WORKER_FILE,
-              "/usr/share/man/man1/orvane.1.gz", "/usr/share/doc/orvane/changelog.gz",
-              "/usr/share/doc/orvane/copyright"})
+              "/usr/" ORVANE_SCRIPT_WORKER_FILE, "/usr/share/man/man1/orvane.1.gz",
+              "/usr/share/doc/orvane/changelog.gz", "/usr/share/doc/orvane/copyright"})
             QVERIFY2(QFile::exists(Root + QString::fromLatin1(File)), File);
         // The problems checker, unpacked, checks a page: its answer ends
         // with the record of a check done.

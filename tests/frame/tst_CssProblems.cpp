@@ -154,7 +154,7 @@ private Q_SLOTS:
                                             << "Error 0:0 The check stopped: the script worker crashed";
         QTest::newRow("ends without its answer") << "exit 0"
                                                  << "Error 0:0 The check stopped: the script worker crashed";
-        QTest::newRow("not records") << "echo Hello; sleep 600"
+        QTest::newRow("not records") << "echo Hello; exec sleep 600"
                                      << "Error 0:0 The check stopped: the script worker crashed";
         QTest::newRow("hangs") << "exec sleep 600"
                                << "Error 0:0 The check stopped: the script worker ran out of time";
