@@ -1,10 +1,12 @@
 #include "app/ViewChoices.h"
 
 #include "app/Commands.h"
+#include "platform/application/ActionKeys.h"
 #include "platform/application/Application.h"
 
 #include <QActionGroup>
 #include <QKeySequence>
+#include <QMenu>
 #include <QSettings>
 
 #include <utility>
@@ -27,6 +29,18 @@ QSettings ViewSettings()
 // The live page's places as the configuration names them.
 const std::pair<TLiveLayout, const char*> LiveLayoutNames[] = {
     {TLiveLayout::Off, "off"}, {TLiveLayout::Beside, "beside"}, {TLiveLayout::Below, "below"}};
+
+// The colour sets as the View menu and the configuration name them.
+const struct {
+    TColourChoice Choice;
+    const char* Caption;
+    const char* Name;
+    const char* Action;
+} ColourChoices[] = {
+    {TColourChoice::Light, "Light", "light", "LightColoursAction"},
+    {TColourChoice::Dark, "Dark", "dark", "DarkColoursAction"},
+    {TColourChoice::Desktop, "As the desktop", "desktop", "DesktopColoursAction"},
+};
 
 bool ReadBool(const QSettings& S, const char* Key, bool Default)
 {
@@ -74,6 +88,34 @@ TViewChoices::TViewChoices(const TParts& Parts, QObject* Owner) : QObject(Owner)
     const std::pair<QAction*, bool> Following[] = {{FParts.LiveTypingAction, true}, {FParts.LiveSavingAction, false}};
     for (const auto& [Action, Typing] : Following)
         BindCommand(Action, this, [this, Typing = Typing] { SetViewOption(&TViewOptions::LiveFollowsTyping, Typing); });
+    if (auto* View = Owner->findChild<QMenu*>(QStringLiteral("View1"))) AddColoursMenu(View);
+}
+
+void TViewChoices::AddColoursMenu(QMenu* View)
+{
+    auto* Menu = new QMenu(QStringLiteral("Colours"), View);
+    Menu->setObjectName(QStringLiteral("ColoursMenu"));
+    Menu->setAccessibleName(QStringLiteral("Colours"));
+    auto* Group = new QActionGroup(this);
+    Group->setExclusive(true);
+    for (const auto& C : ColourChoices) {
+        QAction* Action = Menu->addAction(QLatin1String(C.Caption));
+        Action->setObjectName(QLatin1String(C.Action));
+        Action->setCheckable(true);
+        Group->addAction(Action);
+        BindCommand(Action, this, [this, Choice = C.Choice] {
+            TViewOptions O = FFileFrame->ViewOptions();
+            O.Colours = Choice;
+            ChangeViewOptions(O);
+        });
+        FColourActions.emplace_back(Action, C.Choice);
+    }
+    AutoAccelerators(Menu);
+    // Beside the colouring it belongs to.
+    const QList<QAction*> Items = View->actions();
+    const qsizetype At = Items.indexOf(FParts.ColouringAction);
+    View->insertMenu(At >= 0 && At + 1 < Items.size() ? Items[At + 1] : nullptr, Menu);
+    AutoAccelerators(View);
 }
 
 void TViewChoices::Attach(TFileFrame* Frame)
@@ -104,6 +146,7 @@ void TViewChoices::UpdateViewActions()
     FParts.SuggestAction->setChecked(O.SuggestAsYouType);
     FParts.FoldAction->setChecked(O.FoldElements);
     FParts.TabIndentsAction->setChecked(O.TabIndents);
+    for (auto [Action, Choice] : FColourActions) Action->setChecked(O.Colours == Choice);
     UpdateLiveActions();
 }
 
@@ -183,6 +226,9 @@ TViewOptions TViewChoices::ReadViewOptions() const
         if (Live == QLatin1String(Name)) O.LivePreview = Layout;
     const QString Follows = S.value(QStringLiteral("View/LivePreviewFollows")).toString().trimmed().toLower();
     O.LiveFollowsTyping = Follows != QLatin1String("saving");
+    const QString Colours = S.value(QStringLiteral("View/Colours")).toString().trimmed().toLower();
+    for (const auto& C : ColourChoices)
+        if (Colours == QLatin1String(C.Name)) O.Colours = C.Choice;
     bool SplitRead = false;
     const int Split = S.value(QStringLiteral("View/LivePreviewSplit")).toString().toInt(&SplitRead);
     if (SplitRead && Split >= 50 && Split <= 950) O.LiveSplit = Split;
@@ -209,6 +255,8 @@ void TViewChoices::WriteViewOptions(const TViewOptions& Options)
     S.setValue(QStringLiteral("View/LivePreviewFollows"),
                Options.LiveFollowsTyping ? QStringLiteral("typing") : QStringLiteral("saving"));
     S.setValue(QStringLiteral("View/LivePreviewSplit"), Options.LiveSplit);
+    for (const auto& C : ColourChoices)
+        if (Options.Colours == C.Choice) S.setValue(QStringLiteral("View/Colours"), QLatin1String(C.Name));
     S.sync();
     FWrittenOptions = Options;
 }

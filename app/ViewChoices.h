@@ -1,4 +1,5 @@
-// The View menu's choices for the document: colouring, line numbers, word
+// The View menu's choices for the document: colouring and its colours
+// (View > Colours, light, dark or as the desktop), line numbers, word
 // wrap, the tag tools, folding, tab indents, the zoom, and the live page's
 // place (beside the text, below it or neither; F12 turns it beside and off)
 // and what it follows (the typing or the saves). Each item changes the
@@ -10,7 +11,11 @@
 
 #include <QObject>
 
+#include <utility>
+#include <vector>
+
 class QAction;
+class QMenu;
 
 namespace Orvane {
 
@@ -35,6 +40,7 @@ public:
         QAction* LiveSavingAction;
     };
 
+    // Owner's View menu (View1) gets the Colours menu.
     TViewChoices(const TParts& Parts, QObject* Owner);
 
     // Hears the frame's changes of its options.
@@ -51,12 +57,14 @@ private:
     void SetViewOption(bool TViewOptions::*Choice, bool Value);
     void ToggleViewOption(bool TViewOptions::*Choice);
     void ToggleColouring();
+    void AddColoursMenu(QMenu* View);
     void ChangeLivePreview(TLiveLayout Layout);
     void Zoom(int Step);
     TViewOptions ReadViewOptions() const;
     void WriteViewOptions(const TViewOptions& Options);
 
     TParts FParts;
+    std::vector<std::pair<QAction*, TColourChoice>> FColourActions;
     TFileFrame* FFileFrame = nullptr;
     TViewOptions FWrittenOptions;
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "files/DocFile.h"
+#include "platform/editor/Colours.h"
 
 #include <QWidget>
 #include <functional>
@@ -53,12 +54,15 @@ struct TViewOptions {
     TLiveLayout LivePreview = TLiveLayout::Off;
     bool LiveFollowsTyping = true;
     int LiveSplit = 500;
+    // The editor's colours: light, dark, or as the desktop is.
+    TColourChoice Colours = TColourChoice::Desktop;
     bool operator==(const TViewOptions& O) const
     {
         return Colouring == O.Colouring && LineNumbers == O.LineNumbers && WordWrap == O.WordWrap &&
                TextZoom == O.TextZoom && PageZoom == O.PageZoom && CloseTags == O.CloseTags &&
                SuggestAsYouType == O.SuggestAsYouType && FoldElements == O.FoldElements && TabIndents == O.TabIndents &&
-               LivePreview == O.LivePreview && LiveFollowsTyping == O.LiveFollowsTyping && LiveSplit == O.LiveSplit;
+               LivePreview == O.LivePreview && LiveFollowsTyping == O.LiveFollowsTyping && LiveSplit == O.LiveSplit &&
+               Colours == O.Colours;
     }
 };
 

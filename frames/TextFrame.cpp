@@ -405,6 +405,7 @@ void TTextFrame::SetViewOptions(const TViewOptions& Options)
     Memo->SetWordWrap(FViewOptions.WordWrap);
     Memo->SetZoom(FViewOptions.TextZoom);
     Memo->SetFolding(FViewOptions.FoldElements);
+    Memo->SetColours(FViewOptions.Colours);
 }
 
 TViewOptions TTextFrame::ViewOptions() const

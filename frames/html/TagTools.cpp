@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPalette>
 
 #include <cstdlib>
 
@@ -14,11 +13,6 @@ namespace Orvane::Html {
 namespace {
 
 using S = QsciScintillaBase;
-
-long Rgb(const QColor& C)
-{
-    return long(C.red()) | (long(C.green()) << 8) | (long(C.blue()) << 16);
-}
 
 bool NameChar(char C)
 {
@@ -31,6 +25,7 @@ bool NameChar(char C)
 TTagTools::TTagTools(TMemo* Memo) : QObject(Memo), FMemo(Memo)
 {
     SetIndicatorLooks();
+    connect(Memo, &TMemo::ColoursChange, this, [this] { SetIndicatorLooks(); });
     connect(Memo, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int Position, int Type, const char*, int Length, int, int, int, int, int, int) {
                 // (The editor tells of edits only before they land.)
@@ -227,17 +222,16 @@ void TTagTools::Reindent(long Lt, long StartTag)
 
 void TTagTools::SetIndicatorLooks()
 {
-    // The selection's colour, which the palette makes readable on the
-    // text's background in light and dark themes alike: a pair as a light
-    // box behind the names, a tag alone underlined with a squiggle.
-    const QColor Colour = FMemo->palette().color(QPalette::Active, QPalette::Highlight);
+    // A pair as a light box behind the names, a tag alone underlined with
+    // a squiggle, in the editor's colours.
+    const TColourSet& Colours = FMemo->Colours();
     FMemo->SendScintilla(S::SCI_INDICSETSTYLE, PairIndicator, long(S::INDIC_ROUNDBOX));
-    FMemo->SendScintilla(S::SCI_INDICSETFORE, PairIndicator, Rgb(Colour));
-    FMemo->SendScintilla(S::SCI_INDICSETALPHA, PairIndicator, 70L);
-    FMemo->SendScintilla(S::SCI_INDICSETOUTLINEALPHA, PairIndicator, 200L);
+    FMemo->SendScintilla(S::SCI_INDICSETFORE, PairIndicator, ScintillaColour(Colours.TagPair));
+    FMemo->SendScintilla(S::SCI_INDICSETALPHA, PairIndicator, long(TColourSet::TagPairAlpha));
+    FMemo->SendScintilla(S::SCI_INDICSETOUTLINEALPHA, PairIndicator, long(TColourSet::TagPairOutlineAlpha));
     FMemo->SendScintilla(S::SCI_INDICSETUNDER, PairIndicator, 1L);
     FMemo->SendScintilla(S::SCI_INDICSETSTYLE, AloneIndicator, long(S::INDIC_SQUIGGLE));
-    FMemo->SendScintilla(S::SCI_INDICSETFORE, AloneIndicator, Rgb(Colour));
+    FMemo->SendScintilla(S::SCI_INDICSETFORE, AloneIndicator, ScintillaColour(Colours.TagAlone));
 }
 
 bool TTagTools::NearTagName(long Caret) const
@@ -302,7 +296,6 @@ void TTagTools::SelectElement()
 bool TTagTools::eventFilter(QObject* Watched, QEvent* E)
 {
     if (Watched != FMemo) return false;
-    if (E->type() == QEvent::PaletteChange) SetIndicatorLooks();
     if (E->type() == QEvent::FocusOut || E->type() == QEvent::Hide) CloseSuggestions();
     if (E->type() != QEvent::KeyPress || FInKey) return false;
     // Where the last key (or a click, which repaints) left the caret.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/DocFile.h"
+#include "platform/editor/Colours.h"
 #include "platform/editor/Search.h"
 
 #include <Qsci/qsciscintillabase.h>
@@ -160,6 +161,16 @@ public:
     static constexpr int MinZoom = -10;
     static constexpr int MaxZoom = 20;
 
+    // ---- colours
+    // The set the editor shows (see Colours.h); Desktop follows its
+    // palette's lightness (the application's, unless the editor is given
+    // one of its own), looked at again whenever the palette changes.
+    void SetColours(TColourChoice Choice);
+    TColourChoice ColourChoice() const { return FColourChoice; }
+    // The set shown now, for what draws over the text (marks, swatches)
+    // and to read a style's colour in it.
+    const TColourSet& Colours() const { return FColours; }
+
     // ---- marks in a margin on lines, which move with their lines as the
     // text changes; the margin shows only while a mark stands
     enum class TLineMark { Error, Warning, ScriptError };
@@ -184,6 +195,9 @@ Q_SIGNALS:
     void ZoomChange(Orvane::TMemo* Sender);
     // Colouring was dropped for this document (it grew too large for it).
     void ColouringChange(Orvane::TMemo* Sender);
+    // Another set of colours is shown (another choice, or the palette
+    // changed): what others draw in the editor takes them again.
+    void ColoursChange(Orvane::TMemo* Sender);
 
 protected:
     bool event(QEvent* E) override;
@@ -245,7 +259,11 @@ private:
     bool FLineNumbers = false;
     bool FFolding = false;
     void ApplyFolding(); // MemoFold.cpp
-    int FNumberFit = 0;  // digits and zoom the margin was fitted to, 0: none
+    void FitFoldColours();
+    void FitMarkColours(); // MemoMarks.cpp
+    TColourChoice FColourChoice = TColourChoice::Desktop;
+    TColourSet FColours;
+    int FNumberFit = 0; // digits and zoom the margin was fitted to, 0: none
     int FWheelZoom = 0;
     std::shared_ptr<TMemoSearchJob> FSearch;
     std::function<void(const TMemoFound&)> FSearchDone;

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstring>
 #include <atomic>
 #include <chrono>
@@ -145,43 +144,6 @@ int SciModifiers(Qt::KeyboardModifiers Modifiers)
     if (Modifiers & Qt::ControlModifier) M |= S::SCMOD_CTRL;
     if (Modifiers & Qt::AltModifier) M |= S::SCMOD_ALT;
     return M;
-}
-
-long Rgb(const QColor& C)
-{
-    return long(C.red()) | (long(C.green()) << 8) | (long(C.blue()) << 16);
-}
-
-double Luminance(const QColor& C)
-{
-    auto Channel = [](double V) { return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4); };
-    return 0.2126 * Channel(C.redF()) + 0.7152 * Channel(C.greenF()) + 0.0722 * Channel(C.blueF());
-}
-
-double Contrast(const QColor& A, const QColor& B)
-{
-    const double La = Luminance(A), Lb = Luminance(B);
-    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
-}
-
-// The lexer's colour, made lighter or darker until it reads on Base as
-// well as body text should (a contrast of 4.5), keeping its hue.
-QColor Readable(QColor Colour, const QColor& Base)
-{
-    const bool DarkBase = Luminance(Base) < 0.18;
-    for (int Step = 0; Step < 20 && Contrast(Colour, Base) < 4.5; ++Step) {
-        float H, Sat, L, A;
-        Colour.getHslF(&H, &Sat, &L, &A);
-        L = DarkBase ? std::min(1.0f, L + 0.05f) : std::max(0.0f, L - 0.05f);
-        Colour.setHslF(H, Sat, L, A);
-    }
-    return Colour;
-}
-
-// Styles 32 to 39 are Scintilla's own (default, line numbers, ...).
-bool LexerStyle(int Style)
-{
-    return Style < S::STYLE_DEFAULT || Style > S::STYLE_LASTPREDEFINED;
 }
 
 } // namespace
@@ -674,30 +636,24 @@ int TMemo::ApplyReplacements(const TMemoSearchJob& Job)
 
 void TMemo::ApplyPalette()
 {
+    const TColourSet Was = FColours;
+    FColours = ColoursFor(FColourChoice, palette());
     ApplyStyles();
-    const QPalette& P = palette();
-    SendScintilla(SCI_SETSELFORE, 1L, Rgb(P.color(QPalette::Active, QPalette::HighlightedText)));
-    SendScintilla(SCI_SETSELBACK, 1L, Rgb(P.color(QPalette::Active, QPalette::Highlight)));
-    SendScintilla(SCI_SETCARETFORE, Rgb(P.color(QPalette::Text)));
+    FitFoldColours();
+    FitMarkColours();
+    if (FColours != Was) Q_EMIT ColoursChange(this);
+}
+
+void TMemo::SetColours(TColourChoice Choice)
+{
+    if (Choice == FColourChoice) return;
+    FColourChoice = Choice;
+    ApplyPalette();
 }
 
 void TMemo::ApplyStyles()
 {
-    const QPalette& P = palette();
-    const QColor Base = P.color(QPalette::Base);
-    SendScintilla(SCI_STYLESETFORE, STYLE_DEFAULT, Rgb(P.color(QPalette::Text)));
-    SendScintilla(SCI_STYLESETBACK, STYLE_DEFAULT, Rgb(Base));
-    SendScintilla(SCI_STYLECLEARALL);
-    SendScintilla(SCI_STYLESETFORE, STYLE_LINENUMBER, Rgb(P.color(QPalette::WindowText)));
-    SendScintilla(SCI_STYLESETBACK, STYLE_LINENUMBER, Rgb(P.color(QPalette::Window)));
-    if (!ColouringShown() || !FLexer) return;
-    for (int Style = 0; Style <= 127; ++Style) {
-        if (!LexerStyle(Style) || FLexer->description(Style).isEmpty()) continue;
-        SendScintilla(SCI_STYLESETFORE, Style, Rgb(Readable(FLexer->defaultColor(Style), Base)));
-        const QFont Font = FLexer->defaultFont(Style);
-        SendScintilla(SCI_STYLESETBOLD, Style, long(Font.bold()));
-        SendScintilla(SCI_STYLESETITALIC, Style, long(Font.italic()));
-    }
+    ApplyColours(*this, ColouringShown() ? FLexer : nullptr, FColours);
 }
 
 void TMemo::ApplyLexer()

@@ -1,8 +1,8 @@
-// The editor's folding: the fold margin, its markers in the palette's
+// The editor's folding: the fold margin, its markers in the colour set's
 // colours, and what the HTML lexer is told to fold.
 #include "platform/editor/Memo.h"
 
-#include <QPalette>
+#include <utility>
 
 namespace Orvane {
 
@@ -10,10 +10,16 @@ namespace {
 
 constexpr int FoldMargin = 2;
 
-long Rgb(const QColor& C)
-{
-    return long(C.red()) | (long(C.green()) << 8) | (long(C.blue()) << 16);
-}
+using S = QsciScintillaBase;
+const std::pair<int, int> FoldMarkers[] = {
+    {S::SC_MARKNUM_FOLDEROPEN, S::SC_MARK_BOXMINUS},
+    {S::SC_MARKNUM_FOLDER, S::SC_MARK_BOXPLUS},
+    {S::SC_MARKNUM_FOLDERSUB, S::SC_MARK_VLINE},
+    {S::SC_MARKNUM_FOLDERTAIL, S::SC_MARK_LCORNER},
+    {S::SC_MARKNUM_FOLDEREND, S::SC_MARK_BOXPLUSCONNECTED},
+    {S::SC_MARKNUM_FOLDEROPENMID, S::SC_MARK_BOXMINUSCONNECTED},
+    {S::SC_MARKNUM_FOLDERMIDTAIL, S::SC_MARK_TCORNER},
+};
 
 } // namespace
 
@@ -43,24 +49,19 @@ void TMemo::ApplyFolding()
     // A click folds or opens; an edit that removes a fold's start shows
     // what it hid; a caret sent into a fold opens it.
     SendScintilla(SCI_SETAUTOMATICFOLD, long(SC_AUTOMATICFOLD_SHOW | SC_AUTOMATICFOLD_CLICK | SC_AUTOMATICFOLD_CHANGE));
-    const QPalette& P = palette();
-    const long Fore = Rgb(P.color(QPalette::Base)), Back = Rgb(P.color(QPalette::Text));
-    const std::pair<int, int> Markers[] = {
-        {SC_MARKNUM_FOLDEROPEN, SC_MARK_BOXMINUS},
-        {SC_MARKNUM_FOLDER, SC_MARK_BOXPLUS},
-        {SC_MARKNUM_FOLDERSUB, SC_MARK_VLINE},
-        {SC_MARKNUM_FOLDERTAIL, SC_MARK_LCORNER},
-        {SC_MARKNUM_FOLDEREND, SC_MARK_BOXPLUSCONNECTED},
-        {SC_MARKNUM_FOLDEROPENMID, SC_MARK_BOXMINUSCONNECTED},
-        {SC_MARKNUM_FOLDERMIDTAIL, SC_MARK_TCORNER},
-    };
-    for (auto [Number, Symbol] : Markers) {
-        SendScintilla(SCI_MARKERDEFINE, Number, long(Symbol));
+    for (auto [Number, Symbol] : FoldMarkers) SendScintilla(SCI_MARKERDEFINE, Number, long(Symbol));
+    FitFoldColours();
+}
+
+void TMemo::FitFoldColours()
+{
+    const long Fore = ScintillaColour(FColours.FoldSign), Back = ScintillaColour(FColours.FoldLine);
+    for (auto [Number, Symbol] : FoldMarkers) {
         SendScintilla(SCI_MARKERSETFORE, Number, Fore);
         SendScintilla(SCI_MARKERSETBACK, Number, Back);
     }
-    SendScintilla(SCI_SETFOLDMARGINCOLOUR, 1L, Rgb(P.color(QPalette::Window)));
-    SendScintilla(SCI_SETFOLDMARGINHICOLOUR, 1L, Rgb(P.color(QPalette::Window)));
+    SendScintilla(SCI_SETFOLDMARGINCOLOUR, 1L, ScintillaColour(FColours.FoldMargin));
+    SendScintilla(SCI_SETFOLDMARGINHICOLOUR, 1L, ScintillaColour(FColours.FoldMargin));
 }
 
 bool TMemo::FoldAt(long Position, bool Fold)

@@ -2,9 +2,8 @@
 // own, which is as wide as a mark only while one stands.
 #include "platform/editor/Memo.h"
 
-#include <QColor>
-
 #include <algorithm>
+#include <utility>
 
 namespace Orvane {
 
@@ -14,32 +13,28 @@ constexpr int MarkMargin = 1;
 // Marker numbers 0 to 2, one for each kind.
 constexpr long MarkMask = 0x7;
 
-long Bgr(QColor C)
-{
-    return C.red() | (C.green() << 8) | (C.blue() << 16);
-}
-
 } // namespace
 
-int TMemo::AddLineMark(int Line, TLineMark Kind)
+void TMemo::FitMarkColours()
 {
     // Scintilla draws a line's markers in the order of their numbers: an
     // error's goes last, over a warning's on the same line.
-    static const struct {
-        int Symbol;
-        QColor Fill;
-    } Looks[] = {
-        {SC_MARK_ROUNDRECT, QColor(0xe0, 0xa0, 0x10)},
-        {SC_MARK_SHORTARROW, QColor(0xb0, 0x30, 0xb0)},
-        {SC_MARK_CIRCLE, QColor(0xd0, 0x20, 0x20)},
+    const std::pair<int, QColor> Looks[] = {
+        {SC_MARK_ROUNDRECT, FColours.WarningMark},
+        {SC_MARK_SHORTARROW, FColours.ScriptErrorMark},
+        {SC_MARK_CIRCLE, FColours.ErrorMark},
     };
+    for (int N = 0; N < 3; ++N) {
+        SendScintilla(SCI_MARKERDEFINE, N, long(Looks[N].first));
+        SendScintilla(SCI_MARKERSETBACK, N, ScintillaColour(Looks[N].second));
+        SendScintilla(SCI_MARKERSETFORE, N, ScintillaColour(Looks[N].second.darker(150)));
+    }
+}
+
+int TMemo::AddLineMark(int Line, TLineMark Kind)
+{
     auto Number = [](TLineMark K) { return K == TLineMark::Warning ? 0L : K == TLineMark::ScriptError ? 1L : 2L; };
     if (SendScintilla(SCI_GETMARGINWIDTHN, MarkMargin) == 0) {
-        for (int N = 0; N < 3; ++N) {
-            SendScintilla(SCI_MARKERDEFINE, N, long(Looks[N].Symbol));
-            SendScintilla(SCI_MARKERSETBACK, N, Bgr(Looks[N].Fill));
-            SendScintilla(SCI_MARKERSETFORE, N, Bgr(Looks[N].Fill.darker(150)));
-        }
         SendScintilla(SCI_SETMARGINTYPEN, MarkMargin, long(SC_MARGIN_SYMBOL));
         SendScintilla(SCI_SETMARGINMASKN, MarkMargin, MarkMask);
         SendScintilla(SCI_SETMARGINWIDTHN, MarkMargin, long(fontMetrics().height()));

@@ -5,8 +5,10 @@
 #include "app/FPadForm.h"
 #include "frames/HtmFrame.h"
 #include "platform/application/Application.h"
+#include "platform/editor/Colours.h"
 #include "platform/editor/Memo.h"
 #include "platform/widgets/StatusBar.h"
+#include "platform/preview/LivePage.h"
 #include "platform/preview/WebBrowser.h"
 #include "support/PadFixture.h"
 #include "support/TestSupport.h"
@@ -19,13 +21,17 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QWebEngineView>
 #include <QtTest>
 
+#include <Qsci/qscilexerhtml.h>
+
 #include <cctype>
+#include <memory>
 
 using namespace Orvane;
 using namespace TestSupport;
@@ -35,6 +41,15 @@ using S = QsciScintillaBase;
 QString ConfigFile()
 {
     return qEnvironmentVariable("XDG_CONFIG_HOME") + "/Orvane/Orvane.conf";
+}
+
+// What the page answers to Script, as text.
+QString PageAnswer(QWebEnginePage* Page, const QString& Script)
+{
+    auto Answer = std::make_shared<QVariant>();
+    Page->runJavaScript(Script, [Answer](const QVariant& V) { *Answer = V.isValid() ? V : QVariant("<none>"); });
+    if (!QTest::qWaitFor([&] { return Answer->isValid(); }, 10000)) return QStringLiteral("<no answer>");
+    return Answer->toString();
 }
 } // namespace
 
@@ -679,10 +694,11 @@ private Q_SLOTS:
         const TViewOptions Kept1 = Frame->ViewOptions();
         QVERIFY(Kept1.CloseTags && Kept1.SuggestAsYouType && Kept1.FoldElements && Kept1.TabIndents);
         QSettings Kept(ConfigFile(), QSettings::IniFormat);
-        QCOMPARE(Kept.allKeys(), (QStringList{"Recent/Files", "View/CloseTags", "View/FoldElements", "View/LineNumbers",
-                                              "View/LivePreview", "View/LivePreviewFollows", "View/LivePreviewSplit",
-                                              "View/PageZoom", "View/SuggestAsYouType", "View/SyntaxColouring",
-                                              "View/TabIndents", "View/TextZoom", "View/WordWrap"}));
+        QCOMPARE(Kept.allKeys(),
+                 (QStringList{"Recent/Files", "View/CloseTags", "View/Colours", "View/FoldElements", "View/LineNumbers",
+                              "View/LivePreview", "View/LivePreviewFollows", "View/LivePreviewSplit", "View/PageZoom",
+                              "View/SuggestAsYouType", "View/SyntaxColouring", "View/TabIndents", "View/TextZoom",
+                              "View/WordWrap"}));
         F()->NormalSizeAction->trigger();
         QCOMPARE(Memo()->Zoom(), 0);
         F()->LineNumbersAction->trigger();
@@ -698,6 +714,60 @@ private Q_SLOTS:
         Start();
         QCOMPARE(Memo()->Zoom(), TMemo::MaxZoom);
         QVERIFY(F()->ColouringAction->isChecked());
+    }
+
+    // View > Colours, beside the colouring: "As the desktop" at first;
+    // "Dark" restyles the open page at once and is kept for the next run,
+    // while the desktop's palette is left alone and the pages that render
+    // the document, "Preview" and the live page, show its own colours.
+    void colourChoices()
+    {
+        Start();
+        auto* Menu = Pad->findChild<QMenu*>("ColoursMenu");
+        QVERIFY(Menu);
+        const QList<QAction*> View = F()->View1->actions();
+        QCOMPARE(View.value(View.indexOf(F()->ColouringAction) + 1), Menu->menuAction());
+        QCOMPARE(Menu->menuAction()->text().remove(u'&'), QString("Colours"));
+        QStringList Items;
+        for (QAction* A : Menu->actions()) Items << A->text().remove(u'&');
+        QCOMPARE(Items, (QStringList{"Light", "Dark", "As the desktop"}));
+        QVERIFY(Menu->actions()[2]->isChecked());
+        Open("<p>x</p>\r\n");
+        QTRY_VERIFY(Sci(S::SCI_GETSTYLEAT, 1) != 0);
+        const QPalette Desktop = Memo()->palette();
+        QCOMPARE(Memo()->Colours(), LightColours(Desktop));
+
+        Menu->actions()[1]->trigger();
+        QVERIFY(Menu->actions()[1]->isChecked() && !Menu->actions()[2]->isChecked());
+        const TColourSet Dark = DarkColours();
+        QCOMPARE(Memo()->Colours(), Dark);
+        QCOMPARE(Sci(S::SCI_STYLEGETBACK, S::STYLE_DEFAULT), ScintillaColour(Dark.Background));
+        QsciLexerHTML Lexer;
+        QCOMPARE(Sci(S::SCI_STYLEGETFORE, QsciLexerHTML::Tag),
+                 ScintillaColour(Dark.StyleColour(Lexer, QsciLexerHTML::Tag)));
+        QCOMPARE(Memo()->palette(), Desktop);
+        QCOMPARE(QApplication::palette(), Desktop);
+        QCOMPARE(QSettings(ConfigFile(), QSettings::IniFormat).value("View/Colours").toString(), QString("dark"));
+
+        const QString Looks = "getComputedStyle(document.body).color + ' ' + "
+                              "matchMedia('(prefers-color-scheme: dark)').matches";
+        F()->LiveBesideAction->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(Frame->LivePage() && Frame->LivePage()->View() && !Frame->LivePage()->Updating(),
+                                 15000);
+        auto* Live = qobject_cast<QWebEngineView*>(Frame->LivePage()->View())->page();
+        QCOMPARE(PageAnswer(Live, Looks), QString("rgb(0, 0, 0) false"));
+        QCOMPARE(Live->backgroundColor(), QColor(Qt::white));
+        F()->LiveBesideAction->trigger();
+        Memo()->setFocus();
+        ToPreview();
+        auto* Page = qobject_cast<QWebEngineView*>(Frame->Form()->HtmView->View())->page();
+        QCOMPARE(PageAnswer(Page, Looks), QString("rgb(0, 0, 0) false"));
+        QCOMPARE(Page->backgroundColor(), QColor(Qt::white));
+
+        Pad.reset();
+        Start();
+        QVERIFY(Pad->findChild<QMenu*>("ColoursMenu")->actions()[1]->isChecked());
+        QCOMPARE(Memo()->ColourChoice(), TColourChoice::Dark);
     }
 
     // The line numbers' margin is as wide as the largest number needs.

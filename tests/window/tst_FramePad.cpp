@@ -314,6 +314,7 @@ private Q_SLOTS:
         QCOMPARE(Items(F()->View1), (QStringList{"&Reload\tF5",
                                                  "-",
                                                  "&Syntax colouring\t",
+                                                 "Colours\t",
                                                  "&Line numbers\t",
                                                  "&Word wrap\t",
                                                  "&Keep each file's line breaks\t",
@@ -335,6 +336,8 @@ private Q_SLOTS:
                                                  "N&ext problem\tF8",
                                                  "Pre&vious problem\tShift+F8"}));
         QCOMPARE(F()->ZoomInAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+=")));
+        QCOMPARE(Items(Pad->findChild<QMenu*>("ColoursMenu")),
+                 (QStringList{"&Light\t", "&Dark\t", "&As the desktop\t"}));
         QCOMPARE(F()->About1->title(), QStringLiteral("&Help"));
         QCOMPARE(Items(F()->About1), QStringList{"&About\t"});
         for (QAction* A : F()->ActionList->actions() + F()->EditActionList->actions())
