@@ -139,7 +139,7 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     FProblemsPanel = new TProblemsPanel({ui->ProblemsAction, ui->NextProblemAction, ui->PreviousProblemAction,
                                          ui->centralwidget, ui->ClientLayout, ui->ProblemList},
                                         this);
-    FOutlinePanel = new TOutlinePanel(ui->View1, ui->ProblemsAction, this);
+    FOutlinePanel = new TOutlinePanel(ui->View1, ui->PreviousProblemAction, this);
     Bind(ui->NewWindowAction, &QAction::triggered, this, &TFramePad::NewWindowActionExecute);
     Bind(ui->PrintAction, &QAction::triggered, this, &TFramePad::PrintActionExecute);
     ui->PrintAction->setEnabled(false);

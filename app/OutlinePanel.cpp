@@ -102,6 +102,8 @@ void TOutlinePanel::ShowPanel(bool Shown)
         if (FList->hasFocus() && FFileFrame) FFileFrame->FocusDocument();
         FDock->setVisible(false);
         FList->clear();
+        FListed.clear();
+        FRows.clear();
     }
     // Nothing is read for a panel no one sees.
     if (FFileFrame) {
@@ -124,11 +126,27 @@ void TOutlinePanel::ActionExecute()
 void TOutlinePanel::FrameOutlineChange(TFileFrame* Sender)
 {
     if (Sender != FFileFrame || !PanelShown()) return;
-    const std::vector<TOutlineItem> Items = FFileFrame->Outline();
+    const std::vector<TOutlineItem>& Items = FFileFrame->Outline();
+    // An edit that leaves the entries where they were (typing in a
+    // heading) changes only the texts that differ: a long outline is not
+    // made again at every pause.
+    if (Items.size() == FListed.size() && FList->topLevelItemCount() > 0) {
+        bool Same = true;
+        for (size_t I = 0; Same && I < Items.size(); ++I) Same = Items[I].Depth == FListed[I].Depth;
+        if (Same) {
+            for (size_t I = 0; I < Items.size(); ++I)
+                if (Items[I].Text != FListed[I].Text) {
+                    FRows[I]->setText(0, QString::fromUtf8(Items[I].Text.data(), qsizetype(Items[I].Text.size())));
+                    FListed[I].Text = Items[I].Text;
+                }
+            return;
+        }
+    }
     // The entry the reader was on stays current when it is still there.
     const QString Current = FList->currentItem() ? FList->currentItem()->text(0) : QString();
     FList->setUpdatesEnabled(false);
     FList->clear();
+    FRows.clear();
     std::vector<QTreeWidgetItem*> Parents; // by depth
     QTreeWidgetItem* Keep = nullptr;
     for (size_t I = 0; I < Items.size(); ++I) {
@@ -140,10 +158,12 @@ void TOutlinePanel::FrameOutlineChange(TFileFrame* Sender)
         Item->setData(0, Qt::UserRole, qulonglong(I));
         if (!Keep && !Current.isEmpty() && Item->text(0) == Current) Keep = Item;
         Parents.push_back(Item);
+        FRows.push_back(Item);
     }
     FList->expandAll();
     if (Keep) FList->setCurrentItem(Keep);
     FList->setUpdatesEnabled(true);
+    FListed = Items;
 }
 
 void TOutlinePanel::ItemActivated(QTreeWidgetItem* Item)

@@ -4,7 +4,11 @@
 // an entry; Escape goes back to the text.
 #pragma once
 
+#include "frames/FFrame.h"
+
 #include <QObject>
+
+#include <vector>
 
 class QAction;
 class QDockWidget;
@@ -14,8 +18,6 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace Orvane {
-
-class TFileFrame;
 
 class TOutlinePanel : public QObject {
     Q_OBJECT
@@ -49,6 +51,9 @@ private:
     TFileFrame* FFileFrame = nullptr;
     QDockWidget* FDock = nullptr;
     QTreeWidget* FList = nullptr;
+    // What the list shows, and its rows, in their order.
+    std::vector<TOutlineItem> FListed;
+    std::vector<QTreeWidgetItem*> FRows;
 };
 
 } // namespace Orvane

@@ -172,7 +172,7 @@ public:
     // window shows it (On), made again in the background as the text
     // changes; the others have none.
     virtual void SetOutlineShown(bool On) { Q_UNUSED(On); }
-    virtual std::vector<TOutlineItem> Outline() const { return {}; }
+    virtual const std::vector<TOutlineItem>& Outline() const;
     // The caret to the entry's place, the text shown.
     virtual void GoToOutline(size_t Index) { Q_UNUSED(Index); }
 

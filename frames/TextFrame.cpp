@@ -80,7 +80,7 @@ void TTextFrame::SetOutlineShown(bool On)
     // Nothing runs for a panel no one sees.
     if (FOutlineBuild) FOutlineBuild->Cancel();
     if (FOutlineQuiet) FOutlineQuiet->stop();
-    FOutline.clear();
+    FOutline = std::make_shared<const std::vector<TOutlineItem>>();
 }
 
 void TTextFrame::OutlineDue()
@@ -104,22 +104,24 @@ void TTextFrame::BuildOutline()
     if (!FOutlineBuild) FOutlineBuild = new TOutlineBuild(this);
     if (FileName().empty() || FMemo->TextLength() == 0) {
         FOutlineBuild->Cancel();
-        FOutline.clear();
+        FOutline = std::make_shared<const std::vector<TOutlineItem>>();
         Q_EMIT OnOutlineChange(this);
         return;
     }
-    FOutlineBuild->Start(FMemo->TextCopy(), Reader, [this](std::vector<TOutlineItem> Items) {
-        if (Items == FOutline) return;
-        FOutline = std::move(Items);
-        Q_EMIT OnOutlineChange(this);
-    });
+    // The thread compares with the outline before, so that a pause after
+    // an edit that left the outline as it was costs this thread nothing.
+    FOutlineBuild->Start(FMemo->TextCopy(), Reader, FOutline,
+                         [this](std::shared_ptr<const std::vector<TOutlineItem>> Items) {
+                             FOutline = std::move(Items);
+                             Q_EMIT OnOutlineChange(this);
+                         });
 }
 
 void TTextFrame::GoToOutline(size_t Index)
 {
-    if (Index >= FOutline.size() || FileName().empty()) return;
+    if (Index >= FOutline->size() || FileName().empty()) return;
     ShowText();
-    FMemo->GoToPosition(FOutline[Index].Position);
+    FMemo->GoToPosition((*FOutline)[Index].Position);
     FMemo->setFocus();
     EditStateChange();
 }

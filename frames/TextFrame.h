@@ -45,7 +45,7 @@ public:
     void Markup(TMarkupCommand Command) override;
     void FocusDocument() override;
     void SetOutlineShown(bool On) override;
-    std::vector<TOutlineItem> Outline() const override { return FOutline; }
+    const std::vector<TOutlineItem>& Outline() const override { return *FOutline; }
     void GoToOutline(size_t Index) override;
     // How long the text is left alone before its outline is made again.
     static constexpr int OutlineQuietMs = 300;
@@ -121,7 +121,7 @@ private:
     void OutlineDue();
     void BuildOutline();
     bool FOutlineShown = false;
-    std::vector<TOutlineItem> FOutline;
+    std::shared_ptr<const std::vector<TOutlineItem>> FOutline = std::make_shared<const std::vector<TOutlineItem>>();
     TOutlineBuild* FOutlineBuild = nullptr;
     QTimer* FOutlineQuiet = nullptr;
 };

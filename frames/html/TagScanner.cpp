@@ -580,7 +580,8 @@ TTagScanner::TPlace TTagScanner::PlaceOf(std::string_view Text, long Position, T
     return TPlace::Text;
 }
 
-std::vector<TTagScanner::TElement> TTagScanner::Elements(std::string_view Text, bool (*Wanted)(std::string_view Text, const TTag& Tag))
+std::vector<TTagScanner::TElement> TTagScanner::Elements(std::string_view Text,
+                                                         bool (*Wanted)(std::string_view Text, const TTag& Tag))
 {
     std::vector<TElement> Found;
     // The wanted elements not ended yet, by their start tag's place.

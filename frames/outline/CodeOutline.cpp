@@ -84,8 +84,8 @@ bool IdentChar(char C)
 std::vector<TOutlineItem> CssOutline(std::string_view T)
 {
     std::vector<TOutlineItem> Items;
-    int Groups = 0;   // the group at-rules open
-    size_t From = 0;  // where the text before the next block starts
+    int Groups = 0;  // the group at-rules open
+    size_t From = 0; // where the text before the next block starts
     const size_t N = T.size();
     size_t P = 0;
     while (P < N) {

@@ -21,13 +21,14 @@ TOutlineBuild::~TOutlineBuild()
     FOwner->Build = nullptr;
 }
 
-void TOutlineBuild::Start(std::shared_ptr<const std::string> Text, TOutlineReader Reader,
-                          std::function<void(std::vector<TOutlineItem>)> Done)
+void TOutlineBuild::Start(std::shared_ptr<const std::string> Text, TOutlineReader Reader, TOutline Before,
+                          std::function<void(TOutline)> Done)
 {
     const unsigned Serial = ++FSerial;
     FDone = std::move(Done);
-    std::thread([Text = std::move(Text), Reader, Serial, Owner = FOwner] {
-        std::vector<TOutlineItem> Items = Reader(*Text);
+    std::thread([Text = std::move(Text), Reader, Before = std::move(Before), Serial, Owner = FOwner] {
+        auto Items = std::make_shared<const std::vector<TOutlineItem>>(Reader(*Text));
+        if (Before && *Items == *Before) return;
         std::lock_guard<std::mutex> Hold(Owner->Lock);
         // Posted while the object cannot go; a call posted to an object
         // that goes before it runs is dropped with it.
@@ -44,7 +45,7 @@ void TOutlineBuild::Cancel()
     FDone = nullptr;
 }
 
-void TOutlineBuild::Finished(unsigned Serial, std::vector<TOutlineItem> Items)
+void TOutlineBuild::Finished(unsigned Serial, TOutline Items)
 {
     if (Serial != FSerial || !FDone) return;
     auto Done = std::move(FDone);

@@ -25,18 +25,19 @@ public:
     explicit TOutlineBuild(QObject* Parent = nullptr);
     ~TOutlineBuild() override;
 
+    using TOutline = std::shared_ptr<const std::vector<TOutlineItem>>;
     // Done is called on this object's thread, once, unless another Start
-    // or a Cancel comes first.
-    void Start(std::shared_ptr<const std::string> Text, TOutlineReader Reader,
-               std::function<void(std::vector<TOutlineItem>)> Done);
+    // or a Cancel comes first, or the outline read equals Before.
+    void Start(std::shared_ptr<const std::string> Text, TOutlineReader Reader, TOutline Before,
+               std::function<void(TOutline)> Done);
     void Cancel();
 
 private:
     struct TOwner;
     std::shared_ptr<TOwner> FOwner;
     unsigned FSerial = 0;
-    std::function<void(std::vector<TOutlineItem>)> FDone;
-    void Finished(unsigned Serial, std::vector<TOutlineItem> Items);
+    std::function<void(TOutline)> FDone;
+    void Finished(unsigned Serial, TOutline Items);
 };
 
 } // namespace Orvane

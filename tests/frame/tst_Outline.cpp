@@ -32,7 +32,8 @@ private Q_SLOTS:
                                                     << "0:A@0 | 1:B@10 | 1:C@20";
         QTest::newRow("heading text as read") << "<h2> Caf&eacute; <em>&amp;</em>\n  &#x263A;</h2>"
                                               << "0:Caf\u00e9 & \u263a@0";
-        QTest::newRow("empty heading by its name") << "<h3><img src=a></h3>" << "0:h3@0";
+        QTest::newRow("empty heading by its name") << "<h3><img src=a></h3>"
+                                                   << "0:h3@0";
         QTest::newRow("landmarks hold what is in them")
             << "<header><h1>T</h1></header><nav id=menu></nav><main><h2>M</h2></main><footer></footer>"
             << "0:header@0 | 1:T@8 | 0:nav #menu@27 | 0:main@46 | 1:M@52 | 0:footer@69";
@@ -45,18 +46,17 @@ private Q_SLOTS:
         QTest::newRow("a heading holds what follows it up to the next")
             << "<h1>A</h1><p id=a>x</p><h2>B</h2><p id=b>y</p>"
             << "0:A@0 | 1:p #a@10 | 1:B@23 | 2:p #b@33";
-        QTest::newRow("the end of a landmark ends its headings' reach")
-            << "<nav><h2>N</h2></nav><p id=after></p>"
-            << "0:nav@0 | 1:N@5 | 0:p #after@21";
+        QTest::newRow("the end of a landmark ends its headings' reach") << "<nav><h2>N</h2></nav><p id=after></p>"
+                                                                        << "0:nav@0 | 1:N@5 | 0:p #after@21";
         QTest::newRow("markup in comments and scripts is not read")
             << "<!-- <h1>no</h1> --><script>var s = '<h1 id=x>';</script><h1>yes</h1>"
             << "0:yes@57";
-        QTest::newRow("an implied end of a paragraph")
-            << "<p id=a>one<div id=b>two</div>"
-            << "0:p #a@0 | 0:div #b@11";
+        QTest::newRow("an implied end of a paragraph") << "<p id=a>one<div id=b>two</div>"
+                                                       << "0:p #a@0 | 0:div #b@11";
         QTest::newRow("a long heading is cut")
             << ("<h1>" + QString(100, 'w') + "</h1>") << ("0:" + QString(80, 'w') + "\u2026@0");
-        QTest::newRow("nothing") << "<p>just text</p>" << "";
+        QTest::newRow("nothing") << "<p>just text</p>"
+                                 << "";
     }
     void Page()
     {
@@ -80,7 +80,8 @@ private Q_SLOTS:
             << "0:.yes::before@37";
         QTest::newRow("keyframes listed, their steps not") << "@keyframes spin { from {} to {} }\n.d{}"
                                                            << "0:@keyframes spin@0 | 0:.d@34";
-        QTest::newRow("an unclosed block") << ".a { color: red" << "0:.a@0";
+        QTest::newRow("an unclosed block") << ".a { color: red"
+                                           << "0:.a@0";
     }
     void Stylesheet()
     {
@@ -107,7 +108,8 @@ private Q_SLOTS:
                "const t = `class No { ${ 'function x' } }`; /* class No2 {} */\n"
                "const r = /function no3\\(/g; function yes() {}"
             << "0:yes()@152";
-        QTest::newRow("a call is not a method") << "class A { m() { run(1); } }" << "0:class A@6 | 1:m()@10";
+        QTest::newRow("a call is not a method") << "class A { m() { run(1); } }"
+                                                << "0:class A@6 | 1:m()@10";
     }
     void Script()
     {

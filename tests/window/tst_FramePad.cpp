@@ -333,7 +333,8 @@ private Q_SLOTS:
                                                  "-",
                                                  "&Problems\t",
                                                  "N&ext problem\tF8",
-                                                 "Pre&vious problem\tShift+F8"}));
+                                                 "Pre&vious problem\tShift+F8",
+                                                 "&Outline\tCtrl+Shift+O"}));
         QCOMPARE(F()->ZoomInAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+=")));
         QCOMPARE(F()->About1->title(), QStringLiteral("&Help"));
         QCOMPARE(Items(F()->About1), QStringList{"&About\t"});
