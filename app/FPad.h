@@ -21,6 +21,7 @@ class TFileDialog;
 class TFindForm;
 class TGoToLineForm;
 class TEncodingMenus;
+class TOutlinePanel;
 class TProblemsPanel;
 class TRecentFiles;
 class TViewChoices;
@@ -120,6 +121,7 @@ private:
     TRecentFiles* FRecentFiles = nullptr;
     TEncodingMenus* FEncodingMenus = nullptr;
     TProblemsPanel* FProblemsPanel = nullptr;
+    TOutlinePanel* FOutlinePanel = nullptr;
     TViewChoices* FViewChoices = nullptr;
     TFileFrame* FFileFrame = nullptr;
     QString FAppTitle;

@@ -184,4 +184,10 @@ void TFileFrame::StoreModified(bool Value)
     Q_EMIT OnModifiedChange(this);
 }
 
+const std::vector<TOutlineItem>& TFileFrame::Outline() const
+{
+    static const std::vector<TOutlineItem> None;
+    return None;
+}
+
 } // namespace Orvane

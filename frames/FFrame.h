@@ -88,6 +88,19 @@ struct TProblem {
     }
 };
 
+// An entry of the document's outline, in document order. Depth: 0 for the
+// outermost, one more for each entry that holds it. Text as listed, in
+// UTF-8; Position: the byte offset in the text where the caret goes.
+struct TOutlineItem {
+    int Depth = 0;
+    std::string Text;
+    long Position = 0;
+    bool operator==(const TOutlineItem& O) const
+    {
+        return Depth == O.Depth && Text == O.Text && Position == O.Position;
+    }
+};
+
 class TFileFrame : public QWidget {
     Q_OBJECT
 
@@ -159,6 +172,14 @@ public:
     // The keyboard focus to the page shown.
     virtual void FocusDocument() { setFocus(); }
 
+    // The outline: a kind of document that has one keeps it while the
+    // window shows it (On), made again in the background as the text
+    // changes; the others have none.
+    virtual void SetOutlineShown(bool On) { Q_UNUSED(On); }
+    virtual const std::vector<TOutlineItem>& Outline() const;
+    // The caret to the entry's place, the text shown.
+    virtual void GoToOutline(size_t Index) { Q_UNUSED(Index); }
+
     // Changes made to the document's file by other programs. The frame
     // watches the file it last loaded or saved; a file deleted or renamed
     // away makes the document modified at once (there is nothing on disk to
@@ -225,6 +246,8 @@ Q_SIGNALS:
     // The problems changed: a check ended, a page reported an error, or
     // the document changed.
     void OnProblemsChange(Orvane::TFileFrame* Sender);
+    // The outline was made again.
+    void OnOutlineChange(Orvane::TFileFrame* Sender);
     // Something the user should know of that needs no answer, for the
     // window's hint panel; empty when what the frame last told is over
     // (the pointer left the link whose address it was).

@@ -1,4 +1,5 @@
 #include "frames/HtmFrame.h"
+#include "frames/outline/Outline.h"
 
 #include "platform/application/Application.h"
 #include "frames/HtmFrameLive.h"
@@ -85,6 +86,11 @@ void THtmFrame::PageControlChanging(QObject*, bool&)
 void THtmFrame::HtmViewDialogsNotShown()
 {
     Q_EMIT OnNotice(this, QStringLiteral("The page's further dialogs were not shown"));
+}
+
+TOutlineReader THtmFrame::OutlineReader() const
+{
+    return HtmlOutline;
 }
 
 std::string THtmFrame::NewFileName() const

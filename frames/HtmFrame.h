@@ -76,6 +76,7 @@ private:
     void PageControlChanging(QObject* Sender, bool& AllowChange);
     // The text frame's hooks.
     std::string NewFileName() const override;
+    TOutlineReader OutlineReader() const override;
     void ShowText() override;
     void DocumentChanging(const std::string& Path) override;
     void ShowEditor() override;

@@ -10,6 +10,7 @@
 #include "util/MiscUnit.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -63,6 +64,66 @@ void TTextFrame::TextChanged()
 {
     FFormat.TextChange();
     SetModified(true);
+    OutlineDue();
+}
+
+// ---------------------------------------------------------------- outline
+
+void TTextFrame::SetOutlineShown(bool On)
+{
+    if (FOutlineShown == On) return;
+    FOutlineShown = On;
+    if (On) {
+        BuildOutline();
+        return;
+    }
+    // Nothing runs for a panel no one sees.
+    if (FOutlineBuild) FOutlineBuild->Cancel();
+    if (FOutlineQuiet) FOutlineQuiet->stop();
+    FOutline = std::make_shared<const std::vector<TOutlineItem>>();
+}
+
+void TTextFrame::OutlineDue()
+{
+    if (!FOutlineShown || !OutlineReader()) return;
+    if (!FOutlineQuiet) {
+        FOutlineQuiet = new QTimer(this);
+        FOutlineQuiet->setSingleShot(true);
+        FOutlineQuiet->setInterval(OutlineQuietMs);
+        Bind(FOutlineQuiet, &QTimer::timeout, this, &TTextFrame::BuildOutline);
+    }
+    // A key only moves the timer: the reading waits for a pause.
+    FOutlineQuiet->start();
+}
+
+void TTextFrame::BuildOutline()
+{
+    const TOutlineReader Reader = OutlineReader();
+    if (!FOutlineShown || !Reader || !FMemo) return;
+    if (FOutlineQuiet) FOutlineQuiet->stop();
+    if (!FOutlineBuild) FOutlineBuild = new TOutlineBuild(this);
+    if (FileName().empty() || FMemo->TextLength() == 0) {
+        FOutlineBuild->Cancel();
+        FOutline = std::make_shared<const std::vector<TOutlineItem>>();
+        Q_EMIT OnOutlineChange(this);
+        return;
+    }
+    // The thread compares with the outline before, so that a pause after
+    // an edit that left the outline as it was costs this thread nothing.
+    FOutlineBuild->Start(FMemo->TextCopy(), Reader, FOutline,
+                         [this](std::shared_ptr<const std::vector<TOutlineItem>> Items) {
+                             FOutline = std::move(Items);
+                             Q_EMIT OnOutlineChange(this);
+                         });
+}
+
+void TTextFrame::GoToOutline(size_t Index)
+{
+    if (Index >= FOutline->size() || FileName().empty()) return;
+    ShowText();
+    FMemo->GoToPosition((*FOutline)[Index].Position);
+    FMemo->setFocus();
+    EditStateChange();
 }
 
 bool TTextFrame::TextShown() const
@@ -145,6 +206,7 @@ void TTextFrame::CloseFile()
     SetModified(false);
     HideEditor();
     DocumentChange(TFileEvent::Closed);
+    BuildOutline();
 }
 
 void TTextFrame::NewFile()
@@ -157,6 +219,7 @@ void TTextFrame::NewFile()
     SetModified(false);
     ShowEditor();
     DocumentChange(TFileEvent::New);
+    BuildOutline();
 }
 
 // ---------------------------------------------------------------- format

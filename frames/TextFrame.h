@@ -7,6 +7,7 @@
 
 #include "frames/FFrame.h"
 #include "frames/encoding/DocumentFormat.h"
+#include "frames/outline/OutlineBuild.h"
 
 namespace Orvane {
 
@@ -43,6 +44,11 @@ public:
     // Folding at the caret; the other commands are the kind's own.
     void Markup(TMarkupCommand Command) override;
     void FocusDocument() override;
+    void SetOutlineShown(bool On) override;
+    const std::vector<TOutlineItem>& Outline() const override { return *FOutline; }
+    void GoToOutline(size_t Index) override;
+    // How long the text is left alone before its outline is made again.
+    static constexpr int OutlineQuietMs = 300;
 
     std::string EncodingCaption() const override;
     std::string LineBreakCaption() const override;
@@ -73,6 +79,8 @@ protected:
     void FormatChange(TDocFormat Format, bool KeepEncoded = false);
     // The name a new document bears, in the current folder.
     virtual std::string NewFileName() const = 0;
+    // What reads the kind's outline from its text; none: it has none.
+    virtual TOutlineReader OutlineReader() const { return nullptr; }
 
     // Hooks of the file operations, in their order. ShowText: the text's
     // page is made the one shown (the editor is emptied or loaded).
@@ -107,6 +115,15 @@ private:
 
     TMemo* FMemo = nullptr;
     TDocumentFormat FFormat;
+
+    // The outline while it is shown, made again once the text has been
+    // quiet a moment.
+    void OutlineDue();
+    void BuildOutline();
+    bool FOutlineShown = false;
+    std::shared_ptr<const std::vector<TOutlineItem>> FOutline = std::make_shared<const std::vector<TOutlineItem>>();
+    TOutlineBuild* FOutlineBuild = nullptr;
+    QTimer* FOutlineQuiet = nullptr;
 };
 
 } // namespace Orvane

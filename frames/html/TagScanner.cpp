@@ -580,6 +580,35 @@ TTagScanner::TPlace TTagScanner::PlaceOf(std::string_view Text, long Position, T
     return TPlace::Text;
 }
 
+std::vector<TTagScanner::TElement> TTagScanner::Elements(std::string_view Text,
+                                                         bool (*Wanted)(std::string_view Text, const TTag& Tag))
+{
+    std::vector<TElement> Found;
+    // The wanted elements not ended yet, by their start tag's place.
+    std::unordered_map<long, size_t> Open;
+    TWalk Walk(*this, Text, 0);
+    TWalk::TItem Item;
+    std::vector<TWalk::TClosed> Closed;
+    while (Walk.Next(Item)) {
+        if (Item.Kind != TWalk::TKind::StartTag && Item.Kind != TWalk::TKind::EndTag) continue;
+        Walk.Apply(Item.Tag, Closed);
+        for (const auto& C : Closed) {
+            const auto It = Open.find(C.Start.Start);
+            if (It == Open.end()) continue;
+            Found[It->second].End = C.ByThis ? Item.End : Item.Start;
+            Open.erase(It);
+        }
+        if (Item.Tag.Closing || !Wanted(Text, Item.Tag)) continue;
+        // Void, closed by its "/>" or past the deepest nesting: it ends
+        // with its tag.
+        const bool Pushed = Walk.Top && Walk.Top->Element.Tag == Item.Tag;
+        Found.push_back({Item.Tag, Pushed ? -1 : Item.End, Pushed ? Walk.Depth() - 1 : Walk.Depth()});
+        if (Pushed) Open.emplace(Item.Tag.Start, Found.size() - 1);
+    }
+    for (const auto& [Start, Index] : Open) Found[Index].End = long(Text.size());
+    return Found;
+}
+
 bool TTagScanner::ElementAround(std::string_view Text, long From, long To, long& Start, long& End)
 {
     TWalk Walk(*this, Text, From);

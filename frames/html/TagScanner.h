@@ -72,6 +72,18 @@ public:
     enum class TPlace { Text, Tag, Comment, RawText };
     TPlace PlaceOf(std::string_view Text, long Position, TTag* Tag = nullptr);
 
+    // Every element of the text whose start tag Wanted takes, in the
+    // order of their start tags, with where each ends: after its end tag,
+    // or at the '<' of the tag that ends it otherwise (the text's end for
+    // one left open). For a reading of the whole text, on a scanner of its
+    // own.
+    struct TElement {
+        TTag Tag;
+        long End = -1;
+        size_t Depth = 0; // the elements open around it
+    };
+    std::vector<TElement> Elements(std::string_view Text, bool (*Wanted)(std::string_view Text, const TTag& Tag));
+
     static bool IsVoid(std::string_view Name);
     // An element whose content is not markup: its end tag alone ends it.
     static bool IsRawText(std::string_view Name);

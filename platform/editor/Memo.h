@@ -53,6 +53,9 @@ public:
     std::string Text() const;
     // The whole text, contiguous, valid until the next change.
     const char* CharacterPointer() const;
+    // A copy of the whole text that stays as it is, for a reader on another
+    // thread; the same copy until the text changes.
+    std::shared_ptr<const std::string> TextCopy();
 
     // Empties the editor and its undo history. Not an edit: no Change.
     void Clear();
@@ -182,6 +185,9 @@ public:
     // Caret to Column (1-based, in characters; past the end: the line's
     // end) of Line, scrolled into view.
     void GoToPlace(int Line, int Column);
+    // Caret to the byte offset (clamped to the text), its line unfolded and
+    // scrolled into view.
+    void GoToPosition(long Position);
 
     // Colouring stops above this size (bytes) or with a line over LongLine.
     static constexpr size_t ColouringLimit = 16u << 20;

@@ -506,17 +506,21 @@ void TMemo::StartReplaceAll(const TMemoSearch& Search, const std::string& With,
     RunSearch(std::move(Searcher), true, false, true, std::move(Done));
 }
 
+std::shared_ptr<const std::string> TMemo::TextCopy()
+{
+    const size_t Length = TextLength();
+    if (!FSearchCopy || FSearchCopy->size() != Length)
+        FSearchCopy = std::make_shared<const std::string>(CharacterPointer(), Length);
+    return FSearchCopy;
+}
+
 void TMemo::RunSearch(std::unique_ptr<TSearcher> Searcher, bool Forward, bool Wrap, bool ReplaceAll,
                       std::function<void(const TMemoFound&)> Done)
 {
     const char* Text = CharacterPointer();
     const size_t Length = TextLength();
     std::shared_ptr<const std::string> Copy;
-    if (Searcher->Expression()) {
-        if (!FSearchCopy || FSearchCopy->size() != Length)
-            FSearchCopy = std::make_shared<const std::string>(Text, Length);
-        Copy = FSearchCopy;
-    }
+    if (Searcher->Expression()) Copy = TextCopy();
     auto Job = std::make_shared<TMemoSearchJob>(std::move(Searcher), Text, Length, std::move(Copy),
                                                 size_t(SendScintilla(SCI_GETSELECTIONSTART)),
                                                 size_t(SendScintilla(SCI_GETSELECTIONEND)), Forward, Wrap);

@@ -70,4 +70,12 @@ void TMemo::GoToPlace(int Line, int Column)
     SendScintilla(SCI_SCROLLCARET);
 }
 
+void TMemo::GoToPosition(long Position)
+{
+    const long At = std::clamp(Position, 0L, long(TextLength()));
+    SendScintilla(SCI_ENSUREVISIBLEENFORCEPOLICY, SendScintilla(SCI_LINEFROMPOSITION, At));
+    SendScintilla(SCI_GOTOPOS, At);
+    SendScintilla(SCI_SCROLLCARET);
+}
+
 } // namespace Orvane

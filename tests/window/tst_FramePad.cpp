@@ -334,7 +334,8 @@ private Q_SLOTS:
                                                  "-",
                                                  "&Problems\t",
                                                  "N&ext problem\tF8",
-                                                 "Pre&vious problem\tShift+F8"}));
+                                                 "Pre&vious problem\tShift+F8",
+                                                 "&Outline\tCtrl+Shift+O"}));
         QCOMPARE(F()->ZoomInAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+=")));
         QCOMPARE(Items(Pad->findChild<QMenu*>("ColoursMenu")),
                  (QStringList{"&Light\t", "&Dark\t", "&As the desktop\t"}));

@@ -1,0 +1,252 @@
+#include "frames/html/HtmlNames.h"
+#include "frames/html/TagScanner.h"
+#include "frames/outline/Outline.h"
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+namespace Orvane {
+
+namespace {
+
+using Html::TTag;
+using Html::TTagScanner;
+
+constexpr size_t LabelLimit = 80;
+
+bool Space(char C)
+{
+    return C == ' ' || C == '\t' || C == '\n' || C == '\r' || C == '\f';
+}
+
+char Lower(char C)
+{
+    return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C;
+}
+
+bool Heading(std::string_view Name)
+{
+    return Name.size() == 2 && Name[0] == 'h' && Name[1] >= '1' && Name[1] <= '6';
+}
+
+bool Landmark(std::string_view Name)
+{
+    for (std::string_view L : {"header", "nav", "main", "aside", "footer"})
+        if (Name == L) return true;
+    return false;
+}
+
+bool Sectioning(std::string_view Name)
+{
+    return Name == "section" || Name == "article";
+}
+
+// The value of the tag's attribute Name (lower case), as written, if the
+// tag has it; the first of its name counts, as in a browser.
+std::optional<std::string_view> AttributeOf(std::string_view Text, const TTag& Tag, std::string_view Name)
+{
+    const std::string_view T = Text.substr(size_t(Tag.NameEnd), size_t(Tag.End - Tag.NameEnd));
+    size_t P = 0;
+    const size_t N = T.size();
+    while (P < N) {
+        const char C = T[P];
+        if (Space(C) || C == '/') {
+            ++P;
+            continue;
+        }
+        if (C == '>') break;
+        const size_t NameStart = P++;
+        while (P < N && !Space(T[P]) && T[P] != '/' && T[P] != '>' && T[P] != '=') ++P;
+        const std::string_view Attribute = T.substr(NameStart, P - NameStart);
+        while (P < N && Space(T[P])) ++P;
+        std::string_view Value;
+        if (P < N && T[P] == '=') {
+            ++P;
+            while (P < N && Space(T[P])) ++P;
+            if (P < N && (T[P] == '"' || T[P] == '\'')) {
+                const size_t Close = T.find(T[P], P + 1);
+                const size_t End = Close == std::string_view::npos ? N : Close;
+                Value = T.substr(P + 1, End - P - 1);
+                P = Close == std::string_view::npos ? N : End + 1;
+            } else {
+                const size_t Start = P;
+                while (P < N && !Space(T[P]) && T[P] != '>') ++P;
+                Value = T.substr(Start, P - Start);
+            }
+        }
+        bool Same = Attribute.size() == Name.size();
+        for (size_t I = 0; Same && I < Name.size(); ++I) Same = Lower(Attribute[I]) == Name[I];
+        if (Same) return Value;
+    }
+    return std::nullopt;
+}
+
+bool HasId(std::string_view Text, const TTag& Tag)
+{
+    const auto Id = AttributeOf(Text, Tag, "id");
+    return Id && !Id->empty();
+}
+
+bool Wanted(std::string_view Text, const TTag& Tag)
+{
+    return Heading(Tag.Name) || Landmark(Tag.Name) || Sectioning(Tag.Name) || HasId(Text, Tag);
+}
+
+void AppendCodePoint(std::string& Out, unsigned long C)
+{
+    if (C == 0 || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF)) C = 0xFFFD;
+    if (C < 0x80) {
+        Out += char(C);
+    } else if (C < 0x800) {
+        Out += char(0xC0 | (C >> 6));
+        Out += char(0x80 | (C & 0x3F));
+    } else if (C < 0x10000) {
+        Out += char(0xE0 | (C >> 12));
+        Out += char(0x80 | ((C >> 6) & 0x3F));
+        Out += char(0x80 | (C & 0x3F));
+    } else {
+        Out += char(0xF0 | (C >> 18));
+        Out += char(0x80 | ((C >> 12) & 0x3F));
+        Out += char(0x80 | ((C >> 6) & 0x3F));
+        Out += char(0x80 | (C & 0x3F));
+    }
+}
+
+// The reference at Text[P] ('&'), put into Out; its length, or 0 when it
+// is not one.
+size_t Reference(std::string_view Text, size_t P, std::string& Out)
+{
+    const size_t Semi = Text.find(';', P + 1);
+    if (Semi == std::string_view::npos || Semi - P > 40) return 0;
+    const std::string_view Name = Text.substr(P + 1, Semi - P - 1);
+    if (Name.empty()) return 0;
+    if (Name[0] == '#') {
+        const bool Hex = Name.size() > 1 && (Name[1] == 'x' || Name[1] == 'X');
+        unsigned long C = 0;
+        size_t Digits = 0;
+        for (size_t I = Hex ? 2 : 1; I < Name.size(); ++I, ++Digits) {
+            const char D = Name[I];
+            int V = -1;
+            if (D >= '0' && D <= '9') V = D - '0';
+            if (Hex && D >= 'a' && D <= 'f') V = D - 'a' + 10;
+            if (Hex && D >= 'A' && D <= 'F') V = D - 'A' + 10;
+            if (V < 0) return 0;
+            C = std::min(C * (Hex ? 16 : 10) + unsigned(V), 0x110000UL);
+        }
+        if (!Digits) return 0;
+        AppendCodePoint(Out, C);
+        return Semi - P + 1;
+    }
+    const auto& All = Html::CharacterReferences();
+    const auto It = std::lower_bound(All.begin(), All.end(), Name,
+                                     [](const Html::TCharacterReference& R, std::string_view N) { return R.Name < N; });
+    if (It == All.end() || It->Name != Name) return 0;
+    Out += It->Text;
+    return Semi - P + 1;
+}
+
+// What a reader reads of the markup From..To: its text without the tags,
+// the references as their characters, white space as one space.
+std::string ReadText(std::string_view Text, long From, long To)
+{
+    std::string Out;
+    bool Gap = false;
+    for (size_t P = size_t(From); P < size_t(To) && Out.size() < LabelLimit * 2;) {
+        const char C = Text[P];
+        if (C == '<') {
+            const size_t Close = Text.find('>', P);
+            P = Close == std::string_view::npos || Close >= size_t(To) ? size_t(To) : Close + 1;
+            continue;
+        }
+        if (Space(C)) {
+            Gap = !Out.empty();
+            ++P;
+            continue;
+        }
+        if (Gap) Out += ' ';
+        Gap = false;
+        if (C == '&') {
+            if (const size_t Length = Reference(Text, P, Out)) {
+                P += Length;
+                continue;
+            }
+        }
+        Out += C;
+        ++P;
+    }
+    return Out;
+}
+
+// Label cut at a character's start, with an ellipsis.
+std::string Shortened(std::string Label)
+{
+    if (Label.size() <= LabelLimit) return Label;
+    size_t Cut = LabelLimit;
+    while (Cut > 0 && (static_cast<unsigned char>(Label[Cut]) & 0xC0) == 0x80) --Cut;
+    Label.resize(Cut);
+    return Label + "\xE2\x80\xA6";
+}
+
+} // namespace
+
+std::vector<TOutlineItem> HtmlOutline(std::string_view Text)
+{
+    TTagScanner Scanner;
+    const std::vector<TTagScanner::TElement> Found = Scanner.Elements(Text, Wanted);
+    // The headings' places, for a section or an article to know whether
+    // it has one.
+    std::vector<long> Headings;
+    for (const auto& E : Found)
+        if (Heading(E.Tag.Name)) Headings.push_back(E.Tag.Start);
+    struct TOpen {
+        bool IsHeading;
+        int Level;
+        long End; // a container's; a heading's, of the container around it
+    };
+    std::vector<TOpen> Stack;
+    std::vector<TOutlineItem> Items;
+    for (const auto& E : Found) {
+        const std::string& Name = E.Tag.Name;
+        const bool IsHeading = Heading(Name);
+        const std::optional<std::string_view> Id = AttributeOf(Text, E.Tag, "id");
+        if (Sectioning(Name) && !(Id && !Id->empty())) {
+            const auto It = std::upper_bound(Headings.begin(), Headings.end(), E.Tag.Start);
+            if (It == Headings.end() || *It >= E.End) continue;
+        }
+        const int Level = IsHeading ? Name[1] - '0' : 0;
+        while (!Stack.empty()) {
+            const TOpen& Top = Stack.back();
+            if (Top.End <= E.Tag.Start || (IsHeading && Top.IsHeading && Top.Level >= Level))
+                Stack.pop_back();
+            else
+                break;
+        }
+        TOutlineItem Item;
+        Item.Depth = int(Stack.size());
+        Item.Position = E.Tag.Start;
+        if (IsHeading) {
+            Item.Text = ReadText(Text, E.Tag.End, E.End);
+            if (Item.Text.empty()) Item.Text = Name;
+        } else {
+            Item.Text = Name;
+            if (Id && !Id->empty()) Item.Text += " #" + ReadText(*Id, 0, long(Id->size()));
+        }
+        Item.Text = Shortened(std::move(Item.Text));
+        Items.push_back(std::move(Item));
+        if (IsHeading) {
+            long Around = LONG_MAX;
+            for (auto It = Stack.rbegin(); It != Stack.rend(); ++It)
+                if (!It->IsHeading) {
+                    Around = It->End;
+                    break;
+                }
+            Stack.push_back({true, Level, Around});
+        } else {
+            Stack.push_back({false, 0, E.End});
+        }
+    }
+    return Items;
+}
+
+} // namespace Orvane
