@@ -2,6 +2,8 @@
 
 #include "app/EncodingMenus.h"
 #include "app/FPadForm.h"
+#include "app/FindInFiles.h"
+#include "app/LineBreakMenu.h"
 #include "app/PadAbout.h"
 #include "app/ProblemsPanel.h"
 #include "app/RecentFiles.h"
@@ -138,6 +140,8 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     FProblemsPanel = new TProblemsPanel({ui->ProblemsAction, ui->NextProblemAction, ui->PreviousProblemAction,
                                          ui->centralwidget, ui->ClientLayout, ui->ProblemList},
                                         this);
+    FFindInFiles = new TFindInFiles(this);
+    FLineBreakMenu = new TLineBreakMenu(this);
     Bind(ui->NewWindowAction, &QAction::triggered, this, &TFramePad::NewWindowActionExecute);
     Bind(ui->PrintAction, &QAction::triggered, this, &TFramePad::PrintActionExecute);
     ui->PrintAction->setEnabled(false);
@@ -182,6 +186,8 @@ void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
     FProblemsPanel->Attach(Frame);
     Bind(Frame, &TFileFrame::OnFormatChange, this, &TFramePad::FrameFormatChange);
     FEncodingMenus->Attach(Frame);
+    FFindInFiles->Attach(Frame);
+    FLineBreakMenu->Attach(Frame);
     // A frame that holds a document already is not told again.
     FrameFormatChange(Frame);
     // The View choices kept from the last run, before the first document.

@@ -21,6 +21,8 @@ class TFileDialog;
 class TFindForm;
 class TGoToLineForm;
 class TEncodingMenus;
+class TFindInFiles;
+class TLineBreakMenu;
 class TProblemsPanel;
 class TRecentFiles;
 class TViewChoices;
@@ -120,6 +122,8 @@ private:
     TRecentFiles* FRecentFiles = nullptr;
     TEncodingMenus* FEncodingMenus = nullptr;
     TProblemsPanel* FProblemsPanel = nullptr;
+    TFindInFiles* FFindInFiles = nullptr;
+    TLineBreakMenu* FLineBreakMenu = nullptr;
     TViewChoices* FViewChoices = nullptr;
     TFileFrame* FFileFrame = nullptr;
     QString FAppTitle;

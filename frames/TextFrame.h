@@ -53,6 +53,9 @@ public:
     void SetSaveEncoding(const std::string& Encoding) override;
     std::string SaveLoss() override;
     void SetKeepLineBreaks(bool Keep) override;
+    bool CanSetLineBreaks() const override;
+    void SetLineBreaks(TLineBreak Break) override;
+    void GoToMatch(int Line, int Column, int EndLine, int EndColumn) override;
 
 protected:
     // The editor of the kind's form, given once it is made and after
@@ -105,8 +108,15 @@ private:
     TDocFormat LoadFormatted(const std::string& Path, const std::string& Name, TFileStamp& Seen);
     void WriteFormatted(const std::string& Path, const std::string& Name, TFileStamp& Written);
 
+    // The chosen line breaks applied where the text has others (after an
+    // undo), as one step to undo; whether it changed the text.
+    bool KeepChosenBreaks();
+
     TMemo* FMemo = nullptr;
     TDocumentFormat FFormat;
+    // The line breaks chosen for the document, kept while it is the same file.
+    bool FBreaksChosen = false;
+    TLineBreak FChosenBreaks = TLineBreak::CRLF;
 };
 
 } // namespace Orvane

@@ -79,6 +79,9 @@ public:
     // The break Enter types and a paste gets: CR LF (as every new document
     // has it) or LF.
     void SetLineBreaks(TLineBreak Break);
+    // New lines get Break, and every line that has another one is given
+    // it, as one step to undo; false where none had another (nothing done).
+    bool ConvertLineBreaks(TLineBreak Break);
 
     // ---- editing commands, as the control's own keys give them
     bool CanUndo() const;
@@ -171,6 +174,8 @@ public:
     // Caret to Column (1-based, in characters; past the end: the line's
     // end) of Line, scrolled into view.
     void GoToPlace(int Line, int Column);
+    // The position of Column (the same measure) of Line, clamped to the text.
+    long PositionOf(int Line, int Column) const;
 
     // Colouring stops above this size (bytes) or with a line over LongLine.
     static constexpr size_t ColouringLimit = 16u << 20;
