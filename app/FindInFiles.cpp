@@ -283,6 +283,7 @@ void TFindInFiles::ActionExecute()
 void TFindInFiles::FormFind(TFindInFilesForm* Sender)
 {
     Start(Sender->Options(), Sender->Query());
+    FWindow->activateWindow();
     FList->setFocus();
 }
 
