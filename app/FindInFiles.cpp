@@ -421,6 +421,7 @@ void TFindInFiles::OpenElsewhere(const std::string& Path, int Line, int Column)
     std::vector<std::string> Arguments = WindowArguments(Path, Line, Column);
     Arguments.insert(Arguments.begin(), Program);
     std::vector<char*> Argv;
+    Argv.reserve(Arguments.size() + 1);
     for (std::string& A : Arguments) Argv.push_back(A.data());
     Argv.push_back(nullptr);
     pid_t Pid = 0;
