@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Orvane;
 using namespace TestSupport;
@@ -26,7 +27,7 @@ class TestFindInFiles : public TPadFixture {
 
     // The tree: the document, a page in a subfolder, a stylesheet in
     // windows-1252, a script with CR LF breaks, an image, a file over the
-    // limit the test sets and a file the names leave out.
+    // limit the test sets, a file the names leave out, and a loop of links.
     void MakeTree()
     {
         QDir().mkpath(QString::fromStdString(Dir->Path("sub/deeper")));
@@ -37,6 +38,8 @@ class TestFindInFiles : public TPadFixture {
         WriteBytes(Dir->Path("image.htm"), std::string("\x89PNG\r\n\x1a\n\0\0\0 needle", 18));
         WriteBytes(Dir->Path("big.htm"), "needle " + std::string(4000, 'x'));
         WriteBytes(Dir->Path("notes.txt"), "needle\n");
+        // A link back up the tree is not followed: no file is found twice.
+        QVERIFY(::symlink(Dir->Path().c_str(), Dir->Path("sub/deeper/up").c_str()) == 0);
     }
 
     // Searches the tree for Text and waits for the search to end.
