@@ -2,6 +2,8 @@
 
 #include "app/EncodingMenus.h"
 #include "app/FPadForm.h"
+#include "app/FindInFiles.h"
+#include "app/LineBreakMenu.h"
 #include "app/PadAbout.h"
 #include "app/OutlinePanel.h"
 #include "app/ProblemsPanel.h"
@@ -140,6 +142,8 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
                                          ui->centralwidget, ui->ClientLayout, ui->ProblemList},
                                         this);
     FOutlinePanel = new TOutlinePanel(ui->View1, ui->PreviousProblemAction, this);
+    FFindInFiles = new TFindInFiles(this);
+    FLineBreakMenu = new TLineBreakMenu(this);
     Bind(ui->NewWindowAction, &QAction::triggered, this, &TFramePad::NewWindowActionExecute);
     Bind(ui->PrintAction, &QAction::triggered, this, &TFramePad::PrintActionExecute);
     ui->PrintAction->setEnabled(false);
@@ -185,6 +189,8 @@ void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
     FOutlinePanel->Attach(Frame);
     Bind(Frame, &TFileFrame::OnFormatChange, this, &TFramePad::FrameFormatChange);
     FEncodingMenus->Attach(Frame);
+    FFindInFiles->Attach(Frame);
+    FLineBreakMenu->Attach(Frame);
     // A frame that holds a document already is not told again.
     FrameFormatChange(Frame);
     // The View choices kept from the last run, before the first document.

@@ -22,6 +22,8 @@ class TFindForm;
 class TGoToLineForm;
 class TEncodingMenus;
 class TOutlinePanel;
+class TFindInFiles;
+class TLineBreakMenu;
 class TProblemsPanel;
 class TRecentFiles;
 class TViewChoices;
@@ -122,6 +124,8 @@ private:
     TEncodingMenus* FEncodingMenus = nullptr;
     TProblemsPanel* FProblemsPanel = nullptr;
     TOutlinePanel* FOutlinePanel = nullptr;
+    TFindInFiles* FFindInFiles = nullptr;
+    TLineBreakMenu* FLineBreakMenu = nullptr;
     TViewChoices* FViewChoices = nullptr;
     TFileFrame* FFileFrame = nullptr;
     QString FAppTitle;

@@ -230,6 +230,21 @@ public:
     virtual void SetDeclarationChange(bool) {}
     // Lines keep the breaks most of the file's lines had, rather than CR LF.
     virtual void SetKeepLineBreaks(bool) {}
+    // Whether the document's line breaks can be chosen (it is text), and the
+    // choice: every line gets Break as one step to undo, and the document
+    // is saved with it from then on, reloads of its file included.
+    virtual bool CanSetLineBreaks() const { return false; }
+    virtual void SetLineBreaks(TLineBreak) {}
+    // Shows the text with the span from Line and Column to EndLine and
+    // EndColumn selected (1-based, columns in characters), as a search in
+    // the document's file found it.
+    virtual void GoToMatch(int Line, int Column, int EndLine, int EndColumn)
+    {
+        Q_UNUSED(Line);
+        Q_UNUSED(Column);
+        Q_UNUSED(EndLine);
+        Q_UNUSED(EndColumn);
+    }
     // Prints the document as its page renders it, through the print dialog
     // over DialogParent; a kind of document that cannot print does nothing.
     virtual bool CanPrint() const { return false; }

@@ -163,6 +163,8 @@ void TTextFrame::LoadFile(const std::string& FileName)
     // A copy: FileName may be the frame's own FileName(), which changes below.
     const std::string Name = FileName; // NOLINT(performance-unnecessary-copy-initialization)
     const std::string Path = PathFor(Name);
+    // Another file does not take the breaks chosen for this one.
+    if (Path != FilePath()) FBreaksChosen = false;
     // Read whole before anything changes: a failed load leaves the editor,
     // the name and the pages as they were.
     TFileStamp Seen;
@@ -198,6 +200,7 @@ void TTextFrame::ReloadFile()
 
 void TTextFrame::CloseFile()
 {
+    FBreaksChosen = false;
     ClearText();
     DocumentChanging({});
     StoreFileName({});
@@ -211,6 +214,7 @@ void TTextFrame::CloseFile()
 
 void TTextFrame::NewFile()
 {
+    FBreaksChosen = false;
     ClearText();
     DocumentChanging({});
     StoreFileName(WithTrailingDelimiter(CurrentDirectory(), PathDelimiter) + NewFileName());
@@ -228,7 +232,8 @@ TDocFormat TTextFrame::LoadFormatted(const std::string& Path, const std::string&
 {
     // Read whole before anything changes: a failed load leaves the editor,
     // the name and the pages as they were.
-    TDocumentRead Read = ReadDocument(*FMemo, Path, Name, Seen, FFormat.ReadEncoding(), FFormat.KeepLineBreaks());
+    TDocumentRead Read = ReadDocument(*FMemo, Path, Name, Seen, FFormat.ReadEncoding(), FFormat.KeepLineBreaks(),
+                                      FBreaksChosen ? &FChosenBreaks : nullptr);
     // The loaded document takes the old one's place whole, which is what
     // emptying the editor first would give, without a document made only to
     // be dropped; the page is set as emptying it would.
@@ -253,6 +258,7 @@ std::string TTextFrame::SaveLoss()
 void TTextFrame::WriteFormatted(const std::string& Path, const std::string& Name, TFileStamp& Written)
 {
     const bool Changed = BeforeWrite();
+    const bool Converted = KeepChosenBreaks();
     try {
         if (FFormat.WrittenAsIs()) {
             WriteDocumentFile(Path, FMemo->CharacterPointer(), FMemo->TextLength(), Name, &Written);
@@ -267,6 +273,7 @@ void TTextFrame::WriteFormatted(const std::string& Path, const std::string& Name
             WriteDocumentFile(Path, Encoded.data(), Encoded.size(), Name, &Written);
         }
     } catch (...) {
+        if (Converted) FMemo->Undo();
         if (Changed) FMemo->Undo();
         throw;
     }
@@ -325,6 +332,46 @@ void TTextFrame::SetSaveEncoding(const std::string& Encoding)
 void TTextFrame::SetKeepLineBreaks(bool Keep)
 {
     FFormat.SetKeepLineBreaks(Keep);
+}
+
+bool TTextFrame::CanSetLineBreaks() const
+{
+    return !FileName().empty() && !FFormat.Format().Raw;
+}
+
+void TTextFrame::SetLineBreaks(TLineBreak Break)
+{
+    if (!CanSetLineBreaks()) return;
+    FBreaksChosen = true;
+    FChosenBreaks = Break;
+    const bool LF = Break == TLineBreak::LF;
+    if (FFormat.Format().LF == LF) {
+        // What it has already: only lines that have other breaks change.
+        KeepChosenBreaks();
+        return;
+    }
+    FMemo->ConvertLineBreaks(Break);
+    TDocFormat Format = FFormat.Format();
+    Format.LF = LF;
+    Format.Hint.clear();
+    FormatChange(std::move(Format));
+    // The file has the other breaks, even where the text has no line break
+    // to change.
+    SetModified(true);
+}
+
+bool TTextFrame::KeepChosenBreaks()
+{
+    return FBreaksChosen && !FFormat.Format().Raw && FMemo->ConvertLineBreaks(FChosenBreaks);
+}
+
+void TTextFrame::GoToMatch(int Line, int Column, int EndLine, int EndColumn)
+{
+    if (FileName().empty()) return;
+    if (!TextShown()) ShowText();
+    FMemo->SelectRange(FMemo->PositionOf(Line, Column), FMemo->PositionOf(EndLine, EndColumn));
+    FMemo->setFocus();
+    EditStateChange();
 }
 
 // ---------------------------------------------------------------- editing

@@ -59,6 +59,9 @@ public:
     void SetSaveEncoding(const std::string& Encoding) override;
     std::string SaveLoss() override;
     void SetKeepLineBreaks(bool Keep) override;
+    bool CanSetLineBreaks() const override;
+    void SetLineBreaks(TLineBreak Break) override;
+    void GoToMatch(int Line, int Column, int EndLine, int EndColumn) override;
 
 protected:
     // The editor of the kind's form, given once it is made and after
@@ -113,6 +116,10 @@ private:
     TDocFormat LoadFormatted(const std::string& Path, const std::string& Name, TFileStamp& Seen);
     void WriteFormatted(const std::string& Path, const std::string& Name, TFileStamp& Written);
 
+    // The chosen line breaks applied where the text has others (after an
+    // undo), as one step to undo; whether it changed the text.
+    bool KeepChosenBreaks();
+
     TMemo* FMemo = nullptr;
     TDocumentFormat FFormat;
 
@@ -124,6 +131,9 @@ private:
     std::shared_ptr<const std::vector<TOutlineItem>> FOutline = std::make_shared<const std::vector<TOutlineItem>>();
     TOutlineBuild* FOutlineBuild = nullptr;
     QTimer* FOutlineQuiet = nullptr;
+    // The line breaks chosen for the document, kept while it is the same file.
+    bool FBreaksChosen = false;
+    TLineBreak FChosenBreaks = TLineBreak::CRLF;
 };
 
 } // namespace Orvane

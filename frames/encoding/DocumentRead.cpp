@@ -117,15 +117,17 @@ std::unique_ptr<TMemo::TLoader> LoadText(TMemo& Memo, std::string_view Text, TLi
     return Loader;
 }
 
-// Text with the breaks of the file kept where asked.
-std::unique_ptr<TMemo::TLoader> LoadText(TMemo& Memo, std::string_view Text, bool KeepBreaks, TDocFormat& Format)
+// Text with the breaks of the file kept where asked, or with Forced.
+std::unique_ptr<TMemo::TLoader> LoadText(TMemo& Memo, std::string_view Text, bool KeepBreaks, TDocFormat& Format,
+                                         const TLineBreak* Forced)
 {
     TLineBreakCount Breaks;
-    TLineBreak Target = KeepBreaks ? FirstBreak(Text.data(), Text.size()) : TLineBreak::CRLF;
+    TLineBreak Target = Forced ? *Forced : KeepBreaks ? FirstBreak(Text.data(), Text.size()) : TLineBreak::CRLF;
     auto Loader = LoadText(Memo, Text, Target, Breaks);
-    if (KeepBreaks && MostCommon(Breaks) != Target) Loader = LoadText(Memo, Text, Target = MostCommon(Breaks), Breaks);
+    if (KeepBreaks && !Forced && MostCommon(Breaks) != Target)
+        Loader = LoadText(Memo, Text, Target = MostCommon(Breaks), Breaks);
     Format.LF = Target == TLineBreak::LF;
-    if (KeepBreaks && Mixed(Breaks))
+    if (KeepBreaks && !Forced && Mixed(Breaks))
         Format.Hint =
             std::string("The file's line breaks were mixed: they are saved as ") + (Format.LF ? "LF" : "CR LF");
     return Loader;
@@ -138,7 +140,24 @@ std::unique_ptr<TMemo::TLoader> LoadRaw(TMemo& Memo, std::string_view Text, TDoc
     Loader->Reserve(Text.size());
     Loader->Append(Text.data(), Text.size());
     Format.LF = FirstBreak(Text.data(), Text.size()) == TLineBreak::LF;
+    Format.Raw = true;
     return Loader;
+}
+
+// The encoding of a file that is neither UTF-8 nor UTF-16 by its marks,
+// as a browser reads it: its declaration, else the detector's guess, else
+// windows-1252. A page that names UTF-16 or UTF-32 in ASCII bytes is not
+// in it, as a browser would take it: the declaration means UTF-8, which
+// these bytes are not, so it tells nothing. Nor is the page in it when the
+// detector says so.
+std::string FoundEncoding(std::string_view Bytes)
+{
+    std::string Use;
+    const std::string Declared = DeclaredCharset(Bytes);
+    if (!NamesWideUnicode(Declared)) Use = EncodingNamed(Declared);
+    if (Use.empty()) Use = DetectedEncoding(Bytes);
+    if (Use.empty() || NamesWideUnicode(Use)) Use = Encodings::Windows1252;
+    return Use;
 }
 
 const char* const NotUtf8Hint = "Some bytes are not UTF-8: they are shown as they are and saved unchanged";
@@ -149,7 +168,7 @@ const char* const BinaryTextHint =
 } // namespace
 
 TDocumentRead ReadDocument(TMemo& Memo, const std::string& Path, const std::string& Shown, TFileStamp& Seen,
-                           const std::string& Encoding, bool KeepBreaks)
+                           const std::string& Encoding, bool KeepBreaks, const TLineBreak* Breaks)
 {
     TDocumentRead Result;
     TDocFormat& Format = Result.Format;
@@ -158,7 +177,7 @@ TDocumentRead ReadDocument(TMemo& Memo, const std::string& Path, const std::stri
     if (Encoding.empty() || Encoding == Encodings::Utf8) {
         // UTF-8, as every file was read before: streamed into the editor,
         // its bytes looked at once on their way.
-        const TLineBreak* Forced = nullptr;
+        const TLineBreak* Forced = Breaks;
         TLineBreak Again = TLineBreak::CRLF;
         for (int Attempt = 0; Attempt < 2; ++Attempt) {
             auto Loader = Memo.BeginLoad();
@@ -182,7 +201,7 @@ TDocumentRead ReadDocument(TMemo& Memo, const std::string& Path, const std::stri
             if (!Watch.FCheck.Finish()) {
                 Format.Bytes = true;
                 Format.Hint = NotUtf8Hint;
-            } else if (KeepBreaks && Mixed(Watch.FBreaks)) {
+            } else if (KeepBreaks && !Breaks && Mixed(Watch.FBreaks)) {
                 Format.Hint =
                     std::string("The file's line breaks were mixed: they are saved as ") + (Format.LF ? "LF" : "CR LF");
             }
@@ -202,16 +221,7 @@ TDocumentRead ReadDocument(TMemo& Memo, const std::string& Path, const std::stri
     // the save to give it back as it was.
     Binary = Binary || (!IsUtf16(Use) && LooksBinary(Bytes));
     if (Use.empty() && Binary) Use = Encodings::Utf8;
-    if (Use.empty()) {
-        // A page that names UTF-16 or UTF-32 in ASCII bytes is not in it,
-        // as a browser would take it: the declaration means UTF-8, which
-        // these bytes are not, so it tells nothing. Nor is the page in it
-        // when the detector says so.
-        const std::string Declared = DeclaredCharset(Bytes);
-        if (!NamesWideUnicode(Declared)) Use = EncodingNamed(Declared);
-        if (Use.empty()) Use = DetectedEncoding(Bytes);
-        if (Use.empty() || NamesWideUnicode(Use)) Use = Encodings::Windows1252;
-    }
+    if (Use.empty()) Use = FoundEncoding(Bytes);
 
     std::string Text, Why;
     bool Bom = false;
@@ -226,7 +236,7 @@ TDocumentRead ReadDocument(TMemo& Memo, const std::string& Path, const std::stri
             Result.Loader = LoadRaw(Memo, Text, Format);
             Format.Hint = BinaryTextHint;
         } else {
-            Result.Loader = LoadText(Memo, Text, KeepBreaks, Format);
+            Result.Loader = LoadText(Memo, Text, KeepBreaks, Format, Breaks);
         }
         return Result;
     } else {
@@ -244,12 +254,41 @@ TDocumentRead ReadDocument(TMemo& Memo, const std::string& Path, const std::stri
         Loader->Reserve(Bytes.size());
         Loader->Append(Bytes.data(), Bytes.size());
         Result.Loader = std::move(Loader);
+        Format.Raw = true;
     } else {
         const std::string Hint = Format.Hint;
-        Result.Loader = LoadText(Memo, Bytes, KeepBreaks, Format);
+        Result.Loader = LoadText(Memo, Bytes, KeepBreaks, Format, Breaks);
         Format.Hint = Hint;
     }
     return Result;
+}
+
+TReadText ReadAsText(std::string_view Bytes)
+{
+    // As ReadDocument decides, in its order: the marks of UTF-16 and the
+    // look of its ASCII first, then data that is no text, then UTF-8.
+    TReadText Read;
+    const std::string Mark = ByteOrderMark(Bytes);
+    std::string Use = IsUtf16(Mark) ? Mark : Utf16Pattern(Bytes);
+    if (Use.empty()) {
+        if (LooksBinary(Bytes)) {
+            Read.Binary = true;
+            return Read;
+        }
+        // A UTF-8 mark says what the file is, valid or not.
+        if (Mark == Encodings::Utf8) return Read;
+        TUtf8Check Check;
+        if (Check.Feed(Bytes.data(), Bytes.size()) && Check.Finish()) return Read;
+        Use = FoundEncoding(Bytes);
+        if (Use == Encodings::Utf8 || HoldsControls(Bytes)) return Read;
+    }
+    std::string Why;
+    bool Bom = false;
+    Read.Decoded = DecodeText(Bytes, Use, Read.Text, Bom, Why);
+    // UTF-16 that does not decode is shown as its bytes: no text of UTF-8
+    // to look for in it, but what it holds as bytes.
+    if (!Read.Decoded) Read.Text.clear();
+    return Read;
 }
 
 } // namespace Orvane

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Orvane {
 
@@ -16,6 +17,7 @@ struct TDocFormat {
     bool Bytes = false;             // held as the file's bytes: UTF-8 with bytes that are not
     bool Bom = false;               // a UTF-16 file that starts with its mark
     bool LF = false;                // its lines end in LF
+    bool Raw = false;               // no text: its line breaks are kept as they are
     std::string Hint;               // what to tell of it once, if anything
 };
 
@@ -26,8 +28,21 @@ struct TDocumentRead {
 
 // Reads Path (messages name it as Shown) for Memo. Encoding: the one to
 // read it in, empty to find it. KeepBreaks: the text keeps the breaks most
-// of its lines have (LF or CR LF) rather than all becoming CR LF.
+// of its lines have (LF or CR LF) rather than all becoming CR LF. Breaks,
+// where given, is what every line of a text gets whatever it had.
 TDocumentRead ReadDocument(TMemo& Memo, const std::string& Path, const std::string& Shown, TFileStamp& Seen,
-                           const std::string& Encoding, bool KeepBreaks);
+                           const std::string& Encoding, bool KeepBreaks, const TLineBreak* Breaks = nullptr);
+
+// A file's bytes as the text a load that is told no encoding shows of
+// them, for looking into files that are not open: none for bytes that are
+// no text (the load shows them as bytes); the bytes themselves where they
+// are UTF-8, or are shown as they are; else Text, decoded. Line breaks are
+// left as they are.
+struct TReadText {
+    bool Binary = false;
+    bool Decoded = false; // Text holds the text; else the bytes are it
+    std::string Text;
+};
+TReadText ReadAsText(std::string_view Bytes);
 
 } // namespace Orvane

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 // Scintilla's interface for filling a document away from any view; the
@@ -313,6 +314,29 @@ void TMemo::CommitLoad(TLoader& Loader)
 void TMemo::SetLineBreaks(TLineBreak Break)
 {
     SendScintilla(SCI_SETEOLMODE, Break == TLineBreak::LF ? SC_EOL_LF : SC_EOL_CRLF);
+}
+
+bool TMemo::ConvertLineBreaks(TLineBreak Break)
+{
+    SetLineBreaks(Break);
+    const char* Text = CharacterPointer();
+    const size_t Length = TextLength();
+    bool Other = false;
+    if (Break == TLineBreak::LF) {
+        Other = std::memchr(Text, '\r', Length) != nullptr;
+    } else {
+        // A lone LF, or a lone CR.
+        for (const char* P = Text;
+             !Other && (P = static_cast<const char*>(std::memchr(P, '\n', size_t(Text + Length - P)))) != nullptr; ++P)
+            Other = P == Text || P[-1] != '\r';
+        for (const char* P = Text;
+             !Other && (P = static_cast<const char*>(std::memchr(P, '\r', size_t(Text + Length - P)))) != nullptr; ++P)
+            Other = P + 1 == Text + Length || P[1] != '\n';
+    }
+    if (!Other) return false;
+    // Scintilla makes the conversion one step to undo.
+    SendScintilla(SCI_CONVERTEOLS, Break == TLineBreak::LF ? SC_EOL_LF : SC_EOL_CRLF);
+    return true;
 }
 
 // ---------------------------------------------------------------- edits

@@ -83,6 +83,9 @@ public:
     // The break Enter types and a paste gets: CR LF (as every new document
     // has it) or LF.
     void SetLineBreaks(TLineBreak Break);
+    // New lines get Break, and every line that has another one is given
+    // it, as one step to undo; false where none had another (nothing done).
+    bool ConvertLineBreaks(TLineBreak Break);
 
     // ---- editing commands, as the control's own keys give them
     bool CanUndo() const;
@@ -188,6 +191,8 @@ public:
     // Caret to the byte offset (clamped to the text), its line unfolded and
     // scrolled into view.
     void GoToPosition(long Position);
+    // The position of Column (the same measure) of Line, clamped to the text.
+    long PositionOf(int Line, int Column) const;
 
     // Colouring stops above this size (bytes) or with a line over LongLine.
     static constexpr size_t ColouringLimit = 16u << 20;

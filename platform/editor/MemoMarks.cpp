@@ -54,7 +54,7 @@ void TMemo::ClearLineMarks()
     SendScintilla(SCI_SETMARGINWIDTHN, MarkMargin, 0L);
 }
 
-void TMemo::GoToPlace(int Line, int Column)
+long TMemo::PositionOf(int Line, int Column) const
 {
     const long Lines = SendScintilla(SCI_GETLINECOUNT);
     const long L = std::clamp(long(Line), 1L, Lines) - 1;
@@ -66,7 +66,12 @@ void TMemo::GoToPlace(int Line, int Column)
         // Beyond the text's end Scintilla answers 0.
         if (At <= Start || At > End) At = End;
     }
-    SendScintilla(SCI_GOTOPOS, At);
+    return At;
+}
+
+void TMemo::GoToPlace(int Line, int Column)
+{
+    SendScintilla(SCI_GOTOPOS, PositionOf(Line, Column));
     SendScintilla(SCI_SCROLLCARET);
 }
 

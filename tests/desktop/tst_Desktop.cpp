@@ -450,8 +450,8 @@ private Q_SLOTS:
         // page's OPTIONS section.
         auto Help = Run(Build + QStringLiteral("/bin/orvane"), {QStringLiteral("--help")}, {}, 10000, true);
         QVERIFY_RUN(Help);
-        QVERIFY(Help.Out.startsWith(QStringLiteral("Usage: orvane [FILE]\n")));
-        QVERIFY(Text.contains(QStringLiteral("\n       orvane [FILE]\n")));
+        QVERIFY(Help.Out.startsWith(QStringLiteral("Usage: orvane [--goto=LINE[:COLUMN]] [FILE]\n")));
+        QVERIFY(Text.contains(QStringLiteral("\n       orvane [--goto=LINE[:COLUMN]] [FILE]\n")));
         QStringList HelpOptions, PageOptions;
         static const QRegularExpression HelpOption(QStringLiteral("^  (--?[a-z-]+)"),
                                                    QRegularExpression::MultilineOption);
@@ -459,7 +459,8 @@ private Q_SLOTS:
         const int From = Roff.indexOf(QStringLiteral("\n.SH OPTIONS\n"));
         const int To = Roff.indexOf(QStringLiteral("\n.SH "), From + 1);
         QVERIFY(From > 0 && To > From);
-        static const QRegularExpression PageOption(QStringLiteral("^\\.TP\n\\.B ((\\\\-)+[a-z-]*)\n"),
+        // An option that takes a value (--goto=LINE) is set in bold and italics.
+        static const QRegularExpression PageOption(QStringLiteral("^\\.TP\n\\.BI? ((\\\\-)+[a-z-]*)[=\n]"),
                                                    QRegularExpression::MultilineOption);
         for (auto M = PageOption.globalMatch(Roff.mid(From, To - From)); M.hasNext();)
             PageOptions << M.next().captured(1).replace(QStringLiteral("\\-"), QStringLiteral("-"));

@@ -46,6 +46,8 @@ private Q_SLOTS:
         QTest::newRow("Qt's option before") << QStringList{"-reverse", "--", "-style"} << "-style";
         QTest::newRow("plain name before") << QStringList{"first", "--", "second"} << "first";
         QTest::newRow("a second --") << QStringList{"--", "--"} << "--";
+        QTest::newRow("a place first") << QStringList{"--goto=3:2", "--", "-name"} << "-name";
+        QTest::newRow("a line first") << QStringList{"--goto=2", "plain.htm"} << "plain.htm";
     }
     void namesAfterDoubleDash()
     {
@@ -56,6 +58,27 @@ private Q_SLOTS:
         // the program tried to open.
         const QString Err = StartupMessage(D.Dir.path(), Args);
         QVERIFY2(Err.contains("\nCannot open file " + Opened + ".\n"), qPrintable(Err));
+    }
+
+    // A place that is no LINE[:COLUMN] ends the program before it starts.
+    void badPlaceIsRefused_data()
+    {
+        QTest::addColumn<QString>("Option");
+        QTest::newRow("empty") << "--goto=";
+        QTest::newRow("zero") << "--goto=0";
+        QTest::newRow("no column") << "--goto=3:";
+        QTest::newRow("words") << "--goto=three";
+        QTest::newRow("negative") << "--goto=-1";
+        QTest::newRow("too large") << "--goto=99999999999";
+    }
+    void badPlaceIsRefused()
+    {
+        QFETCH(QString, Option);
+        QProcess P;
+        P.start(ORVANE_BINARY, {Option, "page.htm"});
+        QVERIFY(P.waitForFinished(10000));
+        QCOMPARE(P.exitCode(), 2);
+        QVERIFY(QString::fromLocal8Bit(P.readAllStandardError()).contains("--goto takes LINE or LINE:COLUMN"));
     }
 
     // The box says what failed; standard error also gets the system's
