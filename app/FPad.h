@@ -23,6 +23,7 @@ class TGoToLineForm;
 class TEncodingMenus;
 class TProblemsPanel;
 class TRecentFiles;
+class TOtherWindows;
 class TViewChoices;
 struct TFramePadForm;
 
@@ -121,6 +122,7 @@ private:
     TEncodingMenus* FEncodingMenus = nullptr;
     TProblemsPanel* FProblemsPanel = nullptr;
     TViewChoices* FViewChoices = nullptr;
+    TOtherWindows* FOtherWindows = nullptr;
     TFileFrame* FFileFrame = nullptr;
     QString FAppTitle;
     QString FCaption;

@@ -63,6 +63,14 @@ void TTextFrame::TextChanged()
 {
     FFormat.TextChange();
     SetModified(true);
+    Q_EMIT OnTextChange(this);
+}
+
+bool TTextFrame::CurrentText(std::string& Text) const
+{
+    if (FileName().empty()) return false;
+    Text = FMemo->Text();
+    return true;
 }
 
 bool TTextFrame::TextShown() const

@@ -53,6 +53,7 @@ public:
     void SetSaveEncoding(const std::string& Encoding) override;
     std::string SaveLoss() override;
     void SetKeepLineBreaks(bool Keep) override;
+    bool CurrentText(std::string& Text) const override;
 
 protected:
     // The editor of the kind's form, given once it is made and after
