@@ -131,11 +131,10 @@ def with_bus(server, folder, said):
             desk.xdo("key", "--clearmodifiers", "r")
             time.sleep(0.3)
             desk.xdo("key", "--clearmodifiers", "2")
-            # The question: a box of the second window's.
-            return wait_for(lambda: [w for w in desk.xdo("search", "--onlyvisible", "--pid", str(second.pid),
-                                                          ".*").split()
-                                     if desk.xdo("getwindowname", w).strip() == desk.title(b_path) and
-                                     w != second_window and desk.focused_pid() == second.pid], 20)
+            # The question: the second window's box.
+            return wait_for(lambda: desk.focused_pid() == second.pid and [
+                w for w in desk.xdo("search", "--onlyvisible", "--pid", str(second.pid), ".*").split()
+                if desk.xdo("getwindowname", w).strip() == "Confirm"], 20)
 
         assert reopen_first(), "no question in the second window"
         desk.xdo("key", "--clearmodifiers", "y")
