@@ -118,9 +118,8 @@ void TOtherWindows::OpenLinkedFile()
     }
     const std::string& Own = FFrame->FilePath();
     const size_t Slash = Own.rfind('/');
-    const std::string Folder = Slash == std::string::npos
-                                   ? QFile::encodeName(QDir::currentPath()).toStdString() + '/'
-                                   : Own.substr(0, Slash + 1);
+    const std::string Folder = Slash == std::string::npos ? QFile::encodeName(QDir::currentPath()).toStdString() + '/'
+                                                          : Own.substr(0, Slash + 1);
     const Html::TLinkTarget Target = Html::ResolveLink(Reference, Folder);
     switch (Target.Kind) {
     case Html::TLinkTarget::TKind::None:

@@ -212,11 +212,19 @@ public:
     // The reference at the caret to another file (an href, a src, a srcset
     // candidate, a CSS url()), as written; false when the caret is on none
     // or the kind of document makes none.
-    virtual bool LinkAtCaret(std::string& Reference) { (void)Reference; return false; }
+    virtual bool LinkAtCaret(std::string& Reference)
+    {
+        (void)Reference;
+        return false;
+    }
     // The document's text as it is now, unsaved changes and all, as the
     // editor holds it (UTF-8 where the file's encoding is known); false for
     // a kind of document that has no text.
-    virtual bool CurrentText(std::string& Text) const { (void)Text; return false; }
+    virtual bool CurrentText(std::string& Text) const
+    {
+        (void)Text;
+        return false;
+    }
 
 Q_SIGNALS:
     void OnModifiedChange(Orvane::TFileFrame* Sender);

@@ -21,43 +21,48 @@ private Q_SLOTS:
         QTest::addColumn<TKind>("Kind");
         // The file (for the document /site/pages/doc.htm) or the address.
         QTest::addColumn<QString>("Target");
-        QTest::newRow("href relative") << "<a href=\"abo|ut.htm\">x</a>" << "about.htm" << TKind::File
-                                       << "/site/pages/about.htm";
-        QTest::newRow("href, caret at the value's end")
-            << "<a href=\"about.htm|\">x</a>" << "about.htm" << TKind::File << "/site/pages/about.htm";
-        QTest::newRow("../") << "<link rel=stylesheet href='../css/|site.css'>" << "../css/site.css" << TKind::File
-                             << "/site/css/site.css";
-        QTest::newRow("unquoted, percent, query") << "<a href=my%20pa|ge.htm?x=1#top>" << "my%20page.htm?x=1#top"
-                                                  << TKind::File << "/site/pages/my page.htm";
-        QTest::newRow("character reference") << "<a href=\"a&amp;|b.htm\">" << "a&amp;b.htm" << TKind::File
-                                              << "/site/pages/a&b.htm";
-        QTest::newRow("file URL") << "<a href=\"file:///etc/ho|sts\">" << "file:///etc/hosts" << TKind::File
-                                  << "/etc/hosts";
-        QTest::newRow("src") << "<img alt=x src=\"img/lo|go.png\">" << "img/logo.png" << TKind::File
-                             << "/site/pages/img/logo.png";
-        QTest::newRow("srcset second candidate")
-            << "<img srcset=\"small.png 1x, lar|ge.png 2x\">" << "large.png" << TKind::File
-            << "/site/pages/large.png";
-        QTest::newRow("srcset between candidates") << "<img srcset=\"small.png 1x,| large.png 2x\">" << ""
-                                                   << TKind::None << "";
-        QTest::newRow("url() in a style attribute")
-            << "<div style=\"background: url('bg/ti|le.png') repeat\">" << "bg/tile.png" << TKind::File
-            << "/site/pages/bg/tile.png";
+        QTest::newRow("href relative") << "<a href=\"abo|ut.htm\">x</a>"
+                                       << "about.htm" << TKind::File << "/site/pages/about.htm";
+        QTest::newRow("href, caret at the value's end") << "<a href=\"about.htm|\">x</a>"
+                                                        << "about.htm" << TKind::File << "/site/pages/about.htm";
+        QTest::newRow("../") << "<link rel=stylesheet href='../css/|site.css'>"
+                             << "../css/site.css" << TKind::File << "/site/css/site.css";
+        QTest::newRow("unquoted, percent, query")
+            << "<a href=my%20pa|ge.htm?x=1#top>"
+            << "my%20page.htm?x=1#top" << TKind::File << "/site/pages/my page.htm";
+        QTest::newRow("character reference") << "<a href=\"a&amp;|b.htm\">"
+                                             << "a&amp;b.htm" << TKind::File << "/site/pages/a&b.htm";
+        QTest::newRow("file URL") << "<a href=\"file:///etc/ho|sts\">"
+                                  << "file:///etc/hosts" << TKind::File << "/etc/hosts";
+        QTest::newRow("src") << "<img alt=x src=\"img/lo|go.png\">"
+                             << "img/logo.png" << TKind::File << "/site/pages/img/logo.png";
+        QTest::newRow("srcset second candidate") << "<img srcset=\"small.png 1x, lar|ge.png 2x\">"
+                                                 << "large.png" << TKind::File << "/site/pages/large.png";
+        QTest::newRow("srcset between candidates") << "<img srcset=\"small.png 1x,| large.png 2x\">"
+                                                   << "" << TKind::None << "";
+        QTest::newRow("url() in a style attribute") << "<div style=\"background: url('bg/ti|le.png') repeat\">"
+                                                    << "bg/tile.png" << TKind::File << "/site/pages/bg/tile.png";
         QTest::newRow("url() in a style element")
-            << "<style>\nbody { color: red }\nh1 { background: url(\"../head|er.jpg\") }\n</style>" << "../header.jpg"
-            << TKind::File << "/site/header.jpg";
-        QTest::newRow("web address") << "<a href=\"https://example.org/|x\">" << "https://example.org/x" << TKind::Web
-                                     << "https://example.org/x";
+            << "<style>\nbody { color: red }\nh1 { background: url(\"../head|er.jpg\") }\n</style>"
+            << "../header.jpg" << TKind::File << "/site/header.jpg";
+        QTest::newRow("web address") << "<a href=\"https://example.org/|x\">"
+                                     << "https://example.org/x" << TKind::Web << "https://example.org/x";
         QTest::newRow("network path") << "<script src=\"//cdn.example.org/l|ib.js\"></script>"
                                       << "//cdn.example.org/lib.js" << TKind::Web << "https://cdn.example.org/lib.js";
-        QTest::newRow("javascript:") << "<a href=\"javascript:go(|)\">" << "javascript:go()" << TKind::Other << "";
-        QTest::newRow("data:") << "<img src=\"data:image/png;base64,AA|AA\">" << "data:image/png;base64,AAAA"
-                               << TKind::Other << "";
-        QTest::newRow("fragment") << "<a href=\"#to|p\">" << "#top" << TKind::None << "";
-        QTest::newRow("text, not a tag") << "<p>see ab|out.htm</p>" << "" << TKind::None << "";
-        QTest::newRow("another attribute") << "<a title=\"ab|out.htm\" href=\"x.htm\">" << "" << TKind::None << "";
-        QTest::newRow("a comment") << "<!-- <a href=\"ab|out.htm\"> -->" << "" << TKind::None << "";
-        QTest::newRow("a script") << "<script>var s = \"url(a|.png)\";</script>" << "" << TKind::None << "";
+        QTest::newRow("javascript:") << "<a href=\"javascript:go(|)\">"
+                                     << "javascript:go()" << TKind::Other << "";
+        QTest::newRow("data:") << "<img src=\"data:image/png;base64,AA|AA\">"
+                               << "data:image/png;base64,AAAA" << TKind::Other << "";
+        QTest::newRow("fragment") << "<a href=\"#to|p\">"
+                                  << "#top" << TKind::None << "";
+        QTest::newRow("text, not a tag") << "<p>see ab|out.htm</p>"
+                                         << "" << TKind::None << "";
+        QTest::newRow("another attribute") << "<a title=\"ab|out.htm\" href=\"x.htm\">"
+                                           << "" << TKind::None << "";
+        QTest::newRow("a comment") << "<!-- <a href=\"ab|out.htm\"> -->"
+                                   << "" << TKind::None << "";
+        QTest::newRow("a script") << "<script>var s = \"url(a|.png)\";</script>"
+                                  << "" << TKind::None << "";
     }
 
     void linkAt()
