@@ -61,6 +61,7 @@ TOtherWindows::TOtherWindows(QMenu* EditMenu, QWidget* Window, QWidget* FirstPai
     FAction->setStatusTip(QStringLiteral("Opens the file the link at the caret names"));
     EditMenu->addSeparator();
     EditMenu->addAction(FAction);
+    AutoAccelerators(EditMenu);
     Window->addAction(FAction);
     new TShortcutPrecedence(Window, {FAction});
     BindCommand(FAction, this, [this] { OpenLinkedFile(); });
