@@ -4,6 +4,7 @@
 #include "app/FPadForm.h"
 #include "app/FindInFiles.h"
 #include "app/LineBreakMenu.h"
+#include "app/OtherWindows.h"
 #include "app/PadAbout.h"
 #include "app/OutlinePanel.h"
 #include "app/ProblemsPanel.h"
@@ -161,8 +162,14 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
         addAction(Second);
         Bind(Second, &QAction::triggered, this, Handler);
     }
+    FOtherWindows = new TOtherWindows(ui->EditMenu, this, ui->StatusBar,
+                                      [this](const QString& Text) { FrameNotice(FFileFrame, Text); });
     FRecentFiles = new TRecentFiles(
-        ui->ReopenMenu, [this] { return QuerySave(); }, [this](const std::string& Name) { OpenDocument(Name); }, this);
+        ui->ReopenMenu, [this] { return QuerySave(); },
+        [this](const std::string& Name) {
+            if (!FOtherWindows->TurnedToOther(Name)) OpenDocument(Name);
+        },
+        this);
 
     FormCreate();
 }
@@ -191,6 +198,7 @@ void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
     FEncodingMenus->Attach(Frame);
     FFindInFiles->Attach(Frame);
     FLineBreakMenu->Attach(Frame);
+    FOtherWindows->Attach(Frame);
     // A frame that holds a document already is not told again.
     FrameFormatChange(Frame);
     // The View choices kept from the last run, before the first document.
@@ -222,7 +230,7 @@ void TFramePad::NoteRecent()
 
 void TFramePad::OpenDroppedFile(const std::string& Name)
 {
-    if (!QuerySave()) return;
+    if (!QuerySave() || FOtherWindows->TurnedToOther(Name)) return;
     OpenDocument(Name);
 }
 
@@ -369,7 +377,7 @@ void TFramePad::OpenActionExecute()
 {
     if (!QuerySave()) return;
     ui->OpenDialog->SetFilter(FFileFrame->Filter());
-    if (!ui->OpenDialog->Execute()) return;
+    if (!ui->OpenDialog->Execute() || FOtherWindows->TurnedToOther(ui->OpenDialog->FileName())) return;
     // The dialog offered to create a name that did not exist and the user
     // agreed: the empty file is made, so that opening it can succeed.
     if (ui->OpenDialog->CreateAgreed()) CreateEmptyFile(ui->OpenDialog->FileName());

@@ -26,6 +26,7 @@ class TFindInFiles;
 class TLineBreakMenu;
 class TProblemsPanel;
 class TRecentFiles;
+class TOtherWindows;
 class TViewChoices;
 struct TFramePadForm;
 
@@ -127,6 +128,7 @@ private:
     TFindInFiles* FFindInFiles = nullptr;
     TLineBreakMenu* FLineBreakMenu = nullptr;
     TViewChoices* FViewChoices = nullptr;
+    TOtherWindows* FOtherWindows = nullptr;
     TFileFrame* FFileFrame = nullptr;
     QString FAppTitle;
     QString FCaption;

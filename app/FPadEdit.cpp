@@ -5,6 +5,7 @@
 #include "app/Commands.h"
 #include "app/FPadForm.h"
 #include "app/FindForm.h"
+#include "app/OtherWindows.h"
 #include "platform/application/Application.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/StatusBar.h"
@@ -64,6 +65,7 @@ void TFramePad::UpdateEditActions()
     for (auto [Action, Enabled] : States) Action->setEnabled(Enabled);
     ui->GoToMatchingTagAction->setEnabled(S.CanMatchTags);
     ui->SelectElementAction->setEnabled(S.CanMatchTags);
+    if (FOtherWindows) FOtherWindows->OpenLinkedFileAction()->setEnabled(S.CanMatchTags);
     ui->StatusBar->SetPanelText(CaretPanel,
                                 S.Line > 0 ? QStringLiteral("Ln %1, Col %2").arg(S.Line).arg(S.Column) : QString());
     if (ui->FindForm) ui->FindForm->SetTextShown(S.CanReplace || !S.CanFind);

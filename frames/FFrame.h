@@ -249,6 +249,22 @@ public:
     // over DialogParent; a kind of document that cannot print does nothing.
     virtual bool CanPrint() const { return false; }
     virtual void Print(QWidget*) {}
+    // The reference at the caret to another file (an href, a src, a srcset
+    // candidate, a CSS url()), as written; false when the caret is on none
+    // or the kind of document makes none.
+    virtual bool LinkAtCaret(std::string& Reference)
+    {
+        (void)Reference;
+        return false;
+    }
+    // The document's text as it is now, unsaved changes and all, as the
+    // editor holds it (UTF-8 where the file's encoding is known); false for
+    // a kind of document that has no text.
+    virtual bool CurrentText(std::string& Text) const
+    {
+        (void)Text;
+        return false;
+    }
 
 Q_SIGNALS:
     void OnModifiedChange(Orvane::TFileFrame* Sender);
@@ -269,6 +285,11 @@ Q_SIGNALS:
     void OnNotice(Orvane::TFileFrame* Sender, const QString& Text);
     // The encoding or the line breaks of the document's file changed.
     void OnFormatChange(Orvane::TFileFrame* Sender);
+    // The user changed the text (at each edit: a hearer that does much
+    // with it gathers them).
+    void OnTextChange(Orvane::TFileFrame* Sender);
+    // A Ctrl+click on a link of the text; the caret is on it now.
+    void OnLinkClick(Orvane::TFileFrame* Sender);
 
 protected:
     // The file that Name means now: the document's own for its own name,

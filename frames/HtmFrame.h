@@ -53,6 +53,7 @@ public:
     void SetDeclarationChange(bool On) override;
     bool CanPrint() const override;
     void Print(QWidget* DialogParent) override;
+    bool LinkAtCaret(std::string& Reference) override;
 
     // Told when the user turns to "Preview" while the text has changes.
     static const char* const PreviewAsSaved;
@@ -70,6 +71,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* E) override;
+    // A Ctrl+click on a link of the text (HtmFrameEdit.cpp).
+    bool eventFilter(QObject* Watched, QEvent* E) override;
 
 private:
     void HtmMemoChange(Orvane::TMemo* Sender);
@@ -107,6 +110,8 @@ private:
     // The document is to be the file at Path (empty: none).
     void PreviewDocumentChange(const std::string& Path);
     bool FLinkShown = false;
+    // A Ctrl+click on a link was taken: its release is too.
+    bool FLinkPress = false;
 
     std::unique_ptr<Ui::HtmFrame> ui;
     std::unique_ptr<TFrameProblems> FProblems;

@@ -65,6 +65,7 @@ void TTextFrame::TextChanged()
     FFormat.TextChange();
     SetModified(true);
     OutlineDue();
+    Q_EMIT OnTextChange(this);
 }
 
 // ---------------------------------------------------------------- outline
@@ -124,6 +125,13 @@ void TTextFrame::GoToOutline(size_t Index)
     FMemo->GoToPosition((*FOutline)[Index].Position);
     FMemo->setFocus();
     EditStateChange();
+}
+
+bool TTextFrame::CurrentText(std::string& Text) const
+{
+    if (FileName().empty()) return false;
+    Text = FMemo->Text();
+    return true;
 }
 
 bool TTextFrame::TextShown() const

@@ -62,6 +62,7 @@ public:
     bool CanSetLineBreaks() const override;
     void SetLineBreaks(TLineBreak Break) override;
     void GoToMatch(int Line, int Column, int EndLine, int EndColumn) override;
+    bool CurrentText(std::string& Text) const override;
 
 protected:
     // The editor of the kind's form, given once it is made and after

@@ -5,6 +5,7 @@
 #include "frames/problems/Checker.h"
 #include "frames/problems/CssCheck.h"
 #include "frames/html/HtmlNames.h"
+#include "frames/html/Links.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -217,106 +218,6 @@ void TidyValueHeard(void* Context, const TTidyValue& V)
     F.Values.push_back({V.Element, V.Attribute, V.Value, V.Line, V.Column});
 }
 
-std::string Trimmed(std::string_view S)
-{
-    const char* Space = " \t\r\n\f";
-    const size_t B = S.find_first_not_of(Space);
-    if (B == std::string_view::npos) return {};
-    const size_t E = S.find_last_not_of(Space);
-    return std::string(S.substr(B, E - B + 1));
-}
-
-int HexValue(char C)
-{
-    if (C >= '0' && C <= '9') return C - '0';
-    if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-    if (C >= 'A' && C <= 'F') return C - 'A' + 10;
-    return -1;
-}
-
-// The file a reference names, or empty when it names none on this
-// machine: a fragment of the page itself, another scheme, a network path.
-std::string LocalTarget(const std::string& Reference, const std::string& Folder, bool HasBase)
-{
-    std::string R = Reference;
-    if (R.empty() || R[0] == '#' || R[0] == '?') return {};
-    if (R.compare(0, 2, "//") == 0) return {};
-    // A scheme: letters, digits, + - . before a colon, before any / ? #.
-    const size_t Colon = R.find(':');
-    if (Colon != std::string::npos && Colon > 0 && std::isalpha(static_cast<unsigned char>(R[0])) &&
-        R.find_first_of("/?#") > Colon && std::all_of(R.begin(), R.begin() + long(Colon), [](unsigned char C) {
-            return std::isalnum(C) || C == '+' || C == '-' || C == '.';
-        })) {
-        std::string Scheme = R.substr(0, Colon);
-        std::transform(Scheme.begin(), Scheme.end(), Scheme.begin(),
-                       [](unsigned char C) { return char(std::tolower(C)); });
-        if (Scheme != "file") return {};
-        R.erase(0, Colon + 1);
-        if (R.compare(0, 2, "//") == 0) {
-            const size_t Slash = R.find('/', 2);
-            // file://host/... names another machine's file, file:///... ours.
-            if (Slash != 2 && R.compare(2, Slash - 2, "localhost") != 0) return {};
-            R.erase(0, Slash == std::string::npos ? R.size() : Slash);
-        }
-        if (R.empty() || R[0] != '/') return {};
-    } else if (R[0] != '/' && HasBase) {
-        // Against a base element's address, which may be anywhere.
-        return {};
-    }
-    R = R.substr(0, R.find_first_of("?#"));
-    if (R.empty()) return {};
-    std::string Decoded;
-    for (size_t I = 0; I < R.size(); ++I) {
-        if (R[I] == '%' && I + 2 < R.size() && HexValue(R[I + 1]) >= 0 && HexValue(R[I + 2]) >= 0) {
-            Decoded += char(HexValue(R[I + 1]) * 16 + HexValue(R[I + 2]));
-            I += 2;
-        } else if (R.compare(I, 5, "&amp;") == 0) {
-            Decoded += '&';
-            I += 4;
-        } else {
-            Decoded += R[I];
-        }
-    }
-    if (Decoded[0] == '/') return Decoded;
-    return Folder + Decoded;
-}
-
-// The references in a value: the whole value, each candidate of a
-// srcset, or each url() of a stylesheet, with where each starts in it.
-std::vector<std::pair<std::string, size_t>> ReferencesIn(const std::string& Attribute, const std::string& Value)
-{
-    std::vector<std::pair<std::string, size_t>> Out;
-    if (Attribute == "srcset") {
-        // Candidates are a URL, then optional descriptors, then a comma.
-        size_t I = 0;
-        while (I < Value.size()) {
-            while (I < Value.size() && (std::isspace(static_cast<unsigned char>(Value[I])) || Value[I] == ',')) ++I;
-            const size_t B = I;
-            while (I < Value.size() && !std::isspace(static_cast<unsigned char>(Value[I]))) ++I;
-            std::string Url = Value.substr(B, I - B);
-            // A URL that ends in commas leaves them out.
-            while (!Url.empty() && Url.back() == ',') Url.pop_back();
-            if (!Url.empty()) Out.emplace_back(Url, B);
-            while (I < Value.size() && Value[I] != ',') ++I;
-        }
-    } else if (Attribute.empty() || Attribute == "style") {
-        for (size_t I = 0; I + 4 <= Value.size(); ++I) {
-            if (!StartsWithNoCase(Value, I, "url(")) continue;
-            if (I > 0 && (std::isalnum(static_cast<unsigned char>(Value[I - 1])) || Value[I - 1] == '-')) continue;
-            const size_t Close = Value.find(')', I + 4);
-            if (Close == std::string::npos) break;
-            std::string Url = Trimmed(std::string_view(Value).substr(I + 4, Close - I - 4));
-            if (Url.size() >= 2 && (Url[0] == '"' || Url[0] == '\'') && Url.back() == Url[0])
-                Url = Url.substr(1, Url.size() - 2);
-            if (!Url.empty()) Out.emplace_back(Url, I);
-            I = Close;
-        }
-    } else {
-        Out.emplace_back(Trimmed(Value), 0);
-    }
-    return Out;
-}
-
 void CheckReferences(TFindings& F, const std::string& Path, const std::atomic<bool>* Cancel)
 {
     const size_t Slash = Path.rfind('/');
@@ -331,9 +232,11 @@ void CheckReferences(TFindings& F, const std::string& Path, const std::atomic<bo
         // from the one before: the text may hold a great many.
         size_t Counted = 0;
         int Line = V.Line, Column = V.Column;
-        for (const auto& [Reference, At] : ReferencesIn(V.Attribute, Value)) {
+        for (const Html::TReference& R : Html::ReferencesIn(V.Attribute, Value)) {
             if (Cancel && Cancel->load(std::memory_order_relaxed)) return;
-            const std::string Target = LocalTarget(Reference, Folder, F.HasBase);
+            const std::string& Reference = R.Text;
+            const size_t At = R.At;
+            const std::string Target = Html::LocalTarget(Reference, Folder, F.HasBase);
             if (Target.empty()) continue;
             auto Seen = There.find(Target);
             if (Seen == There.end()) {

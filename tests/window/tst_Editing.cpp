@@ -174,8 +174,9 @@ private Q_SLOTS:
     void availability()
     {
         Start();
-        const QStringList Always{"Paste",      "Find...",       "Find next",          "Find previous",
-                                 "Replace...", "Go to line...", "Go to matching tag", "Select element"};
+        const QStringList Always{"Paste",           "Find...",       "Find next",          "Find previous",
+                                 "Replace...",      "Go to line...", "Go to matching tag", "Select element",
+                                 "Open linked file"};
         QCOMPARE(Enabled(), Always); // a new, empty document
         for (QAction* A : {F()->ZoomInAction, F()->ZoomOutAction, F()->NormalSizeAction}) QVERIFY(A->isEnabled());
         Memo()->setFocus();
