@@ -1,5 +1,5 @@
 #include "app/FPad.h"
-#include "frames/HtmFrame.h"
+#include "app/FrameKinds.h"
 #include "platform/application/Application.h"
 #include "platform/preview/WebBrowser.h"
 
@@ -14,12 +14,13 @@
 
 namespace Orvane {
 
-// The main window with its one frame, which it owns; shown once the frame
+// The main window with its frame, which it owns; shown once the frame
 // holds its document.
 std::unique_ptr<TFramePad> CreateMainWindow(const std::string& DocumentName)
 {
     auto Pad = std::make_unique<TFramePad>();
-    auto* Frame = new THtmFrame(Pad.get());
+    // Of the kind the document is, so that no frame is made only to go.
+    TFileFrame* Frame = MakeFrame(DocumentKindOf(DocumentName), Pad.get()).release();
     Pad->AttachFrame(Frame, DocumentName);
     return Pad;
 }
