@@ -29,6 +29,21 @@ QColor TStylesheetLexer::defaultColor(int Style) const
     }
 }
 
+const char* TStylesheetLexer::keywords(int Set) const
+{
+    // The lexer's fourth list is of CSS 3's properties, its fifth of
+    // pseudo-elements (after "::"); QScintilla gives neither.
+    switch (Set) {
+    case 4:
+        return FPropertyNames.c_str();
+    case 5:
+        return "after backdrop before cue file-selector-button first-letter first-line grammar-error highlight "
+               "marker part placeholder selection slotted spelling-error target-text view-transition";
+    default:
+        return QsciLexerCSS::keywords(Set);
+    }
+}
+
 TScriptLexer::TScriptLexer(QObject* Owner) : QsciLexerJavaScript(Owner)
 {
     setHighlightBackQuotedStrings(true);

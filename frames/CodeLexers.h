@@ -21,6 +21,16 @@ public:
     // years ago: a newer name (gap, inset, :has) would show as unknown in
     // red, which says nothing true. Known and unknown look alike.
     QColor defaultColor(int Style) const override;
+    // The lexer's lists, with the pseudo-elements of today's CSS (it has
+    // none of its own) and the property names given.
+    const char* keywords(int Set) const override;
+    // Names (separated by spaces) coloured as properties beyond the
+    // lexer's own lists: a table of today's properties, when there is one.
+    // Read when the editor next sets the lexer up (a document loaded).
+    void SetPropertyNames(std::string Names) { FPropertyNames = std::move(Names); }
+
+private:
+    std::string FPropertyNames;
 };
 
 class TScriptLexer : public QsciLexerJavaScript {
