@@ -215,7 +215,8 @@ std::unique_ptr<TFileFrame> TFramePad::FrameFor(TDocumentKind Kind)
 void TFramePad::ReplaceFrame(std::unique_ptr<TFileFrame> Frame)
 {
     TFileFrame* Old = FFileFrame;
-    QWidget* Focus = QApplication::focusWidget();
+    // The window's focus as it comes back after a dialog, too.
+    QWidget* Focus = focusWidget();
     const bool Focused = Focus && (Focus == Old || Old->isAncestorOf(Focus));
     Old->CancelSearch();
     disconnect(Old, nullptr, this, nullptr);
