@@ -34,8 +34,8 @@ public:
     TEncodingMenus(const TParts& Parts, QWidget* Window, std::function<bool()> QuerySave,
                    std::function<bool()> SaveCurrent);
 
-    // The frame whose file this is; its line-break choice set as the last
-    // run left it.
+    // The frame whose file this is (from now on, in place of any other);
+    // its line-break choice set as the last run left it.
     void Attach(TFileFrame* Frame);
     // The panel and the menus after the frame's format changed.
     void FormatChange();

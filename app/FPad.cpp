@@ -186,19 +186,7 @@ void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
 {
     Frame->setParent(ui->centralwidget);
     ui->ClientLayout->addWidget(Frame, 1);
-    FFileFrame = Frame;
-    Bind(Frame, &TFileFrame::OnModifiedChange, this, &TFramePad::FrameModifiedChange);
-    Bind(Frame, &TFileFrame::OnDiskChange, this, &TFramePad::FrameDiskChange);
-    Bind(Frame, &TFileFrame::OnNotice, this, &TFramePad::FrameNotice);
-    Bind(Frame, &TFileFrame::OnEditStateChange, this, &TFramePad::FrameEditStateChange);
-    FViewChoices->Attach(Frame);
-    FProblemsPanel->Attach(Frame);
-    FOutlinePanel->Attach(Frame);
-    Bind(Frame, &TFileFrame::OnFormatChange, this, &TFramePad::FrameFormatChange);
-    FEncodingMenus->Attach(Frame);
-    FFindInFiles->Attach(Frame);
-    FLineBreakMenu->Attach(Frame);
-    FOtherWindows->Attach(Frame);
+    ConnectFrame(Frame);
     // A frame that holds a document already is not told again.
     FrameFormatChange(Frame);
     // The View choices kept from the last run, before the first document.
@@ -215,9 +203,81 @@ void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
     show();
 }
 
+void TFramePad::ConnectFrame(TFileFrame* Frame)
+{
+    FFileFrame = Frame;
+    Bind(Frame, &TFileFrame::OnModifiedChange, this, &TFramePad::FrameModifiedChange);
+    Bind(Frame, &TFileFrame::OnDiskChange, this, &TFramePad::FrameDiskChange);
+    Bind(Frame, &TFileFrame::OnNotice, this, &TFramePad::FrameNotice);
+    Bind(Frame, &TFileFrame::OnEditStateChange, this, &TFramePad::FrameEditStateChange);
+    FViewChoices->Attach(Frame);
+    FProblemsPanel->Attach(Frame);
+    FOutlinePanel->Attach(Frame);
+    Bind(Frame, &TFileFrame::OnFormatChange, this, &TFramePad::FrameFormatChange);
+    FEncodingMenus->Attach(Frame);
+    FFindInFiles->Attach(Frame);
+    FLineBreakMenu->Attach(Frame);
+    FOtherWindows->Attach(Frame);
+}
+
+std::unique_ptr<TFileFrame> TFramePad::FrameFor(TDocumentKind Kind)
+{
+    // A child of a window that is shown stays hidden until it is shown.
+    std::unique_ptr<TFileFrame> Frame = MakeFrame(Kind, ui->centralwidget);
+    Frame->SetViewOptions(FFileFrame->ViewOptions());
+    Frame->SetKeepLineBreaks(ui->KeepLineBreaksAction->isChecked());
+    return Frame;
+}
+
+void TFramePad::ReplaceFrame(std::unique_ptr<TFileFrame> Frame)
+{
+    TFileFrame* Old = FFileFrame;
+    // The window's focus as it comes back after a dialog, too.
+    QWidget* Focus = focusWidget();
+    const bool Focused = Focus && (Focus == Old || Old->isAncestorOf(Focus));
+    Old->CancelSearch();
+    disconnect(Old, nullptr, this, nullptr);
+    TFileFrame* New = Frame.release();
+    delete ui->ClientLayout->replaceWidget(Old, New);
+    New->setVisible(true);
+    Old->setVisible(false);
+    // The command that asked for this may still be running on the old
+    // frame's stack.
+    Old->deleteLater();
+    ConnectFrame(New);
+    FrameModifiedChange(New);
+    FrameFormatChange(New);
+    UpdateCaption();
+    if (Focused) New->FocusDocument();
+}
+
+void TFramePad::ReopenAsItsKind()
+{
+    const TDocumentKind Kind = DocumentKindOf(FFileFrame->FileName());
+    if (Kind == FrameKind(*FFileFrame)) return;
+    const std::string Encoding = FFileFrame->SaveEncoding();
+    const int Line = FFileFrame->EditState().Line;
+    std::unique_ptr<TFileFrame> Frame = FrameFor(Kind);
+    Frame->LoadFile(FFileFrame->FileName());
+    // The bytes written are the text's in that encoding: read in it, they
+    // are the text again, whatever the file alone would be taken for.
+    if (!Encoding.empty() && Frame->SaveEncoding() != Encoding) Frame->ReloadWithEncoding(Encoding);
+    if (Line > 1) Frame->GoToLine(Line);
+    ReplaceFrame(std::move(Frame));
+}
+
 void TFramePad::OpenDocument(const std::string& Name)
 {
-    FFileFrame->LoadFile(Name);
+    const TDocumentKind Kind = DocumentKindOf(Name);
+    if (Kind == FrameKind(*FFileFrame)) {
+        FFileFrame->LoadFile(Name);
+    } else {
+        // Read in a frame of its kind; a file that cannot be read leaves the
+        // window's frame and its document as they were.
+        std::unique_ptr<TFileFrame> Frame = FrameFor(Kind);
+        Frame->LoadFile(Name);
+        ReplaceFrame(std::move(Frame));
+    }
     UpdateCaption();
     NoteRecent();
     TellKeptCopies();
@@ -369,7 +429,14 @@ void TFramePad::FrameNotice(TFileFrame*, const QString& Text)
 void TFramePad::NewActionExecute()
 {
     if (!QuerySave()) return;
-    FFileFrame->NewFile();
+    // A new document is a page, whatever kind the last one was.
+    if (FrameKind(*FFileFrame) != TDocumentKind::Page) {
+        std::unique_ptr<TFileFrame> Frame = FrameFor(TDocumentKind::Page);
+        Frame->NewFile();
+        ReplaceFrame(std::move(Frame));
+    } else {
+        FFileFrame->NewFile();
+    }
     UpdateCaption();
 }
 
@@ -400,8 +467,13 @@ void TFramePad::SaveAsActionExecute()
 {
     ui->SaveDialog->SetFilter(FFileFrame->Filter());
     ui->SaveDialog->SetFileName(FFileFrame->FileName());
-    if (ui->SaveDialog->Execute()) SaveDocument(ui->SaveDialog->FileName(), true);
-    UpdateCaption();
+    // The caption follows the save even when the file saved cannot be
+    // opened as its kind.
+    struct TCaption {
+        TFramePad* Pad;
+        ~TCaption() { Pad->UpdateCaption(); }
+    } Caption{this};
+    if (ui->SaveDialog->Execute() && SaveDocument(ui->SaveDialog->FileName(), true)) ReopenAsItsKind();
 }
 
 void TFramePad::CloseActionExecute()

@@ -5,6 +5,7 @@
 // frame. It knows the frame only through the frame contract.
 #pragma once
 
+#include "app/FrameKinds.h"
 #include "frames/FFrame.h"
 
 #include <QMainWindow>
@@ -39,8 +40,12 @@ public:
 
     // Puts Frame into the window, hears its changes, opens DocumentName (the
     // command line's first argument, bytes as given) or else starts a new
-    // document, and shows the window.
+    // document, and shows the window. A document of another kind than the
+    // frame's is opened in a frame of its kind, which takes the frame's
+    // place (FrameKinds.h).
     void AttachFrame(TFileFrame* Frame, const std::string& DocumentName);
+    // The frame that holds the document now.
+    TFileFrame* FileFrame() const { return FFileFrame; }
 
     void OpenDocument(const std::string& Name);
     // Writes the document under Name, unless that would overwrite a file
@@ -77,6 +82,17 @@ protected:
 
 private:
     void FormCreate();
+    // The frame's signals heard, and the window's concerns told of it.
+    void ConnectFrame(TFileFrame* Frame);
+    // A frame for a document of Kind, with the View choices of the one
+    // shown, not shown yet.
+    std::unique_ptr<TFileFrame> FrameFor(TDocumentKind Kind);
+    // Frame, which holds its document, takes the place of the one shown;
+    // the old one goes once the event that asked for it is over.
+    void ReplaceFrame(std::unique_ptr<TFileFrame> Frame);
+    // After a save under the name of another kind: the file saved is opened
+    // as its kind, in the encoding it was saved in, at the caret's line.
+    void ReopenAsItsKind();
     void FormCloseQuery(bool& CanClose);
     void FrameModifiedChange(Orvane::TFileFrame* Sender);
     void FrameDiskChange(Orvane::TFileFrame* Sender);

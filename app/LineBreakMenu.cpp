@@ -49,6 +49,8 @@ TLineBreakMenu::TLineBreakMenu(QWidget* Window) : QObject(Window)
 
 void TLineBreakMenu::Attach(TFileFrame* Frame)
 {
+    // A frame replaced by one of another kind tells nothing more.
+    if (FFileFrame) disconnect(FFileFrame, nullptr, this, nullptr);
     FFileFrame = Frame;
     Bind(Frame, &TFileFrame::OnFormatChange, this, &TLineBreakMenu::FrameFormatChange);
     FrameFormatChange(Frame);

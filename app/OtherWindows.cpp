@@ -84,6 +84,11 @@ bool TOtherWindows::eventFilter(QObject* Watched, QEvent* E)
 
 void TOtherWindows::Attach(TFileFrame* Frame)
 {
+    // A frame replaced by one of another kind tells nothing more.
+    if (FFrame) {
+        disconnect(FFrame, nullptr, this, nullptr);
+        disconnect(FFrame, nullptr, FBus, nullptr);
+    }
     FFrame = Frame;
     connect(Frame, &TFileFrame::OnLinkClick, this, [this] { Guard([this] { OpenLinkedFile(); }); });
     connect(Frame, &TFileFrame::OnTextChange, FBus, [Bus = FBus] { Bus->TextChanged(); });

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QSettings>
 
+#include <utility>
+
 namespace Orvane {
 
 namespace {
@@ -50,15 +52,24 @@ TProblemRow RowOf(const TProblem& P)
 
 TProblemsPanel::TProblemsPanel(const TParts& Parts, QWidget* Window) : QObject(Window), FParts(Parts), FWindow(Window)
 {
+    Bind(FParts.ProblemsAction, &QAction::triggered, this, &TProblemsPanel::ProblemsActionExecute);
+    BindCommand(FParts.NextProblemAction, this, [this] { GoToNextProblem(1); });
+    BindCommand(FParts.PreviousProblemAction, this, [this] { GoToNextProblem(-1); });
 }
 
 void TProblemsPanel::Attach(TFileFrame* Frame)
 {
-    FFileFrame = Frame;
-    Bind(FParts.ProblemsAction, &QAction::triggered, this, &TProblemsPanel::ProblemsActionExecute);
-    BindCommand(FParts.NextProblemAction, this, [this] { GoToNextProblem(1); });
-    BindCommand(FParts.PreviousProblemAction, this, [this] { GoToNextProblem(-1); });
+    TFileFrame* Old = std::exchange(FFileFrame, Frame);
     Bind(FFileFrame, &TFileFrame::OnProblemsChange, this, &TProblemsPanel::FrameProblemsChange);
+    if (Old) {
+        // A frame that takes another's place: checked as the panel shows,
+        // and its problems in the rows.
+        disconnect(Old, nullptr, this, nullptr);
+        FProblemStepDue = 0;
+        FFileFrame->SetProblemsChecked(PanelShown());
+        FrameProblemsChange(FFileFrame);
+        return;
+    }
     // As the last run left it, before the first document.
     const QVariant Kept = ProblemSettings().value(QLatin1String(ProblemsKey));
     const QString K = Kept.toString().trimmed().toLower();

@@ -32,7 +32,8 @@ public:
     TProblemsPanel(const TParts& Parts, QWidget* Window);
 
     // Hears the frame's problems, and shows the panel as the last run
-    // left it.
+    // left it; a frame that takes another's place is checked while the
+    // panel shows, and the other is heard no more.
     void Attach(TFileFrame* Frame);
 
 private:

@@ -120,8 +120,11 @@ void TViewChoices::AddColoursMenu(QMenu* View)
 
 void TViewChoices::Attach(TFileFrame* Frame)
 {
+    // A frame that takes another's place: the old one is heard no more.
+    if (FFileFrame) disconnect(FFileFrame, nullptr, this, nullptr);
     FFileFrame = Frame;
     Bind(Frame, &TFileFrame::OnViewChange, this, &TViewChoices::FrameViewChange);
+    UpdateViewActions();
 }
 
 void TViewChoices::RestoreKept()

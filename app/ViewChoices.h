@@ -43,7 +43,8 @@ public:
     // Owner's View menu (View1) gets the Colours menu.
     TViewChoices(const TParts& Parts, QObject* Owner);
 
-    // Hears the frame's changes of its options.
+    // Hears the frame's changes of its options (and no more the last
+    // frame's), and shows them.
     void Attach(TFileFrame* Frame);
     // Gives the frame the choices the last run kept.
     void RestoreKept();

@@ -1,5 +1,5 @@
 #include "app/FPad.h"
-#include "frames/HtmFrame.h"
+#include "app/FrameKinds.h"
 #include "platform/application/Application.h"
 #include "platform/preview/WebBrowser.h"
 
@@ -18,12 +18,13 @@
 
 namespace Orvane {
 
-// The main window with its one frame, which it owns; shown once the frame
+// The main window with its frame, which it owns; shown once the frame
 // holds its document, with the caret at Line and Column where Line is given.
 std::unique_ptr<TFramePad> CreateMainWindow(const std::string& DocumentName, int Line = 0, int Column = 0)
 {
     auto Pad = std::make_unique<TFramePad>();
-    auto* Frame = new THtmFrame(Pad.get());
+    // Of the kind the document is, so that no frame is made only to go.
+    TFileFrame* Frame = MakeFrame(DocumentKindOf(DocumentName), Pad.get()).release();
     Pad->AttachFrame(Frame, DocumentName);
     if (Line > 0 && !DocumentName.empty()) Frame->GoToMatch(Line, Column, Line, Column);
     return Pad;

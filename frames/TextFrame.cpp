@@ -43,7 +43,16 @@ bool ShownProblem(const TMemoFound& Found)
 
 } // namespace
 
-TTextFrame::TTextFrame(QWidget* Owner) : TFileFrame(Owner) {}
+const char* const TTextFrame::WebFilter = "Web files (*.htm;*.html;*.css;*.js;*.mjs)|*.htm;*.html;*.css;*.js;*.mjs|"
+                                          "Htm files (*.htm;*.html)|*.htm;*.html|"
+                                          "Stylesheets (*.css)|*.css|"
+                                          "Scripts (*.js;*.mjs)|*.js;*.mjs|"
+                                          "All files (*.*)|*.*";
+
+TTextFrame::TTextFrame(QWidget* Owner) : TFileFrame(Owner)
+{
+    StoreFilter(WebFilter);
+}
 
 TTextFrame::~TTextFrame() = default;
 

@@ -20,6 +20,10 @@ public:
     explicit TTextFrame(QWidget* Owner = nullptr);
     ~TTextFrame() override;
 
+    // The Open and Save dialogs' filter of every kind of text document:
+    // the web's files together, then each kind's, then all files.
+    static const char* const WebFilter;
+
     void SetModified(bool Value) override;
     void LoadFile(const std::string& FileName) override;
     void SaveFile(const std::string& FileName) override;

@@ -142,15 +142,22 @@ public:
                          std::function<void(const TMemoFound&)> Done);
 
     // ---- view
-    // Colours the HTML and the JavaScript of its scripts (the lexer has no
-    // CSS; see README.md), unless the document is
-    // too large for it (Refusal says why).
+    // Colours the text by its lexer (HTML and the JavaScript of its
+    // scripts, unless the kind gives another; see README.md), unless the
+    // document is too large for it (Refusal says why).
     void SetColouring(bool On);
     bool ColouringShown() const;
     TColouringRefusal ColouringRefusal() const { return FRefusal; }
     // Names the HTML lexer knows beyond its own (its first list: elements
     // and attributes), asked once, when the lexer is first needed.
     void SetLexerWords(std::function<std::string()> Words) { FLexerWords = std::move(Words); }
+    // The lexer the editor colours with, made by Maker when first needed,
+    // the editor its owner; without one, Scintilla's HTML lexer. Set before
+    // the first text.
+    void SetLexerMaker(std::function<QsciLexer*(QObject* Owner)> Maker) { FLexerMaker = std::move(Maker); }
+    // The lexer, whose styles' colours and fonts are what the text shows;
+    // null until first needed.
+    QsciLexer* Lexer() const { return FLexer; }
     void SetLineNumbers(bool On);
     // A margin that folds what the lexer marks as a fold (elements,
     // comments, scripts): only while the text is coloured. Folded text is
@@ -265,6 +272,7 @@ private:
     } FColumn;
     QsciLexer* FLexer = nullptr; // made when first needed
     std::function<std::string()> FLexerWords;
+    std::function<QsciLexer*(QObject*)> FLexerMaker;
     std::string FHtmlWords; // the lexer's first list, with FLexerWords'
     bool FLexerDeferred = false;
     bool FLineNumbers = false;

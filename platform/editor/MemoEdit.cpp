@@ -677,7 +677,7 @@ void TMemo::ApplyLexer()
     FLexerDeferred = TextLength() == 0;
     if (FLexerDeferred) return;
     if (!FLexer) {
-        FLexer = new QsciLexerHTML(this);
+        FLexer = FLexerMaker ? FLexerMaker(this) : new QsciLexerHTML(this);
         // What the lexer would tell an editor of its options.
         connect(FLexer, &QsciLexer::propertyChanged, this,
                 [this](const char* Name, const char* Value) { SendScintilla(SCI_SETPROPERTY, Name, Value); });

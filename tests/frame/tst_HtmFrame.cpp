@@ -122,7 +122,9 @@ private Q_SLOTS:
         QVERIFY(F.Form()->HtmMemo->isHidden());
         QVERIFY(!F.Form()->PageControl->isTabVisible(1));
         QCOMPARE(F.Form()->PageControl->currentWidget(), F.Form()->TextSheet);
-        QCOMPARE(F.Filter(), std::string("Htm files (*.htm;*.html)|*.htm;*.html|All files (*.*)|*.*"));
+        QCOMPARE(F.Filter(), std::string("Web files (*.htm;*.html;*.css;*.js;*.mjs)|*.htm;*.html;*.css;*.js;*.mjs|"
+                                         "Htm files (*.htm;*.html)|*.htm;*.html|Stylesheets (*.css)|*.css|"
+                                         "Scripts (*.js;*.mjs)|*.js;*.mjs|All files (*.*)|*.*"));
         QCOMPARE(F.Form()->PageControl->tabPosition(), QTabWidget::South);
         QCOMPARE(F.Form()->PageControl->tabText(0), QString("Text"));
         QCOMPARE(F.Form()->PageControl->tabText(1), QString("Preview"));

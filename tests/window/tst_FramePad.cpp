@@ -1133,7 +1133,9 @@ private Q_SLOTS:
             D->reject();
         })});
         F()->OpenAction->trigger();
-        QCOMPARE(*Looked, (QStringList{"Open file", Cwd(), "Htm files (*.htm;*.html)", "All files (*.*)"}));
+        QCOMPARE(*Looked, (QStringList{"Open file", Cwd(), "Web files (*.htm;*.html;*.css;*.js;*.mjs)",
+                                       "Htm files (*.htm;*.html)", "Stylesheets (*.css)", "Scripts (*.js;*.mjs)",
+                                       "All files (*.*)"}));
         QCOMPARE(State(), Before);
         QCOMPARE(Cwd(), QString::fromStdString(Dir->Path()));
 
@@ -1142,8 +1144,8 @@ private Q_SLOTS:
             auto* D = static_cast<QFileDialog*>(W);
             QCOMPARE(D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
                      QString()); // Cancel kept nothing
-            D->selectNameFilter(D->nameFilters().at(1));
-            QCOMPARE(D->nameFilters().at(1), QStringLiteral("All files (*.*) (*)"));
+            D->selectNameFilter(D->nameFilters().at(4));
+            QCOMPARE(D->nameFilters().at(4), QStringLiteral("All files (*.*) (*)"));
             Choose(Far + "/README")(W);
         })});
         F()->OpenAction->trigger();

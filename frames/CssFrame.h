@@ -1,0 +1,34 @@
+// The stylesheet document: its text on the "Text" page, coloured as its
+// language; its "Preview" page says that a stylesheet is seen through a page
+// that uses it. What it shares with the other kind of code is TCodeFrame's.
+#pragma once
+
+#include "frames/CodeFrame.h"
+
+#include <memory>
+
+namespace Ui {
+class CssFrame;
+}
+
+namespace Orvane {
+
+// Final: the constructor calls CloseFile, and through it SetModified, which
+// a descendant's overrides would not take part in while it runs.
+class TCssFrame final : public TCodeFrame {
+    Q_OBJECT
+
+public:
+    explicit TCssFrame(QWidget* Owner = nullptr);
+    ~TCssFrame() override;
+
+    // The form's components, for the tests that drive them.
+    Ui::CssFrame* Form() const { return ui.get(); }
+
+private:
+    std::string NewFileName() const override;
+
+    std::unique_ptr<Ui::CssFrame> ui;
+};
+
+} // namespace Orvane
