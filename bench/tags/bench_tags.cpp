@@ -25,6 +25,7 @@
 //
 //   bench_tags [--keys N] [--shapes] [--css]
 #include "frames/HtmFrame.h"
+#include "frames/css/ShownCode.h"
 #include "frames/html/Suggest.h"
 #include "frames/html/TagScanner.h"
 #include "frames/html/TagTools.h"
@@ -54,6 +55,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include <QThread>
 #include <QTimer>
 
 extern char** environ;
@@ -121,6 +123,9 @@ TFigure Median(std::vector<TFigure> V)
 }
 
 bool ProcDisagrees = false;
+// Each key followed by a paint of the whole editor (else: of what Qt's
+// update after it paints, the part the key changed).
+bool WholeRepaint = true;
 
 TFigure RunCase(THtmFrame* Frame, const TCase& C, int Keys)
 {
@@ -141,7 +146,14 @@ TFigure RunCase(THtmFrame* Frame, const TCase& C, int Keys)
             Wall.start();
             QApplication::sendEvent(Memo, &Key);
             Drain();
-            Memo->viewport()->repaint();
+            if (WholeRepaint) {
+                Memo->viewport()->repaint();
+            } else {
+                // Qt paints what was marked for it at its next update, a
+                // few milliseconds on.
+                QThread::msleep(8);
+                Drain();
+            }
             Figures.push_back({ThreadCpu() - Cpu0, double(Wall.nsecsElapsed()) / 1e9});
             Sum += Figures.back().Cpu;
         }
@@ -432,7 +444,11 @@ void ReportShapes()
 // ---------------------------------------------------------------- CSS
 
 // The colouring of the page's CSS and scripts on or off, the rest as it is.
-void SetEmbeddedColouring(THtmFrame*, bool) {}
+void SetEmbeddedColouring(THtmFrame* Frame, bool On)
+{
+    for (Css::TShownCode* Code : Frame->Form()->HtmMemo->findChildren<Css::TShownCode*>()) Code->SetEnabled(On);
+    Drain();
+}
 
 int CssMain(int Keys)
 {
@@ -455,19 +471,22 @@ int CssMain(int Keys)
         {"in a style=\"\" value", "padding: 1px", "xx"},
         {"plain text", "dolor", "xx"},
     };
-    std::printf("A key on 1 MB of HTML with %zu kB of CSS in <style>, painted: main thread CPU, medians of %d\n",
-                size_t(200), Keys * 2);
-    std::printf("%-36s %12s %12s %8s\n", "", "CSS plain", "CSS coloured", "ratio");
     bool Under = false;
-    for (const TCase& C : Cases) {
-        TFigure Off, On;
-        for (int Choice = 0; Choice < 2; ++Choice) {
-            SetEmbeddedColouring(Frame, Choice == 1);
-            (Choice ? On : Off) = RunCase(Frame, C, Keys);
+    for (bool Whole : {false, true}) {
+        WholeRepaint = Whole;
+        std::printf("%sA key on 1 MB of HTML with 200 kB of CSS in <style>, %s: main thread CPU, medians of %d\n",
+                    Whole ? "\n" : "", Whole ? "then the whole editor painted" : "painted as Qt paints it", Keys * 2);
+        std::printf("%-36s %12s %12s %8s\n", "", "CSS plain", "CSS coloured", "ratio");
+        for (const TCase& C : Cases) {
+            TFigure Off, On;
+            for (int Choice = 0; Choice < 2; ++Choice) {
+                SetEmbeddedColouring(Frame, Choice == 1);
+                (Choice ? On : Off) = RunCase(Frame, C, Keys);
+            }
+            std::printf("%-36s %9.3f ms %9.3f ms %7.2fx\n", C.Name, Off.Cpu * 1e3, On.Cpu * 1e3, On.Cpu / Off.Cpu);
+            for (const TFigure& F : {Off, On})
+                if (F.Cpu > F.Wall + 1e-4) Under = true;
         }
-        std::printf("%-36s %9.3f ms %9.3f ms %7.2fx\n", C.Name, Off.Cpu * 1e3, On.Cpu * 1e3, On.Cpu / Off.Cpu);
-        for (const TFigure& F : {Off, On})
-            if (F.Cpu > F.Wall + 1e-4) Under = true;
     }
     if (Under) std::printf("a CPU figure exceeded its wall time: check\n");
     if (ProcDisagrees) std::printf("the keys' CPU exceeded the thread's runtime in /proc: check\n");

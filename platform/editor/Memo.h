@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+class QColor;
 class QsciLexer;
 
 namespace Orvane {
@@ -144,6 +145,9 @@ public:
     // Names the HTML lexer knows beyond its own (its first list: elements
     // and attributes), asked once, when the lexer is first needed.
     void SetLexerWords(std::function<std::string()> Words) { FLexerWords = std::move(Words); }
+    // The colour Lexer gives Style, as this editor shows it on its
+    // background: every lexer's colours pass here (LexerColours.h).
+    QColor StyleColour(const QsciLexer& Lexer, int Style) const;
     void SetLineNumbers(bool On);
     // A margin that folds what the lexer marks as a fold (elements,
     // comments, scripts): only while the text is coloured. Folded text is

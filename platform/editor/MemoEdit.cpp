@@ -693,11 +693,16 @@ void TMemo::ApplyStyles()
     if (!ColouringShown() || !FLexer) return;
     for (int Style = 0; Style <= 127; ++Style) {
         if (!LexerStyle(Style) || FLexer->description(Style).isEmpty()) continue;
-        SendScintilla(SCI_STYLESETFORE, Style, Rgb(Readable(FLexer->defaultColor(Style), Base)));
+        SendScintilla(SCI_STYLESETFORE, Style, Rgb(StyleColour(*FLexer, Style)));
         const QFont Font = FLexer->defaultFont(Style);
         SendScintilla(SCI_STYLESETBOLD, Style, long(Font.bold()));
         SendScintilla(SCI_STYLESETITALIC, Style, long(Font.italic()));
     }
+}
+
+QColor TMemo::StyleColour(const QsciLexer& Lexer, int Style) const
+{
+    return Readable(Lexer.defaultColor(Style), palette().color(QPalette::Base));
 }
 
 void TMemo::ApplyLexer()
