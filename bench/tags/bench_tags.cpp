@@ -55,7 +55,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include <QThread>
 #include <QTimer>
 
 extern char** environ;
@@ -123,9 +122,6 @@ TFigure Median(std::vector<TFigure> V)
 }
 
 bool ProcDisagrees = false;
-// Each key followed by a paint of the whole editor (else: of what Qt's
-// update after it paints, the part the key changed).
-bool WholeRepaint = true;
 
 TFigure RunCase(THtmFrame* Frame, const TCase& C, int Keys)
 {
@@ -146,14 +142,7 @@ TFigure RunCase(THtmFrame* Frame, const TCase& C, int Keys)
             Wall.start();
             QApplication::sendEvent(Memo, &Key);
             Drain();
-            if (WholeRepaint) {
-                Memo->viewport()->repaint();
-            } else {
-                // Qt paints what was marked for it at its next update, a
-                // few milliseconds on.
-                QThread::msleep(8);
-                Drain();
-            }
+            Memo->viewport()->repaint();
             Figures.push_back({ThreadCpu() - Cpu0, double(Wall.nsecsElapsed()) / 1e9});
             Sum += Figures.back().Cpu;
         }
@@ -472,10 +461,9 @@ int CssMain(int Keys)
         {"plain text", "dolor", "xx"},
     };
     bool Under = false;
-    for (bool Whole : {false, true}) {
-        WholeRepaint = Whole;
-        std::printf("%sA key on 1 MB of HTML with 200 kB of CSS in <style>, %s: main thread CPU, medians of %d\n",
-                    Whole ? "\n" : "", Whole ? "then the whole editor painted" : "painted as Qt paints it", Keys * 2);
+    {
+        std::printf("A key on 1 MB of HTML with 200 kB of CSS in <style>, painted: main thread CPU, medians of %d\n",
+                    Keys * 2);
         std::printf("%-36s %12s %12s %8s\n", "", "CSS plain", "CSS coloured", "ratio");
         for (const TCase& C : Cases) {
             TFigure Off, On;
