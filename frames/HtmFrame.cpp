@@ -29,6 +29,7 @@ THtmFrame::THtmFrame(QWidget* Owner)
         const size_t Slash = FilePath().rfind('/');
         return Slash == std::string::npos ? std::string() : FilePath().substr(0, Slash + 1);
     });
+    BindCode();
     Bind(ui->HtmMemo, &TMemo::Change, this, &THtmFrame::HtmMemoChange);
     Bind(ui->HtmView, &TWebBrowser::DialogsNotShown, this, &THtmFrame::HtmViewDialogsNotShown);
     // The page control runs this through the error box's guard itself.

@@ -90,6 +90,8 @@ private:
     bool TextShown() const override;
     void MemoUpdateUI(Orvane::TMemo* Sender) override;
     void BindEditing();
+    // The page's CSS and scripts coloured, its colours shown (HtmFrameCode.cpp).
+    void BindCode();
     void HtmViewSelectionChanged();
     void HtmViewZoomWheel(int Steps);
     void HtmViewDialogsNotShown();

@@ -18,8 +18,14 @@
 // is checked against the CPU the thread and the process used in the same
 // interval (getrusage), which it must not be below.
 //
-//   bench_tags [--keys N] [--shapes]
+// With --css: a key in a 1 MB page that holds 200 kB of CSS in <style>
+// blocks, in a rule's value, in a style="" value and in plain text, with the
+// colouring of the page's CSS and scripts off (the page as the HTML lexer
+// alone colours it) and on, in the same process, measured as above.
+//
+//   bench_tags [--keys N] [--shapes] [--css]
 #include "frames/HtmFrame.h"
+#include "frames/css/ShownCode.h"
 #include "frames/html/Suggest.h"
 #include "frames/html/TagScanner.h"
 #include "frames/html/TagTools.h"
@@ -152,6 +158,36 @@ TFigure RunCase(THtmFrame* Frame, const TCase& C, int Keys)
     // The keys are a part of what the thread did over the case.
     if (Sum > ProcCpu() - Proc0 + 0.01) ProcDisagrees = true;
     return Median(Figures);
+}
+
+// 1 MB of the lines above with 200 kB of them in <style> blocks of about
+// 4 kB each, spread evenly.
+std::string CssDocument(size_t Bytes)
+{
+    const std::string Rules[] = {
+        "  .card > h2:hover, #main a[href^=\"http\"]::after { color: #1e90ff; margin: 0 auto 2px; }\r\n",
+        "  @media (max-width: 600px) { nav ul li { display: none !important; } }\r\n",
+        "  /* a note on the layout */ body { font: 14px/1.4 \"Helvetica Neue\", sans-serif; }\r\n",
+        "  .grid { grid-template-columns: repeat(3, 1fr); background: rgba(0, 0, 0, .5) url(bg.png); }\r\n",
+    };
+    std::string Style = "<style>\r\n";
+    for (size_t I = 0; Style.size() < 4000; ++I) Style += Rules[I % 4];
+    Style += "</style>\r\n";
+    const std::string Html = Document(Bytes);
+    std::string T;
+    T.reserve(Bytes + Style.size());
+    const size_t Blocks = (200u << 10) / Style.size();
+    const size_t Every = Html.size() / (Blocks + 1);
+    size_t From = 0;
+    for (size_t B = 0; B < Blocks; ++B) {
+        const size_t At = Html.find("\r\n", From + Every) + 2;
+        T.append(Html, From, At - From);
+        T += Style;
+        T += "<p style=\"color: teal; padding: 1px 2px\">styled</p>\r\n";
+        From = At;
+    }
+    T.append(Html, From, std::string::npos);
+    return T;
 }
 
 // An HTML frame with a new document, shown in Window at the size every
@@ -394,6 +430,59 @@ void ReportShapes()
     if (Under) std::printf("a thread's CPU exceeded the wall time it ran in: check\n");
 }
 
+// ---------------------------------------------------------------- CSS
+
+// The colouring of the page's CSS and scripts on or off, the rest as it is.
+void SetEmbeddedColouring(THtmFrame* Frame, bool On)
+{
+    for (Css::TShownCode* Code : Frame->Form()->HtmMemo->findChildren<Css::TShownCode*>()) Code->SetEnabled(On);
+    Drain();
+}
+
+int CssMain(int Keys)
+{
+    char Dir[] = "/tmp/bench_tags.XXXXXX";
+    if (!::mkdtemp(Dir)) return 1;
+    const std::string File = std::string(Dir) + "/css.htm";
+    const std::string Text = CssDocument(1u << 20);
+    {
+        std::ofstream F(File, std::ios::binary);
+        F << Text;
+    }
+    QMainWindow Window;
+    THtmFrame* Frame = ShowFrame(Window);
+    Frame->LoadFile(File);
+    Frame->Form()->HtmMemo->setFocus();
+    Drain();
+    const TCase Cases[] = {
+        {"in a rule's value (<style>)", "margin: 0 ", "xx"},
+        {"in a comment (<style>)", "a note on", "xx"},
+        {"in a style=\"\" value", "padding: 1px", "xx"},
+        {"plain text", "dolor", "xx"},
+    };
+    bool Under = false;
+    {
+        std::printf("A key on 1 MB of HTML with 200 kB of CSS in <style>, painted: main thread CPU, medians of %d\n",
+                    Keys * 2);
+        std::printf("%-36s %12s %12s %8s\n", "", "CSS plain", "CSS coloured", "ratio");
+        for (const TCase& C : Cases) {
+            TFigure Off, On;
+            for (int Choice = 0; Choice < 2; ++Choice) {
+                SetEmbeddedColouring(Frame, Choice == 1);
+                (Choice ? On : Off) = RunCase(Frame, C, Keys);
+            }
+            std::printf("%-36s %9.3f ms %9.3f ms %7.2fx\n", C.Name, Off.Cpu * 1e3, On.Cpu * 1e3, On.Cpu / Off.Cpu);
+            for (const TFigure& F : {Off, On})
+                if (F.Cpu > F.Wall + 1e-4) Under = true;
+        }
+    }
+    if (Under) std::printf("a CPU figure exceeded its wall time: check\n");
+    if (ProcDisagrees) std::printf("the keys' CPU exceeded the thread's runtime in /proc: check\n");
+    ::unlink(File.c_str());
+    ::rmdir(Dir);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -406,9 +495,14 @@ int main(int argc, char** argv)
         return 0;
     }
     int Keys = 15;
-    if (argc == 3 && std::strcmp(argv[1], "--keys") == 0) Keys = std::max(1, std::atoi(argv[2]));
+    bool Css = false;
+    for (int I = 1; I < argc; ++I) {
+        if (std::strcmp(argv[I], "--keys") == 0 && I + 1 < argc) Keys = std::max(1, std::atoi(argv[++I]));
+        if (std::strcmp(argv[I], "--css") == 0) Css = true;
+    }
     QApplication App(argc, argv);
     SetApplicationTitle(QStringLiteral("Orvane"));
+    if (Css) return CssMain(Keys);
 
     char Dir[] = "/tmp/bench_tags.XXXXXX";
     if (!::mkdtemp(Dir)) return 1;

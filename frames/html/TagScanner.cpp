@@ -92,6 +92,22 @@ bool LeavesForeignContent(std::string_view Name)
 
 enum class TNamespace : unsigned char { Html, Svg, MathMl };
 
+// Whether a <script> of this type attribute holds JavaScript, as a browser
+// runs it: no type, a JavaScript MIME type, or a module.
+bool IsScriptType(std::string_view Type)
+{
+    while (!Type.empty() && Space(Type.front())) Type.remove_prefix(1);
+    while (!Type.empty() && Space(Type.back())) Type.remove_suffix(1);
+    if (Type.empty()) return true;
+    for (std::string_view Known :
+         {"module", "text/javascript", "application/javascript", "application/ecmascript", "application/x-ecmascript",
+          "application/x-javascript", "text/ecmascript", "text/javascript1.0", "text/javascript1.1",
+          "text/javascript1.2", "text/javascript1.3", "text/javascript1.4", "text/javascript1.5", "text/jscript",
+          "text/livescript", "text/x-ecmascript", "text/x-javascript"})
+        if (SameLetters(Type, Known)) return true;
+    return false;
+}
+
 } // namespace
 
 // An open element, and the ones around it (shared by every place and walk
@@ -158,6 +174,7 @@ public:
             Item.Kind = TKind::RawText;
             Item.Start = FAt;
             Item.End = FindRawEnd();
+            Item.Tag.Name.swap(FRawName);
             FRawName.clear();
             FAt = Item.End;
             if (Item.End > Item.Start) return true;
@@ -223,6 +240,11 @@ public:
     }
 
     long Position() const { return FAt; }
+
+    // Of the last tag read: its first style="" value (Start -1: none), and
+    // whether a <script> of that type holds JavaScript.
+    long StyleStart = -1, StyleEnd = -1;
+    bool ScriptCode = true;
 
 private:
     TTagScanner& FScanner;
@@ -401,7 +423,10 @@ private:
         Tag.Name.resize(size_t(P - NameStart));
         for (long I = NameStart; I < P; ++I) Tag.Name[size_t(I - NameStart)] = Lower(T[size_t(I)]);
         FSelfClosed = FHtmlEncoding = FFontLeaves = false;
+        StyleStart = StyleEnd = -1;
+        ScriptCode = true;
         const bool Annotation = Tag.Name == "annotation-xml", Font = Tag.Name == "font";
+        const bool Script = Tag.Name == "script";
         // A '/' just before the '>' closes the tag itself; one that ends an
         // unquoted value is the value's.
         bool Slash = false;
@@ -425,6 +450,7 @@ private:
             const std::string_view Attribute = T.substr(size_t(AttributeStart), size_t(P - AttributeStart));
             while (P < N && Space(T[size_t(P)])) ++P;
             std::string_view Value;
+            long ValueAt = -1;
             if (P < N && T[size_t(P)] == '=') {
                 ++P;
                 while (P < N && Space(T[size_t(P)])) ++P;
@@ -433,12 +459,19 @@ private:
                     const size_t Close = T.find(T[size_t(P)], size_t(P + 1));
                     const long ValueEnd = Close == std::string_view::npos ? N : long(Close);
                     Value = T.substr(size_t(ValueStart + 1), size_t(ValueEnd - ValueStart - 1));
+                    ValueAt = ValueStart + 1;
                     P = Close == std::string_view::npos ? N : ValueEnd + 1;
                 } else {
                     while (P < N && !Space(T[size_t(P)]) && T[size_t(P)] != '>') ++P;
                     Value = T.substr(size_t(ValueStart), size_t(P - ValueStart));
+                    ValueAt = ValueStart;
                 }
             }
+            if (StyleStart < 0 && ValueAt >= 0 && !Closing && SameLetters(Attribute, "style")) {
+                StyleStart = ValueAt;
+                StyleEnd = ValueAt + long(Value.size());
+            }
+            if (Script && SameLetters(Attribute, "type")) ScriptCode = IsScriptType(Value);
             if (Annotation && SameLetters(Attribute, "encoding"))
                 FHtmlEncoding = SameLetters(Value, "text/html") || SameLetters(Value, "application/xhtml+xml");
             if (Font &&
@@ -606,6 +639,34 @@ std::vector<TTagScanner::TElement> TTagScanner::Elements(std::string_view Text,
         if (Pushed) Open.emplace(Item.Tag.Start, Found.size() - 1);
     }
     for (const auto& [Start, Index] : Open) Found[Index].End = long(Text.size());
+    return Found;
+}
+
+std::vector<TTagScanner::TCode> TTagScanner::CodeIn(std::string_view Text, long From, long To)
+{
+    std::vector<TCode> Found;
+    TWalk Walk(*this, Text, From);
+    TWalk::TItem Item;
+    std::vector<TWalk::TClosed> Closed;
+    while (Walk.Next(Item) && Item.Start < To) {
+        switch (Item.Kind) {
+        case TWalk::TKind::StartTag:
+            if (Walk.StyleStart >= 0 && Walk.StyleEnd > From && Walk.StyleStart < To && Walk.StyleEnd > Walk.StyleStart)
+                Found.push_back({TCodeKind::StyleAttribute, Walk.StyleStart, Walk.StyleEnd});
+            Walk.Apply(Item.Tag, Closed);
+            break;
+        case TWalk::TKind::EndTag:
+            Walk.Apply(Item.Tag, Closed);
+            break;
+        case TWalk::TKind::RawText:
+            if (Item.End > From && (Item.Tag.Name == "style" || (Item.Tag.Name == "script" && Walk.ScriptCode)))
+                Found.push_back(
+                    {Item.Tag.Name == "style" ? TCodeKind::Style : TCodeKind::Script, Item.Start, Item.End});
+            break;
+        case TWalk::TKind::Comment:
+            break;
+        }
+    }
     return Found;
 }
 

@@ -84,6 +84,20 @@ public:
     };
     std::vector<TElement> Elements(std::string_view Text, bool (*Wanted)(std::string_view Text, const TTag& Tag));
 
+    // The code in another language that reaches into From..To, each piece
+    // whole and in the text's order: the content of a <style> (a
+    // stylesheet), of a <script> of JavaScript (to its real end tag,
+    // whatever its strings hold), and the value of a tag's style=""
+    // (declarations). A piece in From..To is found by reading from the
+    // place before From, as the other questions are.
+    enum class TCodeKind { Style, StyleAttribute, Script };
+    struct TCode {
+        TCodeKind Kind;
+        long Start, End;
+        bool operator==(const TCode& O) const { return Kind == O.Kind && Start == O.Start && End == O.End; }
+    };
+    std::vector<TCode> CodeIn(std::string_view Text, long From, long To);
+
     static bool IsVoid(std::string_view Name);
     // An element whose content is not markup: its end tag alone ends it.
     static bool IsRawText(std::string_view Name);

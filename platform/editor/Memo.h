@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+class QColor;
 class QsciLexer;
 
 namespace Orvane {
@@ -158,6 +159,9 @@ public:
     // The lexer, whose styles' colours and fonts are what the text shows;
     // null until first needed.
     QsciLexer* Lexer() const { return FLexer; }
+    // The colour Lexer gives Style, as this editor shows it on its
+    // background: every lexer's colours pass here (LexerColours.h).
+    QColor StyleColour(const QsciLexer& Lexer, int Style) const;
     void SetLineNumbers(bool On);
     // A margin that folds what the lexer marks as a fold (elements,
     // comments, scripts): only while the text is coloured. Folded text is

@@ -660,6 +660,11 @@ void TMemo::ApplyStyles()
     ApplyColours(*this, ColouringShown() ? FLexer : nullptr, FColours);
 }
 
+QColor TMemo::StyleColour(const QsciLexer& Lexer, int Style) const
+{
+    return FColours.StyleColour(Lexer, Style);
+}
+
 void TMemo::ApplyLexer()
 {
     FLexerDeferred = false;

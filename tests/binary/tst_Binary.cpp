@@ -156,7 +156,9 @@ private Q_SLOTS:
     void firstTurnToPreviewRenders()
     {
         QTemporaryDir Dir;
-        WriteFile(Dir.filePath("green.htm"), "<html><body style=\"background: #00ff00\"></body></html>");
+        // The green given as HTML's own attribute, not as CSS: the text of a
+        // CSS colour has a swatch of that colour on "Text".
+        WriteFile(Dir.filePath("green.htm"), "<html><body bgcolor=\"#00ff00\"></body></html>");
         QProcess P;
         StartProgram(P, Dir.path(), {"green.htm"});
         const QString Title = "green.htm - Orvane";
