@@ -14,15 +14,25 @@ namespace {
 // thirty-second more of room, its line index, and the layout of its longest
 // line, which the editor makes whole whenever the line shows (about six
 // bytes a character, measured on lines of 5 and 256 MB).
+// The editor's buffer is made (and cleared, by Scintilla) only once the
+// first piece is taken: a read that its watch stops there, as that of a
+// file in another encoding than UTF-8 is, makes none.
 class TEditorLoad : public TTextSink {
 public:
     explicit TEditorLoad(TTextSink& Loader) : FLoader(Loader) {}
     TTextCost Cost() const override { return {1.04, 16, 8}; }
-    void Reserve(size_t Bytes) override { FLoader.Reserve(Bytes); }
-    void Append(const char* Data, size_t Count) override { FLoader.Append(Data, Count); }
+    void Reserve(size_t Bytes) override { FSize = Bytes; }
+    void Append(const char* Data, size_t Count) override
+    {
+        if (!FReserved) FLoader.Reserve(FSize);
+        FReserved = true;
+        FLoader.Append(Data, Count);
+    }
 
 private:
     TTextSink& FLoader;
+    size_t FSize = 0;
+    bool FReserved = false;
 };
 
 // What a read that goes through Piece alone gives the sink: nothing, the
