@@ -313,8 +313,9 @@ public:
 // In a fresh process, a shown window with the HTML frame (colouring on)
 // loads Name. Prints, in seconds and kB: the load to its first paint (wall,
 // CPU), to idle (wall, CPU), the peak before and after, Ctrl+End painted
-// (wall, CPU) either right after the first paint (Early) or at idle, and
-// whether the end was coloured.
+// (wall, CPU) either right after the first paint (Early) or at idle,
+// whether the end was coloured, and the longest turn of the event loop
+// between the first paint and idle (what a key would wait for).
 int WindowMain(int argc, char** argv, const std::string& Name, bool Early)
 {
     QApplication App(argc, argv);
@@ -340,8 +341,11 @@ int WindowMain(int argc, char** argv, const std::string& Name, bool Early)
     double Shown = 0, ShownCpu = 0;
     // Idle: three turns of the event loop in a row found nothing to do (a
     // 0 ms timer is something to do).
+    double Longest = 0; // the longest turn of the loop after the first paint
     for (int Quiet = 0; Quiet < 3;) {
+        const qint64 Turn = Wall.nsecsElapsed();
         const bool Did = Loop->processEvents(QEventLoop::AllEvents);
+        if (Shown > 0) Longest = std::max(Longest, double(Wall.nsecsElapsed() - Turn) / 1e9);
         Quiet = Did ? 0 : Quiet + 1;
         if (Paints.Count > 0 && Shown == 0) {
             Shown = double(Wall.nsecsElapsed()) / 1e9;
@@ -364,8 +368,8 @@ int WindowMain(int argc, char** argv, const std::string& Name, bool Early)
     const long Length = Memo->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     const bool Coloured = Memo->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) >= Length - 2 &&
                           Memo->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, Length - 4) != 0;
-    std::printf("%.6f %.6f %.6f %.6f %ld %ld %.6f %.6f %d\n", Shown, ShownCpu, Idle, IdleCpu, EmptyKb, LoadedKb, ToEnd,
-                ToEndCpu, int(Coloured));
+    std::printf("%.6f %.6f %.6f %.6f %ld %ld %.6f %.6f %d %.6f\n", Shown, ShownCpu, Idle, IdleCpu, EmptyKb, LoadedKb,
+                ToEnd, ToEndCpu, int(Coloured), Longest);
     return 0;
 }
 
@@ -394,14 +398,14 @@ double Median(std::vector<double> V)
 void WindowTable(int Runs)
 {
     // [kind][early][field]
-    std::vector<double> F[2][2][9];
+    std::vector<double> F[2][2][10];
     for (int R = 0; R < Runs; ++R)
         for (int Early = 0; Early < 2; ++Early)
             for (int K = 0; K < 2; ++K) {
                 const int Kind = R % 2 ? 1 - K : K; // every other run the other first
                 const std::vector<double> V = Child({"--window", AccentedName(Kind), Early ? "1" : "0"});
-                if (V.size() != 9) continue;
-                for (size_t I = 0; I < 9; ++I) F[Kind][Early][I].push_back(V[I]);
+                if (V.size() != 10) continue;
+                for (size_t I = 0; I < 10; ++I) F[Kind][Early][I].push_back(V[I]);
             }
     auto M = [&](int Kind, int Early, int I) { return Median(F[Kind][Early][I]); };
     auto Note = [](double Wall, double Cpu) { return Cpu > Wall * 1.05 + 0.001 ? " (CPU above wall: check)" : ""; };
@@ -417,6 +421,7 @@ void WindowTable(int Runs)
     };
     Row("load to the first paint", 0, 0, 0);
     Row("load to idle", 0, 2, 1.2);
+    std::printf("%-34s %7.1f ms %7.1f ms\n", "  longest turn of the loop after", M(0, 0, 9) * 1e3, M(1, 0, 9) * 1e3);
     const double PeakA = M(0, 0, 5), PeakB = M(1, 0, 5);
     std::printf("%-34s %7.1f MB %7.1f MB %7.2fx %7.2fx %s\n", "peak (VmHWM) at idle", PeakA / 1024, PeakB / 1024,
                 PeakB / PeakA, 1.15, PeakB / PeakA <= 1.15 ? "met" : "MISSED");
