@@ -333,7 +333,7 @@ void CheckMemory(int Fd, size_t Size, const TTextCost& Cost)
 } // namespace
 
 bool ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink, const std::string& Shown,
-                      TFileStamp* Seen, TReadWatch* Watch)
+                      TFileStamp* Seen, TReadWatch* Watch, size_t Piece)
 {
     const std::string& Name = Shown.empty() ? Path : Shown;
     // Non-blocking, so that a FIFO or a device cannot hang the open.
@@ -353,9 +353,12 @@ bool ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink,
     // One byte more than the size reported, so that the end of a file that
     // has not grown shows in the first read; a size of 0 (files in /proc)
     // still gets room to read what the file holds.
-    const size_t Chunk = std::min(ReadChunk, std::max(size_t(St.st_size) + 1, size_t(65536)));
-    std::unique_ptr<char[]> In = Allocate(Chunk);
-    std::unique_ptr<char[]> Out = Allocate(Chunk * 2 + 1);
+    const size_t Chunk = Piece ? Piece : std::min(ReadChunk, std::max(size_t(St.st_size) + 1, size_t(65536)));
+    // The first piece holds what the watch decides on, read in as many
+    // reads as it takes.
+    const size_t Head = std::max(Chunk, Watch ? Watch->HeadBytes() : 0);
+    std::unique_ptr<char[]> In = Allocate(Head);
+    std::unique_ptr<char[]> Out = Allocate(Head * 2 + 1);
     try {
         Sink.Reserve(size_t(St.st_size));
     } catch (const std::bad_alloc&) {
@@ -377,10 +380,16 @@ bool ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink,
             throw EOutOfMemory("Out of memory");
         }
     };
-    for (;;) {
-        ssize_t N = ReadSome(Fd.Get(), In.get(), Chunk);
+    for (bool FirstRead = true;; FirstRead = false) {
+        ssize_t N = ReadSome(Fd.Get(), In.get(), FirstRead ? Head : Chunk);
         if (N < 0) throw EReadError("Stream read error", errno);
         if (N == 0) break;
+        while (FirstRead && Head > Chunk && size_t(N) < Head) {
+            const ssize_t More = ReadSome(Fd.Get(), In.get() + N, Head - size_t(N));
+            if (More < 0) throw EReadError("Stream read error", errno);
+            if (More == 0) break;
+            N += More;
+        }
         if (Watch) {
             const bool First = !Watched;
             Watched = true;

@@ -99,6 +99,9 @@ public:
     virtual TLineBreak Target() const { return TLineBreak::CRLF; }
     // The breaks the text had, at the end of a read that was not stopped.
     virtual void Breaks(const TLineBreakCount&) {}
+    // The bytes the first piece holds at least (unless the file is
+    // shorter), whatever the size of the reads: what it decides on.
+    virtual size_t HeadBytes() const { return 0; }
 };
 
 // Reads the regular file Path whole, normalising its line breaks, into Sink.
@@ -109,9 +112,11 @@ public:
 // EReadError. Messages name
 // the file as Shown, when given, else as Path. Seen, when given, gets the
 // stamp of the file read. Watch, when given, sees the bytes; returns false
-// where it stopped the read.
+// where it stopped the read. Piece: the size of each read (0: the reader's
+// own, up to a megabyte), which tests make small so that pieces end
+// anywhere.
 bool ReadDocumentFile(const std::string& Path, size_t Capacity, TTextSink& Sink, const std::string& Shown = {},
-                      TFileStamp* Seen = nullptr, TReadWatch* Watch = nullptr);
+                      TFileStamp* Seen = nullptr, TReadWatch* Watch = nullptr, size_t Piece = 0);
 
 // Writes Data to Path so that a failure never destroys the file that was
 // there: a temporary file in the same folder renamed over it, or, where a

@@ -4,6 +4,11 @@
 //   save: write() of the editor's bytes to a new file, then fsync().
 // After the runs, a table of the ratios and of the peak memory (VmHWM) of a
 // 50 MB load in a fresh process, above the same process with an empty editor.
+// Then the 10 MB page in windows-1252 beside the same page in UTF-8, each
+// loaded into a shown window in a fresh process: to the first paint, to idle
+// (the event loop left with nothing to do), the peak memory, and Ctrl+End
+// from the key to the end painted, once right after the first paint and once
+// at idle.
 #include "frames/HtmFrame.h"
 #include "platform/editor/Memo.h"
 #include "ui_HtmFrame.h"
@@ -15,6 +20,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMainWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +36,8 @@
 #include <memory>
 #include <spawn.h>
 #include <string>
+#include <algorithm>
+#include <ctime>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -280,6 +291,148 @@ int PeakMain(int argc, char** argv, const std::string& Mode, const std::string& 
     return 0;
 }
 
+// The CPU of this thread, in seconds: the window's work is all on it.
+double ThreadCpu()
+{
+    timespec T{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
+    return double(T.tv_sec) + double(T.tv_nsec) / 1e9;
+}
+
+// Counts the paints of a widget.
+class TPaints : public QObject {
+public:
+    int Count = 0;
+    bool eventFilter(QObject*, QEvent* E) override
+    {
+        Count += E->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// In a fresh process, a shown window with the HTML frame (colouring on)
+// loads Name. Prints, in seconds and kB: the load to its first paint (wall,
+// CPU), to idle (wall, CPU), the peak before and after, Ctrl+End painted
+// (wall, CPU) either right after the first paint (Early) or at idle,
+// whether the end was coloured, and the longest turn of the event loop
+// between the first paint and idle (what a key would wait for).
+int WindowMain(int argc, char** argv, const std::string& Name, bool Early)
+{
+    QApplication App(argc, argv);
+    QMainWindow Window;
+    Window.resize(600, 450);
+    auto* Frame = new Orvane::THtmFrame;
+    Window.setCentralWidget(Frame);
+    Orvane::TViewOptions O;
+    O.Colouring = true;
+    Frame->SetViewOptions(O);
+    Frame->NewFile();
+    Window.show();
+    for (int I = 0; I < 5; ++I) QCoreApplication::processEvents();
+    Orvane::TMemo* Memo = Frame->Form()->HtmMemo;
+    TPaints Paints;
+    Memo->viewport()->installEventFilter(&Paints);
+    const long EmptyKb = ProcStatus::Kb("VmHWM");
+    QAbstractEventDispatcher* Loop = QAbstractEventDispatcher::instance();
+    QElapsedTimer Wall;
+    const double Cpu0 = ThreadCpu();
+    Wall.start();
+    Frame->LoadFile(Name);
+    double Shown = 0, ShownCpu = 0;
+    // Idle: three turns of the event loop in a row found nothing to do (a
+    // 0 ms timer is something to do).
+    double Longest = 0; // the longest turn of the loop after the first paint
+    for (int Quiet = 0; Quiet < 3;) {
+        const qint64 Turn = Wall.nsecsElapsed();
+        const bool Did = Loop->processEvents(QEventLoop::AllEvents);
+        if (Shown > 0) Longest = std::max(Longest, double(Wall.nsecsElapsed() - Turn) / 1e9);
+        Quiet = Did ? 0 : Quiet + 1;
+        if (Paints.Count > 0 && Shown == 0) {
+            Shown = double(Wall.nsecsElapsed()) / 1e9;
+            ShownCpu = ThreadCpu() - Cpu0;
+            if (Early) break;
+        }
+    }
+    const double Idle = double(Wall.nsecsElapsed()) / 1e9, IdleCpu = ThreadCpu() - Cpu0;
+    const long LoadedKb = ProcStatus::Kb("VmHWM");
+
+    Memo->setFocus();
+    const double EndCpu0 = ThreadCpu();
+    Wall.start();
+    QKeyEvent End(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(Memo, &End);
+    QCoreApplication::sendPostedEvents();
+    Memo->viewport()->repaint();
+    const double ToEnd = double(Wall.nsecsElapsed()) / 1e9, ToEndCpu = ThreadCpu() - EndCpu0;
+    // Coloured to the end: the last tag's name has a style of its own.
+    const long Length = Memo->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const bool Coloured = Memo->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) >= Length - 2 &&
+                          Memo->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, Length - 4) != 0;
+    std::printf("%.6f %.6f %.6f %.6f %ld %ld %.6f %.6f %d %.6f\n", Shown, ShownCpu, Idle, IdleCpu, EmptyKb, LoadedKb,
+                ToEnd, ToEndCpu, int(Coloured), Longest);
+    return 0;
+}
+
+// Runs this program with Args, and reads the numbers it prints.
+std::vector<double> Child(const std::vector<std::string>& Args)
+{
+    char Self[4096] = {};
+    if (::readlink("/proc/self/exe", Self, sizeof Self - 1) <= 0) return {};
+    std::string Command = "'" + std::string(Self) + "'";
+    for (const std::string& A : Args) Command += " '" + A + "'";
+    std::vector<double> Values;
+    FILE* P = ::popen(Command.c_str(), "r");
+    double V;
+    while (P && std::fscanf(P, "%lf", &V) == 1) Values.push_back(V);
+    if (P) ::pclose(P);
+    return Values;
+}
+
+double Median(std::vector<double> V)
+{
+    std::sort(V.begin(), V.end());
+    return V.empty() ? 0 : V[V.size() / 2];
+}
+
+// The windows-1252 page beside the UTF-8 one, in turns, medians of Runs.
+void WindowTable(int Runs)
+{
+    // [kind][early][field]
+    std::vector<double> F[2][2][10];
+    for (int R = 0; R < Runs; ++R)
+        for (int Early = 0; Early < 2; ++Early)
+            for (int K = 0; K < 2; ++K) {
+                const int Kind = R % 2 ? 1 - K : K; // every other run the other first
+                const std::vector<double> V = Child({"--window", AccentedName(Kind), Early ? "1" : "0"});
+                if (V.size() != 10) continue;
+                for (size_t I = 0; I < 10; ++I) F[Kind][Early][I].push_back(V[I]);
+            }
+    auto M = [&](int Kind, int Early, int I) { return Median(F[Kind][Early][I]); };
+    auto Note = [](double Wall, double Cpu) { return Cpu > Wall * 1.05 + 0.001 ? " (CPU above wall: check)" : ""; };
+    std::printf("\n10 MB page, shown window, colouring on, medians of %d fresh processes each\n", Runs);
+    std::printf("%-34s %10s %10s %8s %8s\n", "", "UTF-8", "1252", "ratio", "target");
+    auto Row = [&](const char* Title, int Early, int I, double Target) {
+        const double A = M(0, Early, I), B = M(1, Early, I);
+        std::printf("%-34s %7.1f ms %7.1f ms %7.2fx", Title, A * 1e3, B * 1e3, B / A);
+        if (Target > 0) std::printf(" %7.2fx %s", Target, B / A <= Target ? "met" : "MISSED");
+        std::printf("%s%s\n", Note(A, M(0, Early, I + 1)), Note(B, M(1, Early, I + 1)));
+        std::printf("%-34s %7.1f ms %7.1f ms\n", "  CPU of the window's thread", M(0, Early, I + 1) * 1e3,
+                    M(1, Early, I + 1) * 1e3);
+    };
+    Row("load to the first paint", 0, 0, 0);
+    Row("load to idle", 0, 2, 1.2);
+    std::printf("%-34s %7.1f ms %7.1f ms\n", "  longest turn of the loop after", M(0, 0, 9) * 1e3, M(1, 0, 9) * 1e3);
+    const double PeakA = M(0, 0, 5), PeakB = M(1, 0, 5);
+    std::printf("%-34s %7.1f MB %7.1f MB %7.2fx %7.2fx %s\n", "peak (VmHWM) at idle", PeakA / 1024, PeakB / 1024,
+                PeakB / PeakA, 1.15, PeakB / PeakA <= 1.15 ? "met" : "MISSED");
+    std::printf("%-34s %7.1f MB %7.1f MB\n", "  of it above the empty window", (PeakA - M(0, 0, 4)) / 1024,
+                (PeakB - M(1, 0, 4)) / 1024);
+    Row("Ctrl+End at idle, painted", 0, 6, 0);
+    Row("Ctrl+End at the first paint", 1, 6, 0);
+    std::printf("end coloured after Ctrl+End: at idle %g/%g, at the first paint %g/%g\n", M(0, 0, 8), M(1, 0, 8),
+                M(0, 1, 8), M(1, 1, 8));
+}
+
 bool Peak(const std::string& Mode, const std::string& Name, long& Empty, long& Loaded)
 {
     int Pipe[2];
@@ -313,6 +466,10 @@ int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (argc == 4 && std::strcmp(argv[1], "--peak") == 0) return PeakMain(argc, argv, argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "--window") == 0)
+        return WindowMain(argc, argv, argv[2], std::strcmp(argv[3], "1") == 0);
+    // Only the windowed loads of the 10 MB pages: --window-only [RUNS]
+    const bool WindowOnly = argc >= 2 && std::strcmp(argv[1], "--window-only") == 0;
 
     const char* Dir = std::getenv("ORVANE_BENCH_DIR");
     GDir = Dir ? Dir : "/tmp/orvane-bench-frame";
@@ -322,6 +479,10 @@ int main(int argc, char** argv)
     MakeAccented(0);
     MakeAccented(1);
 
+    if (WindowOnly) {
+        WindowTable(argc >= 3 ? std::atoi(argv[2]) : 5);
+        return 0;
+    }
     QApplication App(argc, argv);
     benchmark::Initialize(&argc, argv);
     TCollector Collector;
@@ -360,6 +521,7 @@ int main(int argc, char** argv)
             std::printf(" (target under 2.5x: %s)", Above / SizeMb < 2.5 ? "met" : "MISSED");
         std::printf("\n");
     }
+    WindowTable(5);
     benchmark::Shutdown();
     return 0;
 }

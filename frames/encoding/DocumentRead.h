@@ -1,5 +1,6 @@
-// A document file into the editor: UTF-8 streamed in as it always was, any
-// other encoding read whole, found, and converted.
+// A document file into the editor, streamed in: UTF-8 as it is, any other
+// encoding found from the file's first bytes and converted as the rest
+// arrives, with no whole copy of the file beside the editor's text.
 #pragma once
 
 #include "files/DocFile.h"
@@ -29,9 +30,12 @@ struct TDocumentRead {
 // Reads Path (messages name it as Shown) for Memo. Encoding: the one to
 // read it in, empty to find it. KeepBreaks: the text keeps the breaks most
 // of its lines have (LF or CR LF) rather than all becoming CR LF. Breaks,
-// where given, is what every line of a text gets whatever it had.
+// where given, is what every line of a text gets whatever it had. Piece:
+// the size of the reads and of the pieces converted (0: the reader's own),
+// which tests make small so that pieces end inside characters.
 TDocumentRead ReadDocument(TMemo& Memo, const std::string& Path, const std::string& Shown, TFileStamp& Seen,
-                           const std::string& Encoding, bool KeepBreaks, const TLineBreak* Breaks = nullptr);
+                           const std::string& Encoding, bool KeepBreaks, const TLineBreak* Breaks = nullptr,
+                           size_t Piece = 0);
 
 // A file's bytes as the text a load that is told no encoding shows of
 // them, for looking into files that are not open: none for bytes that are

@@ -59,8 +59,12 @@ void AppendUtf8(std::string& Out, char32_t Code)
 // that comes back as itself, both ways, as a table.
 struct TByteTable {
     std::array<std::string, 256> Forward; // empty: a byte that does not come back
-    std::array<int16_t, 0x10000> Back;    // -1: no byte
-    bool AsciiSame = false;               // ASCII is itself, both ways
+    // The same, for the decoding loop: up to three bytes of UTF-8 in four,
+    // and how many there are (0: the byte does not come back).
+    std::array<uint32_t, 256> Packed{};
+    std::array<uint8_t, 256> Length{};
+    std::array<int16_t, 0x10000> Back; // -1: no byte
+    bool AsciiSame = false;            // ASCII is itself, both ways
 };
 
 // The table of Encoding when it is an encoding of one byte a character;
@@ -86,6 +90,10 @@ const TByteTable* ByteTable(const std::string& Encoding)
             if (Encoder.hasError() || Again.size() != 1 || static_cast<unsigned char>(Again[0]) != B) continue;
             AppendUtf8(Table->Forward[size_t(B)], C.unicode());
             if (Table->Back[C.unicode()] < 0) Table->Back[C.unicode()] = int16_t(B);
+        }
+        for (size_t B = 0; B < 256; ++B) {
+            std::memcpy(&Table->Packed[B], Table->Forward[B].data(), Table->Forward[B].size());
+            Table->Length[B] = uint8_t(Table->Forward[B].size());
         }
         Table->AsciiSame = true;
         for (int B = 0; B < 0x80; ++B)
@@ -367,10 +375,22 @@ std::string DetectedEncoding(std::string_view Bytes)
 
 bool HoldsControls(std::string_view Bytes)
 {
-    for (const char Ch : Bytes) {
-        const auto C = static_cast<unsigned char>(Ch);
-        if (C < 0x20 && C != '\t' && C != '\n' && C != '\v' && C != '\f' && C != '\r' && C != 0x1B) return true;
+    auto Control = [](unsigned char C) {
+        return C < 0x20 && C != '\t' && C != '\n' && C != '\v' && C != '\f' && C != '\r' && C != 0x1B;
+    };
+    const auto* P = reinterpret_cast<const unsigned char*>(Bytes.data());
+    const size_t N = Bytes.size();
+    size_t I = 0;
+    // Eight bytes at a look: none below 0x20 in most words of a text.
+    for (; I + 8 <= N; I += 8) {
+        uint64_t W;
+        std::memcpy(&W, P + I, 8);
+        if (((W - 0x2020202020202020u) & ~W & 0x8080808080808080u) == 0) continue;
+        for (size_t K = I; K < I + 8; ++K)
+            if (Control(P[K])) return true;
     }
+    for (; I < N; ++I)
+        if (Control(P[I])) return true;
     return false;
 }
 
@@ -378,7 +398,7 @@ bool LooksBinary(std::string_view Bytes)
 {
     // git's first block; file(1)'s bytes that are not text: the C0
     // controls but BEL, BS, HT, LF, VT, FF, CR and ESC, and DEL.
-    const std::string_view Head = Bytes.substr(0, 8000);
+    const std::string_view Head = Bytes.substr(0, BinaryHeadBytes);
     size_t Controls = 0;
     for (const char Ch : Head) {
         const auto C = static_cast<unsigned char>(Ch);
@@ -388,75 +408,213 @@ bool LooksBinary(std::string_view Bytes)
     return Controls * 20 > Head.size();
 }
 
+struct TTextDecoder::TState {
+    enum class TKind { Table, Utf16, Converter, None } Kind = TKind::None;
+    std::string Encoding, Caption;
+    const TByteTable* Table = nullptr;
+    QStringDecoder Decoder;
+    QStringEncoder Encoder;
+    // The bytes taken whose text has not yet been encoded again and
+    // compared with them; for UTF-16, until its mark is looked for, the
+    // first bytes.
+    std::string Pending;
+    // A high surrogate that ended the last piece, waiting for its partner.
+    QString Carry;
+    bool Started = false; // UTF-16: the mark looked for
+    bool Bom = false;
+    bool Lost = false;  // the text would not give the bytes back
+    uint64_t Units = 0; // UTF-16: the bytes after the mark
+    std::string Out;    // the text of the last piece, OutLength bytes of it
+    size_t OutLength = 0;
+    QByteArray Utf8;
+    std::string Why;
+
+    bool FeedTable(std::string_view In);
+    bool FeedQt(std::string_view In);
+    std::string Unchanged() const
+    {
+        return "read as " + Caption + " and written back, the file would not keep its bytes";
+    }
+};
+
+TTextDecoder::TTextDecoder(const std::string& Encoding) : F(std::make_unique<TState>())
+{
+    F->Encoding = Encoding;
+    F->Caption = EncodingCaption(Encoding);
+    if (IsUtf16(Encoding)) {
+        const auto Kind = Encoding == Encodings::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+        F->Kind = TState::TKind::Utf16;
+        F->Decoder = QStringDecoder(Kind, QStringConverter::Flag::ConvertInitialBom);
+        F->Encoder = QStringEncoder(Kind);
+    } else if ((F->Table = ByteTable(Encoding))) {
+        F->Kind = TState::TKind::Table;
+    } else {
+        F->Decoder = QStringDecoder(Encoding.c_str(), QStringConverter::Flag::ConvertInitialBom);
+        F->Encoder = QStringEncoder(Encoding.c_str());
+        if (F->Decoder.isValid() && F->Encoder.isValid())
+            F->Kind = TState::TKind::Converter;
+        else
+            F->Why = "no converter reads " + F->Caption;
+    }
+}
+
+TTextDecoder::~TTextDecoder() = default;
+
+bool TTextDecoder::TState::FeedTable(std::string_view In)
+{
+    if (Out.size() < In.size() * 3 + 4) Out.resize(In.size() * 3 + 4);
+    char* O = Out.data();
+    const auto* P = reinterpret_cast<const unsigned char*>(In.data());
+    const size_t N = In.size();
+    for (size_t I = 0; I < N; ++I) {
+        // A run of ASCII, which these encodings mostly hold as it is,
+        // copied eight bytes at a time.
+        if (Table->AsciiSame) {
+            for (; I + 8 <= N; I += 8, O += 8) {
+                uint64_t W;
+                std::memcpy(&W, P + I, 8);
+                if (W & 0x8080808080808080u) break;
+                std::memcpy(O, &W, 8);
+            }
+            if (I == N) break;
+        }
+        const unsigned char B = P[I];
+        if (Table->Length[B] == 0) {
+            Why = "the byte " + CodeName(B).replace(0, 2, "0x") + " would not come back as itself from " + Caption;
+            return false;
+        }
+        std::memcpy(O, &Table->Packed[B], 4);
+        O += Table->Length[B];
+    }
+    OutLength = size_t(O - Out.data());
+    return true;
+}
+
+bool TTextDecoder::TState::FeedQt(std::string_view In)
+{
+    if (Kind == TKind::Utf16) Units += In.size();
+    QString S = Carry + Decoder.decode(QByteArrayView(In.data(), qsizetype(In.size())));
+    Carry.clear();
+    // A pair is encoded whole, so a high surrogate at the end waits.
+    if (!S.isEmpty() && S.back().isHighSurrogate()) {
+        Carry = S.back();
+        S.chop(1);
+    }
+    if (Lost) return false;
+    if (Decoder.hasError() && Kind == TKind::Converter) {
+        Lost = true;
+        return false;
+    }
+    // UTF-16's decoder lets a surrogate without its partner through, which
+    // UTF-8 cannot hold: for it, the text as the editor gets it is what is
+    // encoded again, as every other converter's is.
+    Utf8 = S.toUtf8();
+    const QByteArray Again = Kind == TKind::Utf16 ? Encoder.encode(QString::fromUtf8(Utf8)) : Encoder.encode(S);
+    if (Encoder.hasError() || Pending.compare(0, size_t(Again.size()), Again.constData(), size_t(Again.size())) != 0) {
+        Lost = true;
+        Pending.clear();
+        return false;
+    }
+    Pending.erase(0, size_t(Again.size()));
+    return true;
+}
+
+bool TTextDecoder::Feed(std::string_view Bytes, std::string_view& Text)
+{
+    Text = {};
+    TState& S = *F;
+    switch (S.Kind) {
+    case TState::TKind::None:
+        return false;
+    case TState::TKind::Table:
+        if (S.Lost) return false;
+        S.Lost = !S.FeedTable(Bytes);
+        if (S.Lost) return false;
+        Text = std::string_view(S.Out.data(), S.OutLength);
+        return true;
+    case TState::TKind::Utf16:
+        if (!S.Started) {
+            S.Pending.append(Bytes);
+            if (S.Pending.size() < 2) return true;
+            S.Started = true;
+            size_t Mark = 0;
+            if (ByteOrderMark(S.Pending, &Mark) == S.Encoding) {
+                S.Bom = true;
+                S.Pending.erase(0, Mark);
+            }
+            const std::string Head = S.Pending;
+            if (!S.FeedQt(Head)) return false;
+        } else {
+            if (!S.Lost) S.Pending.append(Bytes);
+            if (!S.FeedQt(Bytes)) return false;
+        }
+        Text = std::string_view(S.Utf8.constData(), size_t(S.Utf8.size()));
+        return true;
+    case TState::TKind::Converter:
+        if (S.Lost) return false;
+        S.Pending.append(Bytes);
+        if (!S.FeedQt(Bytes)) return false;
+        Text = std::string_view(S.Utf8.constData(), size_t(S.Utf8.size()));
+        return true;
+    }
+    return false;
+}
+
+bool TTextDecoder::Finish()
+{
+    TState& S = *F;
+    switch (S.Kind) {
+    case TState::TKind::None:
+        return false;
+    case TState::TKind::Table:
+        return !S.Lost;
+    case TState::TKind::Utf16:
+        if (!S.Started) {
+            // Fewer than two bytes: no mark, and no whole unit.
+            S.Started = true;
+            const std::string Head = S.Pending;
+            S.FeedQt(Head);
+        }
+        if (S.Decoder.hasError() || S.Units % 2 != 0) {
+            S.Why = "the file is not well-formed " + S.Caption;
+            return false;
+        }
+        break;
+    case TState::TKind::Converter:
+        break;
+    }
+    if (S.Lost || !S.Carry.isEmpty() || !S.Pending.empty() || S.Decoder.hasError() || S.Encoder.hasError()) {
+        S.Lost = true;
+        S.Why = S.Unchanged();
+        return false;
+    }
+    return true;
+}
+
+bool TTextDecoder::Bom() const
+{
+    return F->Bom;
+}
+
+const std::string& TTextDecoder::Why() const
+{
+    return F->Why;
+}
+
 bool DecodeText(std::string_view Bytes, const std::string& Encoding, std::string& Text, bool& Bom, std::string& Why)
 {
     Text.clear();
-    Bom = false;
-    const std::string Caption = EncodingCaption(Encoding);
-    if (IsUtf16(Encoding)) {
-        size_t Mark = 0;
-        if (ByteOrderMark(Bytes, &Mark) == Encoding) {
-            Bom = true;
-            Bytes.remove_prefix(Mark);
-        }
-        QStringDecoder Decoder(Encoding == Encodings::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
-                               QStringConverter::Flag::ConvertInitialBom);
-        QString S = Decoder.decode(QByteArrayView(Bytes.data(), qsizetype(Bytes.size())));
-        if (Decoder.hasError() || Bytes.size() % 2 != 0) {
-            Why = "the file is not well-formed " + Caption;
-            return false;
-        }
-        // The decoder lets a surrogate without its partner through, which
-        // UTF-8 cannot hold: the text as the editor gets it must give the
-        // bytes back, as for every other converter.
-        const QByteArray U = S.toUtf8();
-        S = QString();
-        QStringEncoder Encoder(Encoding == Encodings::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        const QByteArray Again = Encoder.encode(QString::fromUtf8(U));
-        if (Encoder.hasError() || QByteArrayView(Again) != QByteArrayView(Bytes.data(), qsizetype(Bytes.size()))) {
-            Why = "read as " + Caption + " and written back, the file would not keep its bytes";
-            return false;
-        }
-        Text.assign(U.constData(), size_t(U.size()));
-        return true;
+    TTextDecoder Decoder(Encoding);
+    std::string_view Piece;
+    const bool Fed = Decoder.Feed(Bytes, Piece);
+    if (Fed) Text.assign(Piece);
+    const bool Done = Decoder.Finish() && Fed;
+    Bom = Decoder.Bom();
+    if (!Done) {
+        Text.clear();
+        Why = Decoder.Why();
     }
-    if (const TByteTable* Table = ByteTable(Encoding)) {
-        Text.resize(Bytes.size() * 3);
-        char* O = Text.data();
-        const auto* In = reinterpret_cast<const unsigned char*>(Bytes.data());
-        for (size_t I = 0, N = Bytes.size(); I < N; ++I) {
-            const unsigned char B = In[I];
-            const std::string& U = Table->Forward[B];
-            if (U.size() == 1) {
-                *O++ = U[0];
-                continue;
-            }
-            if (U.empty()) {
-                Text.clear();
-                Why = "the byte " + CodeName(B).replace(0, 2, "0x") + " would not come back as itself from " + Caption;
-                return false;
-            }
-            O = std::copy(U.begin(), U.end(), O);
-        }
-        Text.resize(size_t(O - Text.data()));
-        return true;
-    }
-    QStringDecoder Decoder(Encoding.c_str(), QStringConverter::Flag::ConvertInitialBom);
-    if (!Decoder.isValid()) {
-        Why = "no converter reads " + Caption;
-        return false;
-    }
-    const QByteArrayView In(Bytes.data(), qsizetype(Bytes.size()));
-    const QString S = Decoder.decode(In);
-    QStringEncoder Encoder(Encoding.c_str());
-    const QByteArray Again = Encoder.encode(S);
-    if (Decoder.hasError() || Encoder.hasError() || QByteArrayView(Again) != In) {
-        Why = "read as " + Caption + " and written back, the file would not keep its bytes";
-        return false;
-    }
-    const QByteArray U = S.toUtf8();
-    Text.assign(U.constData(), size_t(U.size()));
-    return true;
+    return Done;
 }
 
 std::string TEncodeLoss::Describe() const

@@ -2,6 +2,7 @@
 // editor's UTF-8 and back, so that a file saved unchanged keeps its bytes.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,11 +62,41 @@ bool HoldsControls(std::string_view Bytes);
 // character that text does not use. Such a file is loaded and saved byte
 // for byte, its line breaks as they are.
 bool LooksBinary(std::string_view Bytes);
+// The first bytes LooksBinary reads, which also hold any byte-order mark
+// and the pattern of UTF-16 without one.
+constexpr size_t BinaryHeadBytes = 8000;
 
 // Bytes in Encoding as UTF-8, with their line breaks as they were. False,
 // with Why, where encoding the text again would not give Bytes back. A
 // UTF-16 mark is taken off (Bom says it was there).
 bool DecodeText(std::string_view Bytes, const std::string& Encoding, std::string& Text, bool& Bom, std::string& Why);
+
+// The same as the bytes stream in, a piece at a time, with the same check
+// that encoding the text again gives the bytes back: DecodeText reads a
+// whole text through it. A piece may end inside a character (a sequence of
+// Shift_JIS or GB18030, a UTF-16 unit or surrogate pair): its bytes wait
+// for the next piece.
+class TTextDecoder {
+public:
+    explicit TTextDecoder(const std::string& Encoding);
+    ~TTextDecoder();
+    TTextDecoder(const TTextDecoder&) = delete;
+    TTextDecoder& operator=(const TTextDecoder&) = delete;
+    // The next bytes: Text gets their UTF-8, valid until the next call.
+    // False once the bytes met so far cannot be a text that gives them
+    // back; the bytes after are still taken, for Finish to say why.
+    bool Feed(std::string_view Bytes, std::string_view& Text);
+    // The bytes are all in: false, with Why, where the text would not give
+    // them back (a sequence left unfinished among them).
+    bool Finish();
+    // A UTF-16 mark was taken off the start.
+    bool Bom() const;
+    const std::string& Why() const;
+
+private:
+    struct TState;
+    std::unique_ptr<TState> F;
+};
 
 // What keeps a text from being saved in an encoding: its first character
 // that the encoding does not hold.

@@ -119,6 +119,11 @@ TMemo::TMemo(QWidget* Parent) : QsciScintillaBase(Parent)
                 TextModified(Position, Type);
             });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int Updated) {
+        // Each slice of styling ahead is told as an update of nothing.
+        if (FStylingAhead && Updated == 0) {
+            if (SendScintilla(SCI_GETENDSTYLED) >= SendScintilla(SCI_GETLENGTH)) StopStylingAhead();
+            return;
+        }
         if (Updated & SC_UPDATE_CONTENT)
             FitScrollWidth(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS)), 1);
         FitCaretBlink();
@@ -243,6 +248,7 @@ void TMemo::InstallDocument(void* Document)
     FRefusal = TColouringRefusal::None;
     CheckColouringLimits(true);
     ApplyLexer();
+    StartStylingAhead();
     FitLineNumbers();
     TMemoAccessible::DocumentReplaced(this);
     if (FRefusal != Was) Q_EMIT ColouringChange(this);
@@ -268,6 +274,42 @@ void TMemo::Clear()
     // A fresh document drops the text and its undo at once, without the
     // notifications that deleting the text would send.
     InstallDocument(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0L, DocumentOptions(0))));
+}
+
+// ---------------------------------------------------------------- styling ahead
+
+// The lexer styles a document from its start up to what is shown: a jump to
+// the end of a large page (Ctrl+End) waited for all of it, 150 ms for 10 MB
+// of HTML. After a load the text is styled ahead instead, by Scintilla's
+// idle styling: slices of about 20 ms while no event waits, each after the
+// last, never holding the window longer than one. What is shown is styled
+// whole before it is drawn whatever has been styled ahead, so a jump
+// beyond it shows the right colours at once and pays only for what was left.
+// Once at the end, or at the first edit (which would have the lexer go
+// through the rest again at every key), the styling is on demand again.
+void TMemo::StartStylingAhead()
+{
+    StopStylingAhead();
+    if (!ColouringShown() || SendScintilla(SCI_GETLEXER) == SCLEX_CONTAINER || TextLength() < StyleAheadFrom) return;
+    FStylingAhead = true;
+    SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_ALL);
+}
+
+void TMemo::StopStylingAhead()
+{
+    if (!FStylingAhead) return;
+    FStylingAhead = false;
+    SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_NONE);
+}
+
+void TMemo::paintEvent(QPaintEvent* E)
+{
+    // Idle styling would limit what a paint styles to a slice and show the
+    // rest uncoloured until the slices reach it; a paint styles all it
+    // shows, and the slices go on after it.
+    if (FStylingAhead) SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_AFTERVISIBLE);
+    QsciScintillaBase::paintEvent(E);
+    if (FStylingAhead) SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_ALL);
 }
 
 // ---------------------------------------------------------------- loading
@@ -359,6 +401,7 @@ bool TMemo::CharacterEndsAt(long Position) const
 void TMemo::TextModified(int Position, int Type)
 {
     if (!(Type & EditEvents)) return;
+    StopStylingAhead();
     // A change before the column's known place moves it; one at or after it
     // leaves the characters before it as they are, unless the bytes it puts
     // or takes right there make one character with those before.

@@ -229,6 +229,7 @@ protected:
     void changeEvent(QEvent* E) override;
     void focusInEvent(QFocusEvent* E) override;
     void focusOutEvent(QFocusEvent* E) override;
+    void paintEvent(QPaintEvent* E) override;
 
 private:
     friend class TMemoSearchJob;
@@ -255,6 +256,13 @@ private:
     bool CharacterEndsAt(long Position) const;
     // More lines than a screen shows.
     static constexpr long FirstScreenLines = 150;
+    // A coloured document this large (bytes) is styled ahead after its load,
+    // in slices while the editor is idle, so that a jump to its end does
+    // not wait for the lexer to go through all of it (see Memo.cpp).
+    static constexpr size_t StyleAheadFrom = 2u << 20;
+    bool FStylingAhead = false;
+    void StartStylingAhead();
+    void StopStylingAhead();
 
     // A caret line longer than this does not blink (bytes).
     static constexpr long LongLine = 100000;

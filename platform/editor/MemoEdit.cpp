@@ -669,6 +669,7 @@ void TMemo::ApplyLexer()
 {
     FLexerDeferred = false;
     if (!ColouringShown()) {
+        StopStylingAhead();
         // A document is made without a lexer; one that had it goes back to none.
         if (SendScintilla(SCI_GETLEXER) != SCLEX_CONTAINER) {
             SendScintilla(SCI_SETLEXER, long(SCLEX_CONTAINER));
