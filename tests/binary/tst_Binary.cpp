@@ -188,7 +188,7 @@ private Q_SLOTS:
         P.start(ORVANE_BINARY, {"--help"});
         QVERIFY(P.waitForFinished(10000));
         QCOMPARE(P.exitCode(), 0);
-        QVERIFY(P.readAllStandardOutput().startsWith("Usage: orvane [FILE]"));
+        QVERIFY(P.readAllStandardOutput().startsWith("Usage: orvane [--goto=LINE[:COLUMN]] [FILE]"));
     }
 };
 

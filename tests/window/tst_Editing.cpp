@@ -174,9 +174,9 @@ private Q_SLOTS:
     void availability()
     {
         Start();
-        const QStringList Always{"Paste",           "Find...",       "Find next",          "Find previous",
-                                 "Replace...",      "Go to line...", "Go to matching tag", "Select element",
-                                 "Open linked file"};
+        const QStringList Always{"Paste",          "Find...",          "Find next",     "Find previous",
+                                 "Replace...",     "Find in files...", "Go to line...", "Go to matching tag",
+                                 "Select element", "Open linked file"};
         QCOMPARE(Enabled(), Always); // a new, empty document
         for (QAction* A : {F()->ZoomInAction, F()->ZoomOutAction, F()->NormalSizeAction}) QVERIFY(A->isEnabled());
         Memo()->setFocus();
@@ -199,7 +199,8 @@ private Q_SLOTS:
 
         Frame->SetModified(false); // no "Save changes?"
         F()->CloseAction->trigger();
-        QCOMPARE(Enabled(), QStringList());
+        // A folder's files can be looked through with no document open.
+        QCOMPARE(Enabled(), QStringList{"Find in files..."});
         for (QAction* A : {F()->ZoomInAction, F()->ZoomOutAction, F()->NormalSizeAction}) QVERIFY(!A->isEnabled());
         QCOMPARE(Caret(), QString());
     }

@@ -302,7 +302,7 @@ private Q_SLOTS:
         QCOMPARE(Items(F()->File1),
                  (QStringList{"&New\tCtrl+N", "New &window\tCtrl+Shift+N", "&Open\tCtrl+O", "&Reopen\t",
                               "Reopen wit&h encoding\t", "&Print...\tCtrl+P", "&Save\tCtrl+S", "Save with encodin&g\t",
-                              "S&ave as...\t", "-", "&Close\tCtrl+F4", "-", "&Exit\t"}));
+                              "&Line breaks\t", "S&ave as...\t", "-", "&Close\tCtrl+F4", "-", "&Exit\t"}));
         QCOMPARE(F()->EditMenu->title(), QStringLiteral("&Edit"));
         QCOMPARE(Items(F()->EditMenu), (QStringList{"&Undo\tCtrl+Z",
                                                     "&Redo\tCtrl+Y",
@@ -318,6 +318,7 @@ private Q_SLOTS:
                                                     "F&ind next\tF3",
                                                     "Fi&nd previous\tShift+F3",
                                                     "R&eplace...\tCtrl+H",
+                                                    "Find in files...\tCtrl+Shift+F",
                                                     "&Go to line...\tCtrl+G",
                                                     "-",
                                                     "Go &to matching tag\tCtrl+Shift+M",
