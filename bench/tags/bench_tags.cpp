@@ -117,7 +117,8 @@ TFigure Median(std::vector<TFigure> V)
 
 bool ProcDisagrees = false;
 
-TFigure RunCase(THtmFrame* Frame, const TCase& C, int Keys)
+// Shown, when given: set when the suggestion list showed after a key.
+TFigure RunCase(THtmFrame* Frame, const TCase& C, int Keys, bool* Shown = nullptr)
 {
     double Sum = 0;
     const double Proc0 = ProcCpu();
@@ -139,6 +140,9 @@ TFigure RunCase(THtmFrame* Frame, const TCase& C, int Keys)
             Memo->viewport()->repaint();
             Figures.push_back({ThreadCpu() - Cpu0, double(Wall.nsecsElapsed()) / 1e9});
             Sum += Figures.back().Cpu;
+            if (Shown)
+                for (const QWidget* W : Memo->viewport()->findChildren<QWidget*>(QStringLiteral("SuggestList")))
+                    if (W->isVisible()) *Shown = true;
         }
         // Back to the same text, unmeasured.
         while (Memo->CanUndo() && Memo->TextLength() != Text.size()) Memo->Undo();
@@ -444,6 +448,38 @@ int main(int argc, char** argv)
         // The CPU of the main thread cannot exceed the wall time it ran in.
         for (const TFigure& F : {Off, On})
             if (F.Cpu > F.Wall + 1e-4) Under = true;
+    }
+    // The suggestion list alone: the same keys with only "Suggest as you
+    // type" on (each key opens or refilters the list) and with every choice
+    // off, in turns, so that what the list costs a key is the difference.
+    {
+        const TCase ListCases[] = {
+            {"after '<' (element names)", "</p>", "<d"},
+            {"after '&' (references)", "consectetur ", "&a"},
+            {"in a start tag (attributes)", "<a", " t"},
+            {"in <style> (CSS properties)", "margin: 0 2px;", " co"},
+        };
+        std::printf("\nThe suggestion list: a key that opens or refilters it against the same key without it "
+                    "(main thread CPU, painted; the median of 3 turns each, a turn the median of %zu keys)\n",
+                    size_t(Keys) * 2);
+        std::printf("%-36s %12s %12s %8s %12s %8s\n", "", "list off", "list on", "ratio", "on - off", "shown");
+        for (const TCase& C : ListCases) {
+            std::vector<TFigure> Off, On;
+            bool Shown = false;
+            for (int Turn = 0; Turn < 6; ++Turn) {
+                TViewOptions O = Frame->ViewOptions();
+                O.CloseTags = O.FoldElements = O.TabIndents = false;
+                O.SuggestAsYouType = Turn % 2 == 1;
+                Frame->SetViewOptions(O);
+                const TFigure F = RunCase(Frame, C, Keys, O.SuggestAsYouType ? &Shown : nullptr);
+                (O.SuggestAsYouType ? On : Off).push_back(F);
+            }
+            const TFigure MOff = Median(Off), MOn = Median(On);
+            std::printf("%-36s %9.3f ms %9.3f ms %7.2fx %9.3f ms %8s\n", C.Name, MOff.Cpu * 1e3, MOn.Cpu * 1e3,
+                        MOn.Cpu / MOff.Cpu, (MOn.Cpu - MOff.Cpu) * 1e3, Shown ? "yes" : "NO");
+            for (const TFigure& F : {MOff, MOn})
+                if (F.Cpu > F.Wall + 1e-4) Under = true;
+        }
     }
     // The tools' own work at the same places, without the editor: what an
     // edit there leaves the scanner to read again, then the match at the

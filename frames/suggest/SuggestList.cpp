@@ -75,13 +75,21 @@ void TSuggestList::Show(const std::vector<const TSuggestion*>& Items, const QPoi
     const bool Same = isVisible() && Items == FModel->Items;
     if (!Same) FModel->Set(Items);
     const int Rows = std::min(int(Items.size()), 10);
-    const int RowHeight = std::max(sizeHintForRow(0), 1);
-    // Measured from the first labels (shaping each costs), not from a
-    // layout of every row; a longer one further down is cut.
+    // The rows' height and the labels' widths are kept from one key to the
+    // next (each is a text layout) until the font changes.
+    if (FRowHeight < 0) FRowHeight = std::max(sizeHintForRow(0), 1);
+    const int RowHeight = FRowHeight;
+    // Measured from the first labels, not from a layout of every row; a
+    // longer one further down is cut.
     int Width = 0;
-    const QFontMetrics Metrics = fontMetrics();
-    for (size_t I = 0; I < std::min<size_t>(Items.size(), 30); ++I)
-        Width = std::max(Width, Metrics.horizontalAdvance(QString::fromStdString(Items[I]->Label)));
+    if (FWidths.size() > 4096) FWidths.clear();
+    for (size_t I = 0; I < std::min<size_t>(Items.size(), 30); ++I) {
+        const std::string& Label = Items[I]->Label;
+        auto It = FWidths.find(Label);
+        if (It == FWidths.end())
+            It = FWidths.emplace(Label, fontMetrics().horizontalAdvance(QString::fromStdString(Label))).first;
+        Width = std::max(Width, It->second);
+    }
     Width = std::clamp(Width + verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 12, 120, 480);
     const int Height = Rows * RowHeight + 2 * frameWidth();
     QPoint Place(At.x(), At.y() + LineHeight);
@@ -104,6 +112,15 @@ void TSuggestList::Show(const std::vector<const TSuggestion*>& Items, const QPoi
         FWatched->installEventFilter(this);
     }
     if (!isVisible()) show();
+}
+
+void TSuggestList::changeEvent(QEvent* E)
+{
+    if (E->type() == QEvent::FontChange || E->type() == QEvent::StyleChange) {
+        FRowHeight = -1;
+        FWidths.clear();
+    }
+    QListView::changeEvent(E);
 }
 
 bool TSuggestList::eventFilter(QObject* Watched, QEvent* E)

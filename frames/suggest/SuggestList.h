@@ -17,6 +17,9 @@
 
 #include <QListView>
 
+#include <string>
+#include <unordered_map>
+
 namespace Orvane {
 
 class TSuggestModel;
@@ -46,11 +49,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* E) override;
     void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
     bool eventFilter(QObject* Watched, QEvent* E) override;
+    void changeEvent(QEvent* E) override;
 
 private:
     TSuggestModel* FModel;
     QWidget* FOver;
     QWidget* FWatched = nullptr; // the editor's window, while the list shows
+    int FRowHeight = -1;
+    std::unordered_map<std::string, int> FWidths; // of labels, in the list's font
     void SetRow(int Row);
 };
 
