@@ -18,7 +18,10 @@
 // is checked against the CPU the thread and the process used in the same
 // interval (getrusage), which it must not be below.
 //
-//   bench_tags [--keys N] [--shapes]
+//   bench_tags [--keys N] [--list] [--shapes]
+//
+// --list: the suggestion list's table alone (what a key that opens or
+// refilters it costs against the same key without it).
 #include "frames/HtmFrame.h"
 #include "frames/html/Suggest.h"
 #include "frames/html/TagScanner.h"
@@ -410,7 +413,11 @@ int main(int argc, char** argv)
         return 0;
     }
     int Keys = 15;
-    if (argc == 3 && std::strcmp(argv[1], "--keys") == 0) Keys = std::max(1, std::atoi(argv[2]));
+    bool ListOnly = false; // the suggestion list's table alone
+    for (int I = 1; I < argc; ++I) {
+        if (std::strcmp(argv[I], "--keys") == 0 && I + 1 < argc) Keys = std::max(1, std::atoi(argv[++I]));
+        if (std::strcmp(argv[I], "--list") == 0) ListOnly = true;
+    }
     QApplication App(argc, argv);
     SetApplicationTitle(QStringLiteral("Orvane"));
 
@@ -432,10 +439,10 @@ int main(int argc, char** argv)
         {"after '<' (element names)", "</p>", "<d"},      {"after '&' (references)", "consectetur ", "&a"},
         {"in a start tag (attributes)", "<a", " t"},      {"plain text", "dolor", "xx"},
     };
-    std::printf("A key on 1 MB of HTML, painted: main thread CPU, medians of %d\n", Keys * 2);
-    std::printf("%-36s %12s %12s %8s %12s\n", "", "choices off", "choices on", "ratio", "on - off");
     bool Under = false;
-    for (const TCase& C : Cases) {
+    if (!ListOnly) std::printf("A key on 1 MB of HTML, painted: main thread CPU, medians of %d\n", Keys * 2);
+    if (!ListOnly) std::printf("%-36s %12s %12s %8s %12s\n", "", "choices off", "choices on", "ratio", "on - off");
+    for (const TCase& C : ListOnly ? std::vector<TCase>() : std::vector<TCase>(std::begin(Cases), std::end(Cases))) {
         TFigure Off, On;
         for (int Choice = 0; Choice < 2; ++Choice) {
             TViewOptions O = Frame->ViewOptions();
@@ -484,7 +491,7 @@ int main(int argc, char** argv)
     // The tools' own work at the same places, without the editor: what an
     // edit there leaves the scanner to read again, then the match at the
     // caret and the suggestions of the place, filtered.
-    {
+    if (!ListOnly) {
         const std::string Original = Frame->Form()->HtmMemo->Text();
         std::printf("\nThe same places, the tools' work alone after the last key there (CPU, medians of %d)\n",
                     Keys * 4);
@@ -521,6 +528,6 @@ int main(int argc, char** argv)
     ::unlink(File.c_str());
     ::rmdir(Dir);
     std::fflush(stdout);
-    ReportShapes();
+    if (!ListOnly) ReportShapes();
     return 0;
 }
