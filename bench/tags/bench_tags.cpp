@@ -23,7 +23,10 @@
 // colouring of the page's CSS and scripts off (the page as the HTML lexer
 // alone colours it) and on, in the same process, measured as above.
 //
-//   bench_tags [--keys N] [--shapes] [--css]
+//   bench_tags [--keys N] [--list] [--shapes] [--css]
+//
+// --list: the suggestion list's table alone (what a key that opens or
+// refilters it costs against the same key without it).
 #include "frames/HtmFrame.h"
 #include "frames/css/ShownCode.h"
 #include "frames/html/Suggest.h"
@@ -123,7 +126,8 @@ TFigure Median(std::vector<TFigure> V)
 
 bool ProcDisagrees = false;
 
-TFigure RunCase(THtmFrame* Frame, const TCase& C, int Keys)
+// Shown, when given: set when the suggestion list showed after a key.
+TFigure RunCase(THtmFrame* Frame, const TCase& C, int Keys, bool* Shown = nullptr)
 {
     double Sum = 0;
     const double Proc0 = ProcCpu();
@@ -145,6 +149,9 @@ TFigure RunCase(THtmFrame* Frame, const TCase& C, int Keys)
             Memo->viewport()->repaint();
             Figures.push_back({ThreadCpu() - Cpu0, double(Wall.nsecsElapsed()) / 1e9});
             Sum += Figures.back().Cpu;
+            if (Shown)
+                for (const QWidget* W : Memo->viewport()->findChildren<QWidget*>(QStringLiteral("SuggestList")))
+                    if (W->isVisible()) *Shown = true;
         }
         // Back to the same text, unmeasured.
         while (Memo->CanUndo() && Memo->TextLength() != Text.size()) Memo->Undo();
@@ -496,9 +503,11 @@ int main(int argc, char** argv)
     }
     int Keys = 15;
     bool Css = false;
+    bool ListOnly = false; // the suggestion list's table alone
     for (int I = 1; I < argc; ++I) {
         if (std::strcmp(argv[I], "--keys") == 0 && I + 1 < argc) Keys = std::max(1, std::atoi(argv[++I]));
         if (std::strcmp(argv[I], "--css") == 0) Css = true;
+        if (std::strcmp(argv[I], "--list") == 0) ListOnly = true;
     }
     QApplication App(argc, argv);
     SetApplicationTitle(QStringLiteral("Orvane"));
@@ -522,10 +531,10 @@ int main(int argc, char** argv)
         {"after '<' (element names)", "</p>", "<d"},      {"after '&' (references)", "consectetur ", "&a"},
         {"in a start tag (attributes)", "<a", " t"},      {"plain text", "dolor", "xx"},
     };
-    std::printf("A key on 1 MB of HTML, painted: main thread CPU, medians of %d\n", Keys * 2);
-    std::printf("%-36s %12s %12s %8s %12s\n", "", "choices off", "choices on", "ratio", "on - off");
     bool Under = false;
-    for (const TCase& C : Cases) {
+    if (!ListOnly) std::printf("A key on 1 MB of HTML, painted: main thread CPU, medians of %d\n", Keys * 2);
+    if (!ListOnly) std::printf("%-36s %12s %12s %8s %12s\n", "", "choices off", "choices on", "ratio", "on - off");
+    for (const TCase& C : ListOnly ? std::vector<TCase>() : std::vector<TCase>(std::begin(Cases), std::end(Cases))) {
         TFigure Off, On;
         for (int Choice = 0; Choice < 2; ++Choice) {
             TViewOptions O = Frame->ViewOptions();
@@ -539,10 +548,42 @@ int main(int argc, char** argv)
         for (const TFigure& F : {Off, On})
             if (F.Cpu > F.Wall + 1e-4) Under = true;
     }
+    // The suggestion list alone: the same keys with only "Suggest as you
+    // type" on (each key opens or refilters the list) and with every choice
+    // off, in turns, so that what the list costs a key is the difference.
+    {
+        const TCase ListCases[] = {
+            {"after '<' (element names)", "</p>", "<d"},
+            {"after '&' (references)", "consectetur ", "&a"},
+            {"in a start tag (attributes)", "<a", " t"},
+            {"in <style> (CSS properties)", "margin: 0 2px;", " co"},
+        };
+        std::printf("\nThe suggestion list: a key that opens or refilters it against the same key without it "
+                    "(main thread CPU, painted; the median of 3 turns each, a turn the median of %zu keys)\n",
+                    size_t(Keys) * 2);
+        std::printf("%-36s %12s %12s %8s %12s %8s\n", "", "list off", "list on", "ratio", "on - off", "shown");
+        for (const TCase& C : ListCases) {
+            std::vector<TFigure> Off, On;
+            bool Shown = false;
+            for (int Turn = 0; Turn < 6; ++Turn) {
+                TViewOptions O = Frame->ViewOptions();
+                O.CloseTags = O.FoldElements = O.TabIndents = false;
+                O.SuggestAsYouType = Turn % 2 == 1;
+                Frame->SetViewOptions(O);
+                const TFigure F = RunCase(Frame, C, Keys, O.SuggestAsYouType ? &Shown : nullptr);
+                (O.SuggestAsYouType ? On : Off).push_back(F);
+            }
+            const TFigure MOff = Median(Off), MOn = Median(On);
+            std::printf("%-36s %9.3f ms %9.3f ms %7.2fx %9.3f ms %8s\n", C.Name, MOff.Cpu * 1e3, MOn.Cpu * 1e3,
+                        MOn.Cpu / MOff.Cpu, (MOn.Cpu - MOff.Cpu) * 1e3, Shown ? "yes" : "NO");
+            for (const TFigure& F : {MOff, MOn})
+                if (F.Cpu > F.Wall + 1e-4) Under = true;
+        }
+    }
     // The tools' own work at the same places, without the editor: what an
     // edit there leaves the scanner to read again, then the match at the
     // caret and the suggestions of the place, filtered.
-    {
+    if (!ListOnly) {
         const std::string Original = Frame->Form()->HtmMemo->Text();
         std::printf("\nThe same places, the tools' work alone after the last key there (CPU, medians of %d)\n",
                     Keys * 4);
@@ -579,6 +620,6 @@ int main(int argc, char** argv)
     ::unlink(File.c_str());
     ::rmdir(Dir);
     std::fflush(stdout);
-    ReportShapes();
+    if (!ListOnly) ReportShapes();
     return 0;
 }

@@ -35,13 +35,6 @@ std::string Lower(std::string_view S)
     return R;
 }
 
-bool StartsWith(std::string_view S, std::string_view Prefix, bool CaseMatters)
-{
-    if (Prefix.size() > S.size()) return false;
-    if (CaseMatters) return S.substr(0, Prefix.size()) == Prefix;
-    return Lower(S.substr(0, Prefix.size())) == Lower(Prefix);
-}
-
 // A character that shows by itself: not a space, a control or a mark that
 // would join the name before it.
 bool Visible(std::string_view Utf8)
@@ -94,33 +87,55 @@ void AddPaths(const std::string& Folder, std::string_view Typed, TSuggestions& O
     Out.All = std::move(All);
 }
 
-} // namespace
+// The attribute of Tag whose value Caret is in: its name (lower case),
+// where its value starts and the quote around it ('\0' for none). False
+// when the caret is elsewhere in the tag.
+struct TValueAt {
+    std::string Attribute;
+    long ValueStart = -1;
+    char Quote = '\0';
+};
 
-std::vector<const TSuggestion*> TSuggestions::Matching() const
+bool ValueAt(std::string_view Text, const TTag& Tag, long Caret, TValueAt& At)
 {
-    std::vector<const TSuggestion*> R;
-    const bool CaseMatters = Kind == TKind::Reference || Kind == TKind::Path;
-    if (!All) return R;
-    for (const TSuggestion& S : *All)
-        if (StartsWith(S.Insert, Typed, CaseMatters) || StartsWith(S.Label, Typed, CaseMatters)) R.push_back(&S);
-    return R;
-}
-
-bool TSuggestions::Continues(char C) const
-{
-    switch (Kind) {
-    case TKind::None:
-        return false;
-    case TKind::Reference:
-        return Alnum(C);
-    case TKind::Path:
-        return C != '/' && C != '"' && C != '\'' && C != '>' && !Space(C) && C != ',';
-    case TKind::Keyword:
-        return NameChar(C) || C == '/' || C == '+';
-    default:
-        return NameChar(C);
+    long P = Tag.NameEnd;
+    auto SkipSpace = [&] {
+        while (P < Caret && (Space(Text[size_t(P)]) || Text[size_t(P)] == '/')) ++P;
+    };
+    while (P < Caret) {
+        SkipSpace();
+        if (P >= Caret) break;
+        const long NameStart = P;
+        while (P < Caret && !Space(Text[size_t(P)]) && Text[size_t(P)] != '=' && Text[size_t(P)] != '/') ++P;
+        if (P == Caret) break; // the caret ends an attribute's name
+        const std::string Attribute = Lower(Text.substr(size_t(NameStart), size_t(P - NameStart)));
+        while (P < Caret && Space(Text[size_t(P)])) ++P;
+        if (P == Caret || Text[size_t(P)] != '=') continue;
+        ++P;
+        while (P < Caret && Space(Text[size_t(P)])) ++P;
+        long ValueStart = P;
+        char Quote = '\0';
+        bool InValue = P == Caret;
+        if (!InValue && (Text[size_t(P)] == '"' || Text[size_t(P)] == '\'')) {
+            Quote = Text[size_t(P)];
+            const size_t Close = Text.substr(0, size_t(Caret)).find(Quote, size_t(P + 1));
+            ValueStart = P + 1;
+            if (Close == std::string_view::npos)
+                InValue = true;
+            else
+                P = long(Close) + 1;
+        } else if (!InValue) {
+            while (P < Caret && !Space(Text[size_t(P)])) ++P;
+            InValue = P == Caret;
+        }
+        if (!InValue) continue;
+        At = {Attribute, ValueStart, Quote};
+        return true;
     }
+    return false;
 }
+
+} // namespace
 
 TSuggestions SuggestAt(TTagScanner& Scanner, std::string_view Text, long Caret, const std::string& Folder)
 {
@@ -189,35 +204,9 @@ TSuggestions SuggestAt(TTagScanner& Scanner, std::string_view Text, long Caret, 
     TTag Tag;
     if (Scanner.PlaceOf(Text, Caret, &Tag) != TTagScanner::TPlace::Tag || Tag.Closing || Caret <= Tag.NameEnd)
         return Out;
-    long P = Tag.NameEnd;
-    auto SkipSpace = [&] {
-        while (P < Caret && (Space(Text[size_t(P)]) || Text[size_t(P)] == '/')) ++P;
-    };
-    while (P < Caret) {
-        SkipSpace();
-        if (P >= Caret) break;
-        const long NameStart = P;
-        while (P < Caret && !Space(Text[size_t(P)]) && Text[size_t(P)] != '=' && Text[size_t(P)] != '/') ++P;
-        if (P == Caret) break; // the caret ends an attribute's name
-        const std::string Attribute = Lower(Text.substr(size_t(NameStart), size_t(P - NameStart)));
-        while (P < Caret && Space(Text[size_t(P)])) ++P;
-        if (P == Caret || Text[size_t(P)] != '=') continue;
-        ++P;
-        while (P < Caret && Space(Text[size_t(P)])) ++P;
-        long ValueStart = P;
-        bool InValue = P == Caret;
-        if (!InValue && (Text[size_t(P)] == '"' || Text[size_t(P)] == '\'')) {
-            const size_t Close = Text.substr(0, size_t(Caret)).find(Text[size_t(P)], size_t(P + 1));
-            ValueStart = P + 1;
-            if (Close == std::string_view::npos)
-                InValue = true;
-            else
-                P = long(Close) + 1;
-        } else if (!InValue) {
-            while (P < Caret && !Space(Text[size_t(P)])) ++P;
-            InValue = P == Caret;
-        }
-        if (!InValue) continue;
+    if (TValueAt V; ValueAt(Text, Tag, Caret, V)) {
+        const std::string& Attribute = V.Attribute;
+        long ValueStart = V.ValueStart;
         std::string_view Value = Text.substr(size_t(ValueStart), size_t(Caret - ValueStart));
         if (LinkAttribute(Attribute)) {
             // In srcset, the URL after the last comma.
@@ -266,6 +255,42 @@ TSuggestions SuggestAt(TTagScanner& Scanner, std::string_view Text, long Caret, 
     for (std::string_view Name : Names) All->push_back({std::string(Name), std::string(Name) + "=\"\"", 1});
     Out.All = std::move(All);
     return Out;
+}
+
+bool CssAt(TTagScanner& Scanner, std::string_view Text, long Caret, Css::TCssRange& Range)
+{
+    const long N = long(Text.size());
+    if (Caret < 0 || Caret > N) return false;
+    TTag Tag;
+    const TTagScanner::TPlace Place = Scanner.PlaceOf(Text, Caret, &Tag);
+    if (Place == TTagScanner::TPlace::Comment) return false;
+    if (Place == TTagScanner::TPlace::Tag) {
+        TValueAt V;
+        if (Tag.Closing || Caret <= Tag.NameEnd || !ValueAt(Text, Tag, Caret, V) || V.Attribute != "style")
+            return false;
+        long End = Caret;
+        if (V.Quote != '\0') {
+            const size_t Close = Text.find(V.Quote, size_t(Caret));
+            End = Close == std::string_view::npos ? N : long(Close);
+        } else {
+            while (End < N && !Space(Text[size_t(End)]) && Text[size_t(End)] != '>') ++End;
+        }
+        Range = {V.ValueStart, End, Css::TCssRange::TMode::Declarations, V.Quote};
+        return true;
+    }
+    // A style's content, or the caret at its end, just before its end tag
+    // (which the scanner counts as text).
+    auto EndTagAt = [&](long P) { return P + 7 <= N && Lower(Text.substr(size_t(P), 7)) == "</style"; };
+    if (Place == TTagScanner::TPlace::Text && !EndTagAt(Caret)) return false;
+    const std::vector<TOpenElement> Open = Scanner.OpenAt(Text, Caret);
+    if (Open.empty() || Open.back().Tag.Name != "style") return false;
+    long End = Caret;
+    while (End < N && !EndTagAt(End)) {
+        const size_t Lt = Text.find('<', size_t(End) + 1);
+        End = Lt == std::string_view::npos ? N : long(Lt);
+    }
+    Range = {Open.back().Tag.End, End, Css::TCssRange::TMode::Stylesheet, '\0'};
+    return true;
 }
 
 } // namespace Orvane::Html

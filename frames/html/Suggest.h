@@ -4,39 +4,25 @@
 // value, character references after '&'.
 #pragma once
 
+#include "frames/css/CssSuggest.h"
 #include "frames/html/TagScanner.h"
+#include "frames/suggest/Suggestions.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Orvane::Html {
 
-struct TSuggestion {
-    std::string Label;  // as listed
-    std::string Insert; // put in place of what was typed of it
-    int CaretBack = 0;  // the caret this far before the end of Insert
-};
-
-struct TSuggestions {
-    enum class TKind { None, Element, EndTag, Attribute, Keyword, Path, Reference };
-    TKind Kind = TKind::None;
-    // The place the suggestions replace up to the caret, and what is
-    // there (what the list is filtered by).
-    long From = -1;
-    std::string Typed;
-    // Every suggestion of the place, not yet filtered (the long lists are
-    // made once and shared).
-    std::shared_ptr<const std::vector<TSuggestion>> All;
-    // Those that Typed starts, in the order of All.
-    std::vector<const TSuggestion*> Matching() const;
-    // A character that can go on with what is typed here.
-    bool Continues(char C) const;
-};
+using Orvane::TSuggestion;
+using Orvane::TSuggestions;
 
 // Folder: the document's folder, whose files a link's value may name;
 // empty for none.
 TSuggestions SuggestAt(TTagScanner& Scanner, std::string_view Text, long Caret, const std::string& Folder);
+
+// Where the caret stands in CSS: the content of a <style> element (a
+// stylesheet) or the value of a style attribute (a declaration list),
+// whose range Range is given; false elsewhere.
+bool CssAt(TTagScanner& Scanner, std::string_view Text, long Caret, Css::TCssRange& Range);
 
 } // namespace Orvane::Html

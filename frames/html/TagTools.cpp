@@ -1,7 +1,7 @@
 #include "frames/html/TagTools.h"
 
 #include "frames/Indentation.h"
-#include "frames/html/SuggestList.h"
+#include "frames/suggest/Suggester.h"
 #include "platform/editor/Memo.h"
 
 #include <QApplication>
@@ -23,7 +23,11 @@ bool NameChar(char C)
 
 } // namespace
 
-TTagTools::TTagTools(TMemo* Memo) : QObject(Memo), FMemo(Memo)
+TTagTools::TTagTools(TMemo* Memo)
+    : QObject(Memo), FMemo(Memo),
+      FSuggester(new TSuggester(
+          Memo, [this](std::string_view Text, long Caret, bool Asked) { return SuggestionsAt(Text, Caret, Asked); },
+          false))
 {
     SetIndicatorLooks();
     connect(Memo, &TMemo::ColoursChange, this, [this] { SetIndicatorLooks(); });
@@ -38,7 +42,6 @@ TTagTools::TTagTools(TMemo* Memo) : QObject(Memo), FMemo(Memo)
     connect(Memo, &TMemo::UpdateUI, this, [this] {
         KeepOwnEndTags(FMemo->SendScintilla(S::SCI_GETCURRENTPOS));
         MarkMatch();
-        if (FList && FList->isVisible()) RefreshSuggestions();
     });
     Memo->installEventFilter(this);
 }
@@ -297,20 +300,19 @@ void TTagTools::SelectElement()
 bool TTagTools::eventFilter(QObject* Watched, QEvent* E)
 {
     if (Watched != FMemo) return false;
-    if (E->type() == QEvent::FocusOut || E->type() == QEvent::Hide) CloseSuggestions();
     if (E->type() != QEvent::KeyPress || FInKey) return false;
     // Where the last key (or a click, which repaints) left the caret.
     long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
     KeepOwnEndTags(Caret);
     auto* Key = static_cast<QKeyEvent*>(E);
-    if (SuggestionKey(Key) || IndentKey(Key)) return true;
+    if (FSuggester->ListKey(Key) || IndentKey(Key)) return true;
     const Qt::KeyboardModifiers Mods = Key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (Mods != Qt::NoModifier) return false;
     const QString Text = Key->text();
     const bool Erase = Key->key() == Qt::Key_Backspace || Key->key() == Qt::Key_Delete;
     const char C = Text.size() == 1 && Text.at(0).unicode() < 0x80 ? char(Text.at(0).unicode()) : '\0';
     const bool Printable = !Text.isEmpty() && Text.at(0).isPrint();
-    const bool Listing = FList && FList->isVisible();
+    const bool Listing = FSuggester->Listing();
     if (!Erase && !Printable) return false;
     // A key that spells on the end tag being gone over goes over it, and
     // changes nothing; another puts back what was gone over.
@@ -347,7 +349,7 @@ bool TTagTools::eventFilter(QObject* Watched, QEvent* E)
     const bool Closing = FRename.Active || Ends || Reindents;
     // Other keys keep the editor's own steps to undo, and go their usual
     // way unless the list is to follow them.
-    if (!PutBack && !Closing && !Listing && !(FSuggestAsYouType && Printable)) {
+    if (!PutBack && !Closing && !Listing && !(FSuggester->AsYouType() && Printable)) {
         FInKey = false;
         return false;
     }
@@ -364,36 +366,8 @@ bool TTagTools::eventFilter(QObject* Watched, QEvent* E)
     }
     if (Closing || PutBack) FMemo->SendScintilla(S::SCI_ENDUNDOACTION);
     FInKey = false;
-    if (Listing) {
-        // A key that cannot go on with a name closes the list.
-        if (!Erase && !FSuggestions.Continues(C))
-            CloseSuggestions();
-        else
-            RefreshSuggestions();
-    }
-    if (!(FList && FList->isVisible()) && FSuggestAsYouType && Printable) ShowSuggestions(false);
+    FSuggester->Typed(C, Erase, Printable, Listing);
     return true;
-}
-
-bool TTagTools::SuggestionKey(QKeyEvent* Key)
-{
-    const Qt::KeyboardModifiers Mods = Key->modifiers() & ~Qt::KeypadModifier;
-    if (Key->key() == Qt::Key_Space && Mods == Qt::ControlModifier) {
-        Suggest();
-        return true;
-    }
-    if (!FList || !FList->isVisible() || Mods != Qt::NoModifier) return false;
-    switch (Key->key()) {
-    case Qt::Key_Escape:
-        CloseSuggestions();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        AcceptSuggestion();
-        return true;
-    default:
-        return FList->Move(Key->key());
-    }
 }
 
 bool TTagTools::IndentKey(QKeyEvent* Key)
@@ -462,7 +436,22 @@ void TTagTools::NewLine(QKeyEvent* Key)
 
 void TTagTools::Suggest()
 {
-    ShowSuggestions(true);
+    FSuggester->Suggest();
+}
+
+void TTagTools::SetSuggestAsYouType(bool On)
+{
+    FSuggester->SetAsYouType(On);
+}
+
+TSuggestList* TTagTools::SuggestList() const
+{
+    return FSuggester->List();
+}
+
+void TTagTools::CloseSuggestions()
+{
+    FSuggester->Close();
 }
 
 bool TTagTools::MaySuggest(long Caret) const
@@ -481,60 +470,14 @@ bool TTagTools::MaySuggest(long Caret) const
     return true; // a long tag, or the text's start: asked in full
 }
 
-void TTagTools::ShowSuggestions(bool Asked)
+TSuggestions TTagTools::SuggestionsAt(std::string_view Text, long Caret, bool Asked)
 {
-    // Never over a selection.
-    if (FMemo->SendScintilla(S::SCI_GETSELECTIONEMPTY) == 0) return CloseSuggestions();
-    const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
-    if (!Asked && !MaySuggest(Caret)) return CloseSuggestions();
-    FSuggestions = SuggestAt(FScanner, Text(), Caret, FFolder ? FFolder() : std::string());
-    FSuggestLine = FMemo->SendScintilla(S::SCI_LINEFROMPOSITION, Caret);
-    RefreshSuggestions();
-}
-
-void TTagTools::RefreshSuggestions()
-{
-    const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
-    if (FSuggestions.Kind == TSuggestions::TKind::None || Caret < FSuggestions.From ||
-        FMemo->SendScintilla(S::SCI_LINEFROMPOSITION, Caret) != FSuggestLine ||
-        FMemo->SendScintilla(S::SCI_GETSELECTIONEMPTY) == 0)
-        return CloseSuggestions();
-    FSuggestions.Typed.assign(Text().substr(size_t(FSuggestions.From), size_t(Caret - FSuggestions.From)));
-    for (char C : FSuggestions.Typed)
-        if (!FSuggestions.Continues(C)) return CloseSuggestions();
-    const std::vector<const TSuggestion*> Items = FSuggestions.Matching();
-    if (Items.empty()) return CloseSuggestions();
-    if (!FList) {
-        FList = new TSuggestList(FMemo->viewport());
-        connect(FList, &TSuggestList::Chosen, this, [this] { AcceptSuggestion(); });
-    }
-    const QPoint At(int(FMemo->SendScintilla(S::SCI_POINTXFROMPOSITION, 0UL, FSuggestions.From)),
-                    int(FMemo->SendScintilla(S::SCI_POINTYFROMPOSITION, 0UL, FSuggestions.From)));
-    FList->Show(Items, At, int(FMemo->SendScintilla(S::SCI_TEXTHEIGHT, FSuggestLine)));
-}
-
-void TTagTools::CloseSuggestions()
-{
-    FSuggestions = TSuggestions();
-    if (FList) FList->Show({}, {}, 0);
-}
-
-void TTagTools::AcceptSuggestion()
-{
-    const TSuggestion* Chosen = FList ? FList->Selected() : nullptr;
-    if (!Chosen) return CloseSuggestions();
-    const TSuggestion Item = *Chosen;
-    const long From = FSuggestions.From;
-    const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
-    const bool Attribute = FSuggestions.Kind == TSuggestions::TKind::Attribute;
-    CloseSuggestions();
-    FMemo->SendScintilla(S::SCI_BEGINUNDOACTION);
-    FMemo->SendScintilla(S::SCI_SETTARGETRANGE, From, Caret);
-    FMemo->SendScintilla(S::SCI_REPLACETARGET, long(Item.Insert.size()), Item.Insert.c_str());
-    FMemo->SendScintilla(S::SCI_ENDUNDOACTION);
-    FMemo->SendScintilla(S::SCI_GOTOPOS, From + long(Item.Insert.size()) - Item.CaretBack);
-    // Between the quotes of an attribute just chosen, its keywords follow.
-    if (Attribute && FSuggestAsYouType) ShowSuggestions(false);
+    CheckDocument();
+    // CSS is asked first: a style's content lies between tags, where the
+    // look below would find nothing to suggest.
+    if (Css::TCssRange Range; CssAt(FScanner, Text, Caret, Range)) return Css::SuggestAt(Text, Range, Caret, Asked);
+    if (!Asked && !MaySuggest(Caret)) return {};
+    return SuggestAt(FScanner, Text, Caret, FFolder ? FFolder() : std::string());
 }
 
 void TTagTools::BeginRename()

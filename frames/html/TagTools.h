@@ -18,10 +18,10 @@ class QKeyEvent;
 namespace Orvane {
 
 class TMemo;
+class TSuggester;
+class TSuggestList;
 
 namespace Html {
-
-class TSuggestList;
 
 class TTagTools : public QObject {
     Q_OBJECT
@@ -50,12 +50,13 @@ public:
     bool CloseTags() const { return FCloseTags; }
 
     // Suggestions open by themselves while typing; Ctrl+Space (Suggest)
-    // opens them always.
-    void SetSuggestAsYouType(bool On) { FSuggestAsYouType = On; }
+    // opens them always. Inside CSS (a <style>'s content, a style=""
+    // value) they are CSS's, elsewhere HTML's.
+    void SetSuggestAsYouType(bool On);
     void Suggest();
     // The folder of the document, whose files links may name.
     void SetFolder(std::function<std::string()> Folder) { FFolder = std::move(Folder); }
-    TSuggestList* SuggestList() const { return FList; }
+    TSuggestList* SuggestList() const;
     void CloseSuggestions();
 
     // Ctrl+Shift+[ and Ctrl+Shift+] fold and open the element at the caret
@@ -140,22 +141,15 @@ private:
     // The line of Lt, when only blanks come before Lt, to the indentation
     // of the line of StartTag.
     void Reindent(long Lt, long StartTag);
-    bool FSuggestAsYouType = false;
     bool FFoldKeys = false, FTabIndents = false;
     bool IndentKey(QKeyEvent* Key);
     void Indent(bool Out);
     void NewLine(QKeyEvent* Key);
     std::function<std::string()> FFolder;
-    TSuggestions FSuggestions;
-    TSuggestList* FList = nullptr; // made when first shown
-    long FSuggestLine = -1;
-
-    // Opens, refilters or closes the list after the text or the caret moved.
-    void ShowSuggestions(bool Asked);
+    TSuggester* FSuggester;
+    // What the caret's place suggests: CSS's inside CSS, else HTML's.
+    TSuggestions SuggestionsAt(std::string_view Text, long Caret, bool Asked);
     bool MaySuggest(long Caret) const;
-    void RefreshSuggestions();
-    void AcceptSuggestion();
-    bool SuggestionKey(QKeyEvent* Key);
 
     void CheckDocument();
     void TextChanging(int Position);

@@ -3,7 +3,7 @@
 // and, with every choice at its default, a typed text that is exactly what
 // was typed.
 #include "frames/HtmFrame.h"
-#include "frames/html/SuggestList.h"
+#include "frames/suggest/SuggestList.h"
 #include "frames/html/TagTools.h"
 #include "platform/editor/Memo.h"
 #include "support/TestSupport.h"
@@ -97,7 +97,7 @@ class TestHtmlTags : public QObject {
         O.SuggestAsYouType = On;
         Frame->SetViewOptions(O);
     }
-    Html::TSuggestList* List() { return Memo()->viewport()->findChild<Html::TSuggestList*>(); }
+    TSuggestList* List() { return Memo()->viewport()->findChild<TSuggestList*>(); }
     bool ListShown() { return List() && List()->isVisible(); }
     QString Item(int Row) { return List()->Text(Row); }
 

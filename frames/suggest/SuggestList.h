@@ -3,13 +3,24 @@
 // it), named for a screen reader, which hears each item as it is selected.
 // Its rows are read from the suggestions as they are drawn, so that a list
 // of thousands costs no more to show than the rows in view.
+//
+// It is a window of its own, as a tool tip is (and QCompleter's popup):
+// were it a child of the editor, every key would repaint the editor's text
+// under it and the list with it, and each move or resize of the list would
+// repaint the text it uncovered. A window is composed by the window system
+// instead, so a key costs the editor what it costs without the list. It is
+// never activated, so the keys stay with the editor, and it hides when the
+// editor's window moves, resizes or loses the focus.
 #pragma once
 
-#include "frames/html/Suggest.h"
+#include "frames/suggest/Suggestions.h"
 
 #include <QListView>
 
-namespace Orvane::Html {
+#include <string>
+#include <unordered_map>
+
+namespace Orvane {
 
 class TSuggestModel;
 
@@ -17,7 +28,8 @@ class TSuggestList : public QListView {
     Q_OBJECT
 
 public:
-    explicit TSuggestList(QWidget* Parent);
+    // Over: the editor's viewport, which At is given in.
+    explicit TSuggestList(QWidget* Over);
 
     // Shows Items (nothing: hides); the first is selected.
     void Show(const std::vector<const TSuggestion*>& Items, const QPoint& At, int LineHeight);
@@ -36,10 +48,16 @@ Q_SIGNALS:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* E) override;
     void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
+    bool eventFilter(QObject* Watched, QEvent* E) override;
+    void changeEvent(QEvent* E) override;
 
 private:
     TSuggestModel* FModel;
+    QWidget* FOver;
+    QWidget* FWatched = nullptr; // the editor's window, while the list shows
+    int FRowHeight = -1;
+    std::unordered_map<std::string, int> FWidths; // of labels, in the list's font
     void SetRow(int Row);
 };
 
-} // namespace Orvane::Html
+} // namespace Orvane

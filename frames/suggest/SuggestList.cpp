@@ -1,13 +1,14 @@
-#include "frames/html/SuggestList.h"
+#include "frames/suggest/SuggestList.h"
 
 #include <QAbstractListModel>
 #include <QAccessible>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
 
-namespace Orvane::Html {
+namespace Orvane {
 
 class TSuggestModel : public QAbstractListModel {
 public:
@@ -30,8 +31,12 @@ public:
     }
 };
 
-TSuggestList::TSuggestList(QWidget* Parent) : QListView(Parent), FModel(new TSuggestModel(this))
+TSuggestList::TSuggestList(QWidget* Over) : QListView(Over), FModel(new TSuggestModel(this)), FOver(Over)
 {
+    // A window of its own that is never activated (the editor's, owned by
+    // it), over the editor's window.
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName(QStringLiteral("SuggestList"));
     setAccessibleName(QStringLiteral("Suggestions"));
     // The editor keeps the focus and the keys; the list only shows.
@@ -61,7 +66,8 @@ QRect TSuggestList::RowRect(int Row) const
 
 void TSuggestList::Show(const std::vector<const TSuggestion*>& Items, const QPoint& At, int LineHeight)
 {
-    if (Items.empty()) {
+    // Nothing to show, or the place scrolled out of the editor's view.
+    if (Items.empty() || !FOver || At.y() < 0 || At.y() >= FOver->height()) {
         hide();
         FModel->Set({});
         return;
@@ -69,24 +75,72 @@ void TSuggestList::Show(const std::vector<const TSuggestion*>& Items, const QPoi
     const bool Same = isVisible() && Items == FModel->Items;
     if (!Same) FModel->Set(Items);
     const int Rows = std::min(int(Items.size()), 10);
-    const int RowHeight = std::max(sizeHintForRow(0), 1);
-    // Measured from the first labels (shaping each costs), not from a
-    // layout of every row; a longer one further down is cut.
+    // The rows' height and the labels' widths are kept from one key to the
+    // next (each is a text layout) until the font changes.
+    if (FRowHeight < 0) FRowHeight = std::max(sizeHintForRow(0), 1);
+    const int RowHeight = FRowHeight;
+    // Measured from the first labels, not from a layout of every row; a
+    // longer one further down is cut.
     int Width = 0;
-    const QFontMetrics Metrics = fontMetrics();
-    for (size_t I = 0; I < std::min<size_t>(Items.size(), 30); ++I)
-        Width = std::max(Width, Metrics.horizontalAdvance(QString::fromStdString(Items[I]->Label)));
+    if (FWidths.size() > 4096) FWidths.clear();
+    for (size_t I = 0; I < std::min<size_t>(Items.size(), 30); ++I) {
+        const std::string& Label = Items[I]->Label;
+        auto It = FWidths.find(Label);
+        if (It == FWidths.end())
+            It = FWidths.emplace(Label, fontMetrics().horizontalAdvance(QString::fromStdString(Label))).first;
+        Width = std::max(Width, It->second);
+    }
     Width = std::clamp(Width + verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 12, 120, 480);
     const int Height = Rows * RowHeight + 2 * frameWidth();
-    QWidget* Over = parentWidget();
     QPoint Place(At.x(), At.y() + LineHeight);
-    // Above the line when it would not fit below.
-    if (Over && Place.y() + Height > Over->height() && At.y() - Height >= 0) Place.setY(At.y() - Height);
-    if (Over) Place.setX(std::clamp(Place.x(), 0, std::max(0, Over->width() - Width)));
-    setGeometry(QRect(Place, QSize(Width, Height)));
+    // Above the line when it would not fit below, in the editor and on
+    // the screen.
+    const QRect Screen = FOver->screen() ? FOver->screen()->availableGeometry() : QRect();
+    const int Bottom = std::min(
+        FOver->height(), Screen.isValid() ? Screen.bottom() + 1 - FOver->mapToGlobal(QPoint()).y() : FOver->height());
+    if (Place.y() + Height > Bottom && At.y() - Height >= 0) Place.setY(At.y() - Height);
+    Place.setX(std::clamp(Place.x(), 0, std::max(0, FOver->width() - Width)));
+    QPoint Global = FOver->mapToGlobal(Place);
+    if (Screen.isValid())
+        Global.setX(std::clamp(Global.x(), Screen.left(), std::max(Screen.left(), Screen.right() + 1 - Width)));
+    const QRect Want(Global, QSize(Width, Height));
+    if (geometry() != Want) setGeometry(Want);
     if (!Same) SetRow(0);
-    show();
-    raise();
+    if (QWidget* Window = FOver->window(); Window != FWatched) {
+        if (FWatched) FWatched->removeEventFilter(this);
+        FWatched = Window;
+        FWatched->installEventFilter(this);
+    }
+    if (!isVisible()) show();
+}
+
+void TSuggestList::changeEvent(QEvent* E)
+{
+    if (E->type() == QEvent::FontChange || E->type() == QEvent::StyleChange) {
+        FRowHeight = -1;
+        FWidths.clear();
+    }
+    QListView::changeEvent(E);
+}
+
+bool TSuggestList::eventFilter(QObject* Watched, QEvent* E)
+{
+    // The editor's window moved, changed its size or was left: the list
+    // would stand apart from the text it belongs to.
+    if (Watched == FWatched && isVisible()) {
+        switch (E->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Hide:
+        case QEvent::WindowDeactivate:
+        case QEvent::WindowStateChange:
+            hide();
+            break;
+        default:
+            break;
+        }
+    }
+    return QListView::eventFilter(Watched, E);
 }
 
 void TSuggestList::SetRow(int Row)
@@ -150,4 +204,4 @@ void TSuggestList::currentChanged(const QModelIndex& Current, const QModelIndex&
     QAccessible::updateAccessibility(&Selection);
 }
 
-} // namespace Orvane::Html
+} // namespace Orvane
