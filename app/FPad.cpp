@@ -6,6 +6,7 @@
 #include "app/ProblemsPanel.h"
 #include "app/RecentFiles.h"
 #include "app/ViewChoices.h"
+#include "app/WritingMenus.h"
 #include "files/Errors.h"
 #include "frames/FFrame.h"
 #include "platform/application/ActionKeys.h"
@@ -132,6 +133,7 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
                                      ui->ZoomInAction, ui->ZoomOutAction, ui->NormalSizeAction, ui->LiveBesideAction,
                                      ui->LiveBelowAction, ui->LiveTypingAction, ui->LiveSavingAction},
                                     this);
+    FWritingMenus = new TWritingMenus(this, FViewChoices);
     FEncodingMenus = new TEncodingMenus(
         {ui->ReopenEncodingMenu, ui->SaveEncodingMenu, ui->KeepLineBreaksAction, ui->StatusBar}, this,
         [this] { return QuerySave(); }, [this] { return SaveCurrentDocument(); });
@@ -180,6 +182,7 @@ void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
     Bind(Frame, &TFileFrame::OnEditStateChange, this, &TFramePad::FrameEditStateChange);
     FViewChoices->Attach(Frame);
     FProblemsPanel->Attach(Frame);
+    FWritingMenus->Attach(Frame);
     Bind(Frame, &TFileFrame::OnFormatChange, this, &TFramePad::FrameFormatChange);
     FEncodingMenus->Attach(Frame);
     // A frame that holds a document already is not told again.

@@ -24,6 +24,7 @@ class TEncodingMenus;
 class TProblemsPanel;
 class TRecentFiles;
 class TViewChoices;
+class TWritingMenus;
 struct TFramePadForm;
 
 class TFramePad : public QMainWindow {
@@ -121,6 +122,7 @@ private:
     TEncodingMenus* FEncodingMenus = nullptr;
     TProblemsPanel* FProblemsPanel = nullptr;
     TViewChoices* FViewChoices = nullptr;
+    TWritingMenus* FWritingMenus = nullptr;
     TFileFrame* FFileFrame = nullptr;
     QString FAppTitle;
     QString FCaption;

@@ -28,6 +28,7 @@ THtmFrame::THtmFrame(QWidget* Owner)
         const size_t Slash = FilePath().rfind('/');
         return Slash == std::string::npos ? std::string() : FilePath().substr(0, Slash + 1);
     });
+    BindWriting();
     StoreFilter("Htm files (*.htm;*.html)|*.htm;*.html|All files (*.*)|*.*");
     Bind(ui->HtmMemo, &TMemo::Change, this, &THtmFrame::HtmMemoChange);
     Bind(ui->HtmView, &TWebBrowser::DialogsNotShown, this, &THtmFrame::HtmViewDialogsNotShown);
