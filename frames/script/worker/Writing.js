@@ -77,7 +77,7 @@
         try {
             out = emmet['default'](abbreviation, config);
         } catch (e) {
-            return refused('"' + abbreviation + '" is not an abbreviation: ' + (e && e.message ? e.message : e));
+            return refused('"' + abbreviation + '" is not an abbreviation: ' + String(e && e.message ? e.message : e).split('\n')[0]);
         }
         if (out.length > MaxExpansion) return refused('The expansion would be larger than 1 MB');
         // The fields out, the first to type in kept: the first without a
