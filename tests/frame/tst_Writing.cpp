@@ -124,11 +124,12 @@ private Q_SLOTS:
         QTest::newRow("html5 page") << "!|" << Html5;
         QTest::newRow("after a tag on the line") << "<div>span.x|</div>"
                                                  << "<div><span class=\"x\">|</span></div>";
-        QTest::newRow("style element")
-            << "<style>\r\n  body { m10| }\r\n</style>" << "<style>\r\n  body { margin: 10px;| }\r\n</style>";
-        QTest::newRow("style element, on its tag's line")
-            << "<style>p10-20|</style>" << "<style>padding: 10px 20px;|</style>";
-        QTest::newRow("style attribute") << "<p style=\"m10|\">x</p>" << "<p style=\"margin: 10px;|\">x</p>";
+        QTest::newRow("style element") << "<style>\r\n  body { m10| }\r\n</style>"
+                                       << "<style>\r\n  body { margin: 10px;| }\r\n</style>";
+        QTest::newRow("style element, on its tag's line") << "<style>p10-20|</style>"
+                                                          << "<style>padding: 10px 20px;|</style>";
+        QTest::newRow("style attribute") << "<p style=\"m10|\">x</p>"
+                                         << "<p style=\"margin: 10px;|\">x</p>";
         QTest::newRow("placeholder selected") << "<style>\r\na { bd+| }\r\n</style>"
                                               << "<style>\r\na { border: ^1px| solid #000; }\r\n</style>";
     }
@@ -161,12 +162,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("Doc");
         QTest::addColumn<QString>("Why");
-        QTest::newRow("not emmet's") << "<p>x>>y|</p>" << "\"x>>y\" is not an abbreviation: Unexpected character at 2";
-        QTest::newRow("nothing before the caret") << "<p>text |</p>" << "There is no abbreviation before the caret";
-        QTest::newRow("comment") << "<!-- ul>li| -->" << "Abbreviations do not expand in a comment";
-        QTest::newRow("script") << "<script>ul>li|</script>" << "Abbreviations do not expand in a script";
-        QTest::newRow("in a tag") << "<p class=\"ul>li|\">" << "Abbreviations do not expand inside a tag";
-        QTest::newRow("too many") << "a*100>b*100|" << "The abbreviation would make more than 5000 elements";
+        QTest::newRow("not emmet's") << "<p>x>>y|</p>"
+                                     << "\"x>>y\" is not an abbreviation: Unexpected character at 2";
+        QTest::newRow("nothing before the caret") << "<p>text |</p>"
+                                                  << "There is no abbreviation before the caret";
+        QTest::newRow("comment") << "<!-- ul>li| -->"
+                                 << "Abbreviations do not expand in a comment";
+        QTest::newRow("script") << "<script>ul>li|</script>"
+                                << "Abbreviations do not expand in a script";
+        QTest::newRow("in a tag") << "<p class=\"ul>li|\">"
+                                  << "Abbreviations do not expand inside a tag";
+        QTest::newRow("too many") << "a*100>b*100|"
+                                  << "The abbreviation would make more than 5000 elements";
     }
     void NotExpanded()
     {
@@ -198,15 +205,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("TabIndents");
         QTest::addColumn<QString>("Doc");
         QTest::addColumn<QString>("Expected");
-        QTest::newRow("off: Tab as before") << false << false << "ul>li|" << "ul>li|";
-        QTest::newRow("on") << true << false << "ul>li|" << "<ul>\r\n  <li>|</li>\r\n</ul>";
-        QTest::newRow("on, an element's name") << true << false << "<p>div|</p>" << "<p><div>|</div></p>";
-        QTest::newRow("on, a word is a word") << true << false << "<p>hello|</p>" << "<p>hello|</p>";
-        QTest::newRow("on, a word and Tab indents") << true << true << "<p>\r\nhello|" << "<p>\r\n  hello|";
-        QTest::newRow("on, CSS") << true << false << "<style>m10|</style>" << "<style>margin: 10px;|</style>";
-        QTest::newRow("on, a CSS word") << true << false << "<style>color|</style>" << "<style>color|</style>";
+        QTest::newRow("off: Tab as before") << false << false << "ul>li|"
+                                            << "ul>li|";
+        QTest::newRow("on") << true << false << "ul>li|"
+                            << "<ul>\r\n  <li>|</li>\r\n</ul>";
+        QTest::newRow("on, an element's name") << true << false << "<p>div|</p>"
+                                               << "<p><div>|</div></p>";
+        QTest::newRow("on, a word is a word") << true << false << "<p>hello|</p>"
+                                              << "<p>hello|</p>";
+        QTest::newRow("on, a word and Tab indents") << true << true << "<p>\r\nhello|"
+                                                    << "<p>\r\n  hello|";
+        QTest::newRow("on, CSS") << true << false << "<style>m10|</style>"
+                                 << "<style>margin: 10px;|</style>";
+        QTest::newRow("on, a CSS word") << true << false << "<style>color|</style>"
+                                        << "<style>color|</style>";
         QTest::newRow("on, after a space, Tab indents") << true << true << "<p>\r\nul>li |"
-                                                         << "<p>\r\n  ul>li |";
+                                                        << "<p>\r\n  ul>li |";
     }
     void Tab()
     {
@@ -262,10 +276,10 @@ private Q_SLOTS:
 
     void FormatSelection()
     {
-        Open("<div>\r\n<p>a</p>\r\n  <ul>\r\n^<li>b</li><li>c</li>\r\n</ul>|\r\n</div>\r\n");
+        Open("<div>\r\n<p>a</p>\r\n^  <ul>\r\n<li>b</li><li>c</li>\r\n</ul>|\r\n</div>\r\n");
         QVERIFY(RunFormat(true));
-        QCOMPARE(Memo()->Text(),
-                 std::string("<div>\r\n<p>a</p>\r\n  <ul>\r\n    <li>b</li>\r\n    <li>c</li>\r\n  </ul>\r\n</div>\r\n"));
+        QCOMPARE(QString::fromStdString(Memo()->Text()),
+                 QString("<div>\r\n<p>a</p>\r\n  <ul>\r\n    <li>b</li>\r\n    <li>c</li>\r\n  </ul>\r\n</div>\r\n"));
     }
 
     void FormatStyleSelection()

@@ -226,25 +226,13 @@ private:
         if (EmmetModule.isError()) return EmmetModule;
         const QJSValue Emmet = EmmetModule.call({});
         if (Emmet.isError()) return Emmet;
-        // beautify-html.js asks for the other two by these names.
+        // What js-beautify expects that the engine lacks (Shims.js).
         QJSValue Loaded = FEngine.newObject();
-        const QJSValue Require =
-            FEngine.evaluate(QStringLiteral("(function (loaded) { return function (name) { var m = loaded[name]; "
-                                            "if (!m) throw new Error('no module ' + name); return m; }; })"));
-        const QJSValue RequireShim = Require.call({Loaded});
-        // Qt 6.4's engine reads a sticky expression ('y', which js-beautify
-        // scans with) by the stricter rules of a unicode one, where escaping
-        // a character that needs no escape ("\\@") is an error: such an
-        // expression is made again without those escapes, which mean the
-        // character itself. Any other is the engine's own.
-        const QJSValue RegExpShim = FEngine.evaluate(
-            QStringLiteral("(function (Native) { function Shim(pattern, flags) {"
-                           "  try { return new Native(pattern, flags); } catch (e) {"
-                           "    if (typeof flags !== 'string' || flags.indexOf('y') < 0) throw e;"
-                           "    var source = typeof pattern === 'string' ? pattern : pattern.source;"
-                           "    return new Native(source.replace(/\\\\([\\s\\S])/g, function (all, c) {"
-                           "      return /[A-Za-z0-9\\\\^$.*+?()[\\]{}|\\/-]/.test(c) ? all : c; }), flags); } }"
-                           "  Shim.prototype = Native.prototype; return Shim; })(RegExp)"));
+        const QJSValue ShimsMade = FEngine.evaluate(Resource(":/script/worker/Shims.js"), QStringLiteral("Shims.js"));
+        if (ShimsMade.isError() || !ShimsMade.isCallable()) return ShimsMade;
+        const QJSValue Shims = ShimsMade.call({Loaded});
+        const QJSValue RequireShim = Shims.property(QStringLiteral("require"));
+        const QJSValue RegExpShim = Shims.property(QStringLiteral("RegExp"));
         const struct {
             const char* Path;
             const char* Name;
