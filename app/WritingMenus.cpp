@@ -74,6 +74,8 @@ void TWritingMenus::Attach(TFileFrame* Frame)
 {
     FFileFrame = Frame;
     Bind(Frame, &TFileFrame::OnEditStateChange, this, &TWritingMenus::FrameEditStateChange);
+    // A document opened or closed says so by its modified flag.
+    Bind(Frame, &TFileFrame::OnModifiedChange, this, &TWritingMenus::FrameEditStateChange);
     UpdateActions();
 }
 

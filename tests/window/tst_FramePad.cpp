@@ -304,11 +304,28 @@ private Q_SLOTS:
                               "Reopen wit&h encoding\t", "&Print...\tCtrl+P", "&Save\tCtrl+S", "Save with encodin&g\t",
                               "S&ave as...\t", "-", "&Close\tCtrl+F4", "-", "&Exit\t"}));
         QCOMPARE(F()->EditMenu->title(), QStringLiteral("&Edit"));
-        QCOMPARE(Items(F()->EditMenu),
-                 (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Cut\tCtrl+X", "C&opy\tCtrl+C", "&Paste\tCtrl+V",
-                              "&Delete\tDel", "-", "&Select all\tCtrl+A", "-", "&Find...\tCtrl+F", "F&ind next\tF3",
-                              "Fi&nd previous\tShift+F3", "R&eplace...\tCtrl+H", "&Go to line...\tCtrl+G", "-",
-                              "Go &to matching tag\tCtrl+Shift+M", "Se&lect element\tCtrl+Shift+E"}));
+        QCOMPARE(Items(F()->EditMenu), (QStringList{"&Undo\tCtrl+Z",
+                                                    "&Redo\tCtrl+Y",
+                                                    "-",
+                                                    "&Cut\tCtrl+X",
+                                                    "C&opy\tCtrl+C",
+                                                    "&Paste\tCtrl+V",
+                                                    "&Delete\tDel",
+                                                    "-",
+                                                    "&Select all\tCtrl+A",
+                                                    "-",
+                                                    "&Find...\tCtrl+F",
+                                                    "F&ind next\tF3",
+                                                    "Fi&nd previous\tShift+F3",
+                                                    "R&eplace...\tCtrl+H",
+                                                    "&Go to line...\tCtrl+G",
+                                                    "-",
+                                                    "Go &to matching tag\tCtrl+Shift+M",
+                                                    "Se&lect element\tCtrl+Shift+E",
+                                                    "-",
+                                                    "E&xpand abbreviation\tCtrl+E",
+                                                    "For&mat document\tCtrl+Shift+I",
+                                                    "Form&at selection\t"}));
         QCOMPARE(F()->RedoAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
         QCOMPARE(F()->View1->title(), QStringLiteral("&View"));
         QCOMPARE(Items(F()->View1), (QStringList{"&Reload\tF5",
@@ -323,6 +340,7 @@ private Q_SLOTS:
                                                  "S&uggest as you type\t",
                                                  "&Fold elements\t",
                                                  "&Tab indents\t",
+                                                 "E&xpand abbreviations with Tab\t",
                                                  "-",
                                                  "Preview &beside the text\tF12",
                                                  "Preview below t&he text\t",

@@ -130,8 +130,12 @@
         var tags = [];
         var tagPattern = /<([A-Za-z][A-Za-z0-9-]*)\b((?:[^>"']|"[^"]*"|'[^']*')*)>/g, m;
         while ((m = tagPattern.exec(page)) !== null) tags.push({ name: m[1].toLowerCase(), attributes: m[2] });
+        var attributePatterns = {};
         function attribute(tag, name) {
-            var a = new RegExp('(?:^|\\s)' + name + '\\s*=\\s*("([^"]*)"|\'([^\']*)\'|([^\\s"\'>]+))', 'i').exec(tag.attributes);
+            if (tag.attributes.indexOf('=') < 0) return null;
+            var pattern = attributePatterns[name] || (attributePatterns[name] = new RegExp(
+                '(?:^|\\s)' + name + '\\s*=\\s*("([^"]*)"|\'([^\']*)\'|([^\\s"\'>]+))', 'i'));
+            var a = pattern.exec(tag.attributes);
             return a ? (a[2] !== undefined ? a[2] : a[3] !== undefined ? a[3] : a[4]) : null;
         }
         // Style attributes.
