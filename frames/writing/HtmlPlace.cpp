@@ -33,7 +33,7 @@ long StyleValueAt(std::string_view T, long NameEnd, long Position)
         if (J >= T.size() || T[J] != '=') continue;
         I = J + 1;
         while (I < T.size() && Space(T[I])) ++I;
-        size_t From = I, To = I;
+        size_t From = I, To = 0;
         if (I < T.size() && (T[I] == '"' || T[I] == '\'')) {
             const size_t Close = T.find(T[I], I + 1);
             From = I + 1;

@@ -221,14 +221,14 @@ private:
     }
     QJSValue LoadWriting()
     {
-        const QJSValue EmmetModule =
+        QJSValue EmmetModule =
             Module(":/script/npm/emmet/emmet.cjs", QStringLiteral("emmet.cjs"), QStringLiteral("require"));
         if (EmmetModule.isError()) return EmmetModule;
-        const QJSValue Emmet = EmmetModule.call({});
+        QJSValue Emmet = EmmetModule.call({});
         if (Emmet.isError()) return Emmet;
         // What js-beautify expects that the engine lacks (Shims.js).
         QJSValue Loaded = FEngine.newObject();
-        const QJSValue ShimsMade = FEngine.evaluate(Resource(":/script/worker/Shims.js"), QStringLiteral("Shims.js"));
+        QJSValue ShimsMade = FEngine.evaluate(Resource(":/script/worker/Shims.js"), QStringLiteral("Shims.js"));
         if (ShimsMade.isError() || !ShimsMade.isCallable()) return ShimsMade;
         const QJSValue Shims = ShimsMade.call({Loaded});
         const QJSValue RequireShim = Shims.property(QStringLiteral("require"));
@@ -240,9 +240,9 @@ private:
                      {":/script/npm/js-beautify/beautify-css.js", "./beautify-css.js"},
                      {":/script/npm/js-beautify/beautify-html.js", "./beautify-html.js"}};
         for (const auto& F : Files) {
-            const QJSValue M = Module(F.Path, QLatin1String(F.Name + 2), QStringLiteral("require, RegExp"));
+            QJSValue M = Module(F.Path, QLatin1String(F.Name + 2), QStringLiteral("require, RegExp"));
             if (M.isError()) return M;
-            const QJSValue Exports = M.call({RequireShim, RegExpShim});
+            QJSValue Exports = M.call({RequireShim, RegExpShim});
             if (Exports.isError()) return Exports;
             Loaded.setProperty(QLatin1String(F.Name), Exports);
         }
@@ -255,7 +255,7 @@ private:
         Beautify.setProperty(
             QStringLiteral("html"),
             Loaded.property(QStringLiteral("./beautify-html.js")).property(QStringLiteral("html_beautify")));
-        const QJSValue Jobs = FEngine.evaluate(Resource(":/script/worker/Writing.js"), QStringLiteral("Writing.js"));
+        QJSValue Jobs = FEngine.evaluate(Resource(":/script/worker/Writing.js"), QStringLiteral("Writing.js"));
         if (Jobs.isError() || !Jobs.isCallable()) return Jobs;
         return Jobs.call({Emmet, Beautify});
     }
