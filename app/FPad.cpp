@@ -10,6 +10,7 @@
 #include "app/ProblemsPanel.h"
 #include "app/RecentFiles.h"
 #include "app/ViewChoices.h"
+#include "app/WritingMenus.h"
 #include "files/Errors.h"
 #include "frames/FFrame.h"
 #include "platform/application/ActionKeys.h"
@@ -136,6 +137,7 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
                                      ui->ZoomInAction, ui->ZoomOutAction, ui->NormalSizeAction, ui->LiveBesideAction,
                                      ui->LiveBelowAction, ui->LiveTypingAction, ui->LiveSavingAction},
                                     this);
+    FWritingMenus = new TWritingMenus(this, FViewChoices);
     FEncodingMenus = new TEncodingMenus(
         {ui->ReopenEncodingMenu, ui->SaveEncodingMenu, ui->KeepLineBreaksAction, ui->StatusBar}, this,
         [this] { return QuerySave(); }, [this] { return SaveCurrentDocument(); });
@@ -213,6 +215,7 @@ void TFramePad::ConnectFrame(TFileFrame* Frame)
     FViewChoices->Attach(Frame);
     FProblemsPanel->Attach(Frame);
     FOutlinePanel->Attach(Frame);
+    FWritingMenus->Attach(Frame);
     Bind(Frame, &TFileFrame::OnFormatChange, this, &TFramePad::FrameFormatChange);
     FEncodingMenus->Attach(Frame);
     FFindInFiles->Attach(Frame);

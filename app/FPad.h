@@ -29,6 +29,7 @@ class TProblemsPanel;
 class TRecentFiles;
 class TOtherWindows;
 class TViewChoices;
+class TWritingMenus;
 struct TFramePadForm;
 
 class TFramePad : public QMainWindow {
@@ -145,6 +146,7 @@ private:
     TLineBreakMenu* FLineBreakMenu = nullptr;
     TViewChoices* FViewChoices = nullptr;
     TOtherWindows* FOtherWindows = nullptr;
+    TWritingMenus* FWritingMenus = nullptr;
     TFileFrame* FFileFrame = nullptr;
     QString FAppTitle;
     QString FCaption;

@@ -118,6 +118,12 @@ void TViewChoices::AddColoursMenu(QMenu* View)
     AutoAccelerators(View);
 }
 
+void TViewChoices::AddToggle(QAction* Action, bool TViewOptions::*Choice)
+{
+    FToggles.emplace_back(Action, Choice);
+    BindCommand(Action, this, [this, Choice] { ToggleViewOption(Choice); });
+}
+
 void TViewChoices::Attach(TFileFrame* Frame)
 {
     // A frame that takes another's place: the old one is heard no more.
@@ -150,6 +156,7 @@ void TViewChoices::UpdateViewActions()
     FParts.FoldAction->setChecked(O.FoldElements);
     FParts.TabIndentsAction->setChecked(O.TabIndents);
     for (auto [Action, Choice] : FColourActions) Action->setChecked(O.Colours == Choice);
+    for (auto [Action, Choice] : FToggles) Action->setChecked(O.*Choice);
     UpdateLiveActions();
 }
 
@@ -224,6 +231,7 @@ TViewOptions TViewChoices::ReadViewOptions() const
     O.SuggestAsYouType = ReadBool(S, "View/SuggestAsYouType", O.SuggestAsYouType);
     O.FoldElements = ReadBool(S, "View/FoldElements", O.FoldElements);
     O.TabIndents = ReadBool(S, "View/TabIndents", O.TabIndents);
+    O.ExpandWithTab = ReadBool(S, "View/ExpandAbbreviationsWithTab", O.ExpandWithTab);
     const QString Live = S.value(QStringLiteral("View/LivePreview")).toString().trimmed().toLower();
     for (const auto& [Layout, Name] : LiveLayoutNames)
         if (Live == QLatin1String(Name)) O.LivePreview = Layout;
@@ -253,6 +261,7 @@ void TViewChoices::WriteViewOptions(const TViewOptions& Options)
     S.setValue(QStringLiteral("View/SuggestAsYouType"), Options.SuggestAsYouType);
     S.setValue(QStringLiteral("View/FoldElements"), Options.FoldElements);
     S.setValue(QStringLiteral("View/TabIndents"), Options.TabIndents);
+    S.setValue(QStringLiteral("View/ExpandAbbreviationsWithTab"), Options.ExpandWithTab);
     for (const auto& [Layout, Name] : LiveLayoutNames)
         if (Options.LivePreview == Layout) S.setValue(QStringLiteral("View/LivePreview"), QLatin1String(Name));
     S.setValue(QStringLiteral("View/LivePreviewFollows"),

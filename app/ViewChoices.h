@@ -48,6 +48,9 @@ public:
     void Attach(TFileFrame* Frame);
     // Gives the frame the choices the last run kept.
     void RestoreKept();
+    // A checkable item made elsewhere that turns Choice, shown and kept
+    // as the others are.
+    void AddToggle(QAction* Action, bool TViewOptions::*Choice);
 
 private:
     void UpdateViewActions();
@@ -66,6 +69,7 @@ private:
 
     TParts FParts;
     std::vector<std::pair<QAction*, TColourChoice>> FColourActions;
+    std::vector<std::pair<QAction*, bool TViewOptions::*>> FToggles;
     TFileFrame* FFileFrame = nullptr;
     TViewOptions FWrittenOptions;
 };

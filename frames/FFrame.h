@@ -28,6 +28,8 @@ struct TEditState {
          CanSelectAll = false, CanFind = false, CanReplace = false, CanGoToLine = false, CanZoom = false;
     // The document's markup can be walked: Go to matching tag, Select element.
     bool CanMatchTags = false;
+    // Abbreviations expand in the text and it can be formatted.
+    bool CanFormat = false;
     // The caret, 1-based (the column in characters); 0 while no text is shown.
     int Line = 0, Column = 0;
 };
@@ -56,18 +58,31 @@ struct TViewOptions {
     int LiveSplit = 500;
     // The editor's colours: light, dark, or as the desktop is.
     TColourChoice Colours = TColourChoice::Desktop;
+    // Tab expands an abbreviation before the caret.
+    bool ExpandWithTab = false;
     bool operator==(const TViewOptions& O) const
     {
         return Colouring == O.Colouring && LineNumbers == O.LineNumbers && WordWrap == O.WordWrap &&
                TextZoom == O.TextZoom && PageZoom == O.PageZoom && CloseTags == O.CloseTags &&
                SuggestAsYouType == O.SuggestAsYouType && FoldElements == O.FoldElements && TabIndents == O.TabIndents &&
                LivePreview == O.LivePreview && LiveFollowsTyping == O.LiveFollowsTyping && LiveSplit == O.LiveSplit &&
-               Colours == O.Colours;
+               Colours == O.Colours && ExpandWithTab == O.ExpandWithTab;
     }
 };
 
 // The commands on the document's markup, where it has any.
-enum class TMarkupCommand { GoToMatchingTag, SelectElement, Suggest, Fold, Unfold };
+enum class TMarkupCommand {
+    GoToMatchingTag,
+    SelectElement,
+    Suggest,
+    Fold,
+    Unfold,
+    // The writing help: the abbreviation before the caret, and the whole
+    // document or the lines of the selection re-indented.
+    ExpandAbbreviation,
+    FormatDocument,
+    FormatSelection
+};
 
 // Whether the document is shown coloured.
 enum class TColouring { Shown, Off, TooLarge, LongLine };

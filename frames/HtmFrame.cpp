@@ -30,6 +30,7 @@ THtmFrame::THtmFrame(QWidget* Owner)
         return Slash == std::string::npos ? std::string() : FilePath().substr(0, Slash + 1);
     });
     BindCode();
+    BindWriting();
     Bind(ui->HtmMemo, &TMemo::Change, this, &THtmFrame::HtmMemoChange);
     Bind(ui->HtmView, &TWebBrowser::DialogsNotShown, this, &THtmFrame::HtmViewDialogsNotShown);
     // The page control runs this through the error box's guard itself.

@@ -22,6 +22,7 @@ class THtmLive;
 class TLivePage;
 class TMemo;
 struct TFrameProblems;
+class TWritingTools;
 namespace Html {
 class TTagTools;
 }
@@ -68,6 +69,8 @@ public:
     // turned on; null until then.
     TLivePage* LivePage() const;
     QSplitter* LiveSplitter() const;
+    // The abbreviations and the formatting on the editor.
+    TWritingTools* WritingTools() const { return FWriting; }
 
 protected:
     void resizeEvent(QResizeEvent* E) override;
@@ -117,8 +120,10 @@ private:
 
     std::unique_ptr<Ui::HtmFrame> ui;
     std::unique_ptr<TFrameProblems> FProblems;
-    Html::TTagTools* FTags = nullptr; // the editor's child
-    bool FChangeDeclaration = false;  // by the next save (the page's declaration)
+    Html::TTagTools* FTags = nullptr;  // the editor's child
+    TWritingTools* FWriting = nullptr; // the editor's child, after the tag tools
+    void BindWriting();
+    bool FChangeDeclaration = false; // by the next save (the page's declaration)
     // The charset the text's first 1024 bytes declare, and where.
     TDeclaredCharset HeadDeclaration() const;
     // The live page, its views, timers and flags (HtmFrameLive.cpp).

@@ -8,7 +8,11 @@
 #include "platform/preview/WebBrowser.h"
 #include "frames/HtmFrameLive.h"
 #include "frames/html/Links.h"
+#include "frames/suggest/SuggestList.h"
 #include "frames/html/TagTools.h"
+#include "frames/writing/HtmlPlace.h"
+#include "frames/writing/WritingTools.h"
+#include "platform/widgets/ConfirmBox.h"
 #include "ui_HtmFrame.h"
 
 #include <QMouseEvent>
@@ -81,6 +85,20 @@ bool THtmFrame::eventFilter(QObject* Watched, QEvent* E)
     return true;
 }
 
+void THtmFrame::BindWriting()
+{
+    // Made after the tag tools, so that it hears Tab before them and hands
+    // on what it does not expand.
+    FWriting = new TWritingTools(ui->HtmMemo, TWritingSyntax::Html);
+    FWriting->PlaceOf = [this](long Position) { return HtmlWritingPlace(FTags->Scanner(), FTags->Text(), Position); };
+    FWriting->Notice = [this](const QString& Text) { Q_EMIT OnNotice(this, Text); };
+    FWriting->Ask = [this](const QString& Text) {
+        return YesNoBox(Text, this, TConfirmAnswer::No) == TConfirmAnswer::Yes;
+    };
+    FWriting->TabTaken = [this] { return FTags->SuggestList() && FTags->SuggestList()->isVisible(); };
+    FWriting->KnownName = HtmlElementName;
+}
+
 void THtmFrame::MemoUpdateUI(TMemo* Sender)
 {
     FLive->LiveCaretMove();
@@ -123,6 +141,7 @@ TEditState THtmFrame::EditState() const
         return State;
     }
     State.CanMatchTags = true;
+    State.CanFormat = true;
     return State;
 }
 
@@ -154,6 +173,13 @@ void THtmFrame::Markup(TMarkupCommand Command)
     case TMarkupCommand::Unfold:
         TTextFrame::Markup(Command);
         return;
+    case TMarkupCommand::ExpandAbbreviation:
+        FWriting->ExpandAbbreviation();
+        break;
+    case TMarkupCommand::FormatDocument:
+    case TMarkupCommand::FormatSelection:
+        FWriting->Format(Command == TMarkupCommand::FormatSelection);
+        break;
     }
     EditStateChange();
 }
@@ -177,6 +203,7 @@ void THtmFrame::SetViewOptions(const TViewOptions& Options)
     FTags->SetSuggestAsYouType(FViewOptions.SuggestAsYouType);
     FTags->SetFoldKeys(FViewOptions.FoldElements);
     FTags->SetTabIndents(FViewOptions.TabIndents);
+    FWriting->SetExpandWithTab(FViewOptions.ExpandWithTab);
     ui->HtmView->SetZoomFactor(PageZoomFactor(FViewOptions.PageZoom));
     FLive->ApplyLiveLayout();
     // The other version, the saved file's or the text's, is due.

@@ -28,9 +28,27 @@ inline constexpr char ScriptWorkerPath[] = ORVANE_SCRIPT_WORKER_PATH;
 //               property does not take, by css-tree.
 //   check-js    Input a script (Options "script") or a module ("module");
 //               a row of its first syntax error, with its line.
+//   expand-abbreviation
+//               Input the text before the caret, on its line; Options the
+//               syntax ("html", "css" for a stylesheet, "css-declarations"
+//               for a style attribute) and the indentation step ("tab" or
+//               a number of spaces), e.g. "html 2". The abbreviation that
+//               ends the input expanded by emmet: a text, the markup with
+//               LF line breaks and no fields, and rows named by their
+//               message whose offsets are in UTF-8 bytes: "start" (where
+//               the abbreviation starts in the input), "field" and
+//               "field-end" (the first place to type in the text, and its
+//               placeholder's end), and "word:NAME" when the abbreviation
+//               is a bare name. Not an abbreviation: JobFailed, with why.
+//   format      Input a document or a piece of whole lines; Options the
+//               language ("html", "css", "js") and the indentation step.
+//               A text, the input re-indented by js-beautify with LF line
+//               breaks (the first line's indentation the base of all).
 // A job the worker does not know ends with the result JobUnknown.
 inline constexpr char JobCheckCss[] = "check-css";
 inline constexpr char JobCheckJs[] = "check-js";
+inline constexpr char JobExpandAbbreviation[] = "expand-abbreviation";
+inline constexpr char JobFormat[] = "format";
 
 // The worker's command line: the program, then the bytes of address space
 // it may take (0: no limit). Nothing of a document is ever an argument.

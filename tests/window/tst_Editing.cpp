@@ -174,9 +174,18 @@ private Q_SLOTS:
     void availability()
     {
         Start();
-        const QStringList Always{"Paste",          "Find...",          "Find next",     "Find previous",
-                                 "Replace...",     "Find in files...", "Go to line...", "Go to matching tag",
-                                 "Select element", "Open linked file"};
+        const QStringList Always{"Paste",
+                                 "Find...",
+                                 "Find next",
+                                 "Find previous",
+                                 "Replace...",
+                                 "Find in files...",
+                                 "Go to line...",
+                                 "Go to matching tag",
+                                 "Select element",
+                                 "Open linked file",
+                                 "Expand abbreviation",
+                                 "Format document"};
         QCOMPARE(Enabled(), Always); // a new, empty document
         for (QAction* A : {F()->ZoomInAction, F()->ZoomOutAction, F()->NormalSizeAction}) QVERIFY(A->isEnabled());
         Memo()->setFocus();
@@ -184,7 +193,9 @@ private Q_SLOTS:
         QCOMPARE(Enabled(), (QStringList{"Undo", "Paste", "Select all"} + Always.mid(1)));
         QTest::keyClick(Memo(), Qt::Key_Left, Qt::ShiftModifier);
         // The states follow the editor's next update of its view.
-        QTRY_COMPARE(Enabled(), (QStringList{"Undo", "Cut", "Copy", "Paste", "Delete", "Select all"} + Always.mid(1)));
+        // Format selection too, with text selected.
+        QTRY_COMPARE(Enabled(), (QStringList{"Undo", "Cut", "Copy", "Paste", "Delete", "Select all"} + Always.mid(1) +
+                                 QStringList{"Format selection"}));
         F()->UndoAction->trigger();
         QCOMPARE(Memo()->Text(), std::string());
         QTRY_VERIFY(F()->RedoAction->isEnabled());
@@ -697,10 +708,10 @@ private Q_SLOTS:
         QVERIFY(Kept1.CloseTags && Kept1.SuggestAsYouType && Kept1.FoldElements && Kept1.TabIndents);
         QSettings Kept(ConfigFile(), QSettings::IniFormat);
         QCOMPARE(Kept.allKeys(),
-                 (QStringList{"Recent/Files", "View/CloseTags", "View/Colours", "View/FoldElements", "View/LineNumbers",
-                              "View/LivePreview", "View/LivePreviewFollows", "View/LivePreviewSplit", "View/PageZoom",
-                              "View/SuggestAsYouType", "View/SyntaxColouring", "View/TabIndents", "View/TextZoom",
-                              "View/WordWrap"}));
+                 (QStringList{"Recent/Files", "View/CloseTags", "View/Colours", "View/ExpandAbbreviationsWithTab",
+                              "View/FoldElements", "View/LineNumbers", "View/LivePreview", "View/LivePreviewFollows",
+                              "View/LivePreviewSplit", "View/PageZoom", "View/SuggestAsYouType", "View/SyntaxColouring",
+                              "View/TabIndents", "View/TextZoom", "View/WordWrap"}));
         F()->NormalSizeAction->trigger();
         QCOMPARE(Memo()->Zoom(), 0);
         F()->LineNumbersAction->trigger();

@@ -324,7 +324,10 @@ private Q_SLOTS:
                                                     "Go &to matching tag\tCtrl+Shift+M",
                                                     "Se&lect element\tCtrl+Shift+E",
                                                     "-",
-                                                    "Open lin&ked file\tCtrl+Return"}));
+                                                    "Open lin&ked file\tCtrl+Return",
+                                                    "E&xpand abbreviation\tCtrl+E",
+                                                    "For&mat document\tCtrl+Shift+I",
+                                                    "Form&at selection\t"}));
         QCOMPARE(F()->RedoAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
         QCOMPARE(F()->View1->title(), QStringLiteral("&View"));
         QCOMPARE(Items(F()->View1), (QStringList{"&Reload\tF5",
@@ -339,6 +342,7 @@ private Q_SLOTS:
                                                  "S&uggest as you type\t",
                                                  "&Fold elements\t",
                                                  "&Tab indents\t",
+                                                 "E&xpand abbreviations with Tab\t",
                                                  "-",
                                                  "Preview &beside the text\tF12",
                                                  "Preview below t&he text\t",

@@ -192,10 +192,73 @@ public:
         return FCss;
     }
 
+    // The writing jobs' functions (Writing.js) over emmet and js-beautify,
+    // loaded at the first of them; an error value when they could not be.
+    QJSValue Writing()
+    {
+        if (FWriting.isUndefined()) {
+            FWatchdog.Begin(&FEngine, 0);
+            FWriting = LoadWriting();
+            FWatchdog.End();
+        }
+        return FWriting;
+    }
+
 private:
     TWatchdog& FWatchdog;
     QJSEngine FEngine;
-    QJSValue FCss;
+    QJSValue FCss, FWriting;
+
+    // A CommonJS file as a function that gives its exports, of `require`
+    // and of what else the file is to see in place of the global (Names).
+    QJSValue Module(const char* Path, const QString& Name, const QString& Names)
+    {
+        return FEngine.evaluate(QStringLiteral("(function (") + Names +
+                                    QStringLiteral(") { var module = { exports: {} }; "
+                                                   "var exports = module.exports;\n") +
+                                    Resource(Path) + QStringLiteral("\n; return module.exports; })"),
+                                Name, 0);
+    }
+    QJSValue LoadWriting()
+    {
+        QJSValue EmmetModule =
+            Module(":/script/npm/emmet/emmet.cjs", QStringLiteral("emmet.cjs"), QStringLiteral("require"));
+        if (EmmetModule.isError()) return EmmetModule;
+        QJSValue Emmet = EmmetModule.call({});
+        if (Emmet.isError()) return Emmet;
+        // What js-beautify expects that the engine lacks (Shims.js).
+        QJSValue Loaded = FEngine.newObject();
+        QJSValue ShimsMade = FEngine.evaluate(Resource(":/script/worker/Shims.js"), QStringLiteral("Shims.js"));
+        if (ShimsMade.isError() || !ShimsMade.isCallable()) return ShimsMade;
+        const QJSValue Shims = ShimsMade.call({Loaded});
+        const QJSValue RequireShim = Shims.property(QStringLiteral("require"));
+        const QJSValue RegExpShim = Shims.property(QStringLiteral("RegExp"));
+        const struct {
+            const char* Path;
+            const char* Name;
+        } Files[] = {{":/script/npm/js-beautify/beautify.js", "./beautify.js"},
+                     {":/script/npm/js-beautify/beautify-css.js", "./beautify-css.js"},
+                     {":/script/npm/js-beautify/beautify-html.js", "./beautify-html.js"}};
+        for (const auto& F : Files) {
+            QJSValue M = Module(F.Path, QLatin1String(F.Name + 2), QStringLiteral("require, RegExp"));
+            if (M.isError()) return M;
+            QJSValue Exports = M.call({RequireShim, RegExpShim});
+            if (Exports.isError()) return Exports;
+            Loaded.setProperty(QLatin1String(F.Name), Exports);
+        }
+        QJSValue Beautify = FEngine.newObject();
+        Beautify.setProperty(QStringLiteral("js"),
+                             Loaded.property(QStringLiteral("./beautify.js")).property(QStringLiteral("js_beautify")));
+        Beautify.setProperty(
+            QStringLiteral("css"),
+            Loaded.property(QStringLiteral("./beautify-css.js")).property(QStringLiteral("css_beautify")));
+        Beautify.setProperty(
+            QStringLiteral("html"),
+            Loaded.property(QStringLiteral("./beautify-html.js")).property(QStringLiteral("html_beautify")));
+        QJSValue Jobs = FEngine.evaluate(Resource(":/script/worker/Writing.js"), QStringLiteral("Writing.js"));
+        if (Jobs.isError() || !Jobs.isCallable()) return Jobs;
+        return Jobs.call({Emmet, Beautify});
+    }
 };
 
 struct TJobAnswer {
@@ -221,6 +284,13 @@ struct TJobAnswer {
         Out.clear();
     }
 };
+
+// A text the job made, as its bytes (a document may hold NUL).
+void PutBytes(std::string& Out, const QByteArray& Bytes)
+{
+    PutNumber(Out, int32_t(Bytes.size()));
+    Out.append(Bytes.constData(), size_t(Bytes.size()));
+}
 
 // What an uncaught value says, in one line.
 std::string Said(const QJSValue& V)
@@ -280,6 +350,50 @@ void CheckJs(TWatchdog& Watchdog, TJobAnswer& Answer, int32_t LimitMs, const std
     if (Result.isError())
         Answer.Row(TScriptRowKind::Error, -1, std::max(Result.property(QStringLiteral("lineNumber")).toInt(), 1),
                    Result.toString());
+    Answer.Done(JobDone);
+}
+
+// Expands the abbreviation that ends the text, or formats the text: the
+// text made ('T'), and for an expansion its places as rows named by their
+// message ("start", "field", "field-end", in UTF-8 bytes; "word:NAME" for a
+// bare name). What is not an abbreviation, or cannot be formatted, fails
+// with the reason, for the user.
+void Write(TPackages& Packages, TWatchdog& Watchdog, TJobAnswer& Answer, int32_t LimitMs, bool Expand,
+           const std::string& Options, const std::string& Text)
+{
+    const QJSValue Jobs = Packages.Writing();
+    if (Jobs.isError() || !Jobs.isObject()) {
+        Answer.Done(JobFailed, "emmet and js-beautify could not be loaded: " + Said(Jobs));
+        return;
+    }
+    Watchdog.Begin(Packages.Engine(), LimitMs);
+    const QJSValue Result =
+        Jobs.property(Expand ? QStringLiteral("expand") : QStringLiteral("format"))
+            .call({QString::fromUtf8(Text.data(), int(Text.size())), QString::fromStdString(Options)});
+    if (Watchdog.End()) {
+        Packages.Engine()->setInterrupted(false);
+        Answer.Done(JobOutOfTime, "the job ran out of time");
+        return;
+    }
+    if (Result.isError() || !Result.isObject()) {
+        Answer.Done(JobFailed, Said(Result));
+        return;
+    }
+    if (Result.hasProperty(QStringLiteral("why"))) {
+        Answer.Done(JobFailed, Result.property(QStringLiteral("why")).toString().toStdString());
+        return;
+    }
+    if (Expand) {
+        for (const char* Place : {"start", "field", "field-end"})
+            Answer.Row(TScriptRowKind::Warning,
+                       Result.property(QLatin1String(std::strcmp(Place, "field-end") ? Place : "fieldEnd")).toInt(), 0,
+                       QLatin1String(Place));
+        const QString Word = Result.property(QStringLiteral("word")).toString();
+        if (!Word.isEmpty()) Answer.Row(TScriptRowKind::Warning, -1, 0, QStringLiteral("word:") + Word);
+    }
+    Answer.Out += ScriptText;
+    PutNumber(Answer.Out, Answer.Id);
+    PutBytes(Answer.Out, Result.property(QStringLiteral("text")).toString().toUtf8());
     Answer.Done(JobDone);
 }
 
@@ -351,6 +465,8 @@ int main(int argc, char** argv)
         TJobAnswer Answer{Id, {}};
         if (Name == JobCheckCss)
             CheckCss(Packages, Watchdog, Answer, LimitMs, Options, Text);
+        else if (Name == JobExpandAbbreviation || Name == JobFormat)
+            Write(Packages, Watchdog, Answer, LimitMs, Name == JobExpandAbbreviation, Options, Text);
         else if (Name == JobCheckJs)
             CheckJs(Watchdog, Answer, LimitMs, Options, Text);
         else
