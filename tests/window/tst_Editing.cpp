@@ -174,18 +174,12 @@ private Q_SLOTS:
     void availability()
     {
         Start();
-        const QStringList Always{"Paste",
-                                 "Find...",
-                                 "Find next",
-                                 "Find previous",
-                                 "Replace...",
-                                 "Find in files...",
-                                 "Go to line...",
-                                 "Go to matching tag",
-                                 "Select element",
-                                 "Open linked file",
-                                 "Expand abbreviation",
-                                 "Format document"};
+        const QStringList Always{"Paste",           "Find...",
+                                 "Find next",       "Find previous",
+                                 "Replace...",      "Find in files...",
+                                 "Go to line...",   "Go to matching tag",
+                                 "Select element",  "Expand abbreviation",
+                                 "Format document", "Open linked file"};
         QCOMPARE(Enabled(), Always); // a new, empty document
         for (QAction* A : {F()->ZoomInAction, F()->ZoomOutAction, F()->NormalSizeAction}) QVERIFY(A->isEnabled());
         Memo()->setFocus();
@@ -194,8 +188,9 @@ private Q_SLOTS:
         QTest::keyClick(Memo(), Qt::Key_Left, Qt::ShiftModifier);
         // The states follow the editor's next update of its view.
         // Format selection too, with text selected.
-        QTRY_COMPARE(Enabled(), (QStringList{"Undo", "Cut", "Copy", "Paste", "Delete", "Select all"} + Always.mid(1) +
-                                 QStringList{"Format selection"}));
+        QStringList Selected = QStringList{"Undo", "Cut", "Copy", "Paste", "Delete", "Select all"} + Always.mid(1);
+        Selected.insert(Selected.indexOf(QStringLiteral("Format document")) + 1, QStringLiteral("Format selection"));
+        QTRY_COMPARE(Enabled(), Selected);
         F()->UndoAction->trigger();
         QCOMPARE(Memo()->Text(), std::string());
         QTRY_VERIFY(F()->RedoAction->isEnabled());

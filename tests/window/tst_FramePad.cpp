@@ -324,10 +324,11 @@ private Q_SLOTS:
                                                     "Go &to matching tag\tCtrl+Shift+M",
                                                     "Se&lect element\tCtrl+Shift+E",
                                                     "-",
-                                                    "Open lin&ked file\tCtrl+Return",
                                                     "E&xpand abbreviation\tCtrl+E",
                                                     "For&mat document\tCtrl+Shift+I",
-                                                    "Form&at selection\t"}));
+                                                    "Form&at selection\t",
+                                                    "-",
+                                                    "Open lin&ked file\tCtrl+Return"}));
         QCOMPARE(F()->RedoAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
         QCOMPARE(F()->View1->title(), QStringLiteral("&View"));
         QCOMPARE(Items(F()->View1), (QStringList{"&Reload\tF5",
