@@ -79,6 +79,10 @@ class Desk:
     def caret_on_link(self, wid):
         """The caret into the text, on the link's value (the tenth byte)."""
         self.xdo("windowfocus", "--sync", wid)
+        # On a loaded machine the focus comes later than the window: keys
+        # sent before it would go to no window of this program.
+        pid = int(self.xdo("getwindowpid", wid).strip() or 0)
+        assert wait_for(lambda: self.focused_pid() == pid, 20), "the window did not take the focus"
         self.xdo("key", "--clearmodifiers", "Tab")
         self.xdo("key", "--clearmodifiers", "ctrl+Home")
         for _ in range(10):
