@@ -20,6 +20,7 @@ namespace Orvane {
 struct TDeclaredCharset;
 class THtmLive;
 class TLivePage;
+class TWindowBus;
 class TMemo;
 struct TFrameProblems;
 namespace Html {
@@ -68,6 +69,9 @@ public:
     // turned on; null until then.
     TLivePage* LivePage() const;
     QSplitter* LiveSplitter() const;
+    // The window's part on the session bus: the live page follows the
+    // unsaved text of the files it uses that other windows have.
+    void SetWindowBus(TWindowBus* Bus);
 
 protected:
     void resizeEvent(QResizeEvent* E) override;

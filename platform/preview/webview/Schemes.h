@@ -6,10 +6,12 @@
 // is what needs one. Included by the engine's view alone.
 #pragma once
 
+#include "platform/preview/WebEngine.h"
 #include "platform/preview/webview/RequestRules.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QHash>
 #include <QMimeDatabase>
 #include <QRandomGenerator>
 #include <QUrl>
@@ -53,6 +55,11 @@ public:
         const TDecision Decision = FRules.Decide({Info.requestUrl(), Info.initiator(), Info.resourceType()});
         switch (Decision.Action) {
         case TDecision::Allow:
+            // Only what the rules let through is told: a page cannot have
+            // a file it may not load looked at for it.
+            if (Loaded && LocalScheme(Info.requestUrl()) &&
+                Info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
+                Loaded(LocalPath(Info.requestUrl()), UseOf(Info.resourceType()));
             return;
         case TDecision::Block:
             Info.block(true);
@@ -67,7 +74,30 @@ public:
     // goes on to.
     QUrl Passed(const QUrl& Url, QObject& Load) { return FRules.Passed(Url, Load); }
 
+    // Told of each local file a request the rules let through loads.
+    std::function<void(const QByteArray& Path, TLocalUse Use)> Loaded;
+
 private:
+    static TLocalUse UseOf(QWebEngineUrlRequestInfo::ResourceType Type)
+    {
+        using R = QWebEngineUrlRequestInfo;
+        switch (Type) {
+        case R::ResourceTypeStylesheet:
+            return TLocalUse::Stylesheet;
+        case R::ResourceTypeImage:
+        case R::ResourceTypeFavicon:
+            return TLocalUse::Image;
+        case R::ResourceTypeScript:
+            return TLocalUse::Script;
+        case R::ResourceTypeFontResource:
+            return TLocalUse::Font;
+        case R::ResourceTypeSubFrame:
+            return TLocalUse::Frame;
+        default:
+            return TLocalUse::Other;
+        }
+    }
+
     TRequestRules FRules;
 };
 
@@ -78,8 +108,31 @@ class TLocalFileScheme final : public QWebEngineUrlSchemeHandler {
 public:
     TLocalFileScheme(TLocalFileRules* Rules, QObject* Parent) : QWebEngineUrlSchemeHandler(Parent), FRules(Rules) {}
 
+    // Bytes given for the file at Path in place of its own (an editor's
+    // text of it not saved yet), or its own again.
+    void SetBytes(const QByteArray& Path, const QByteArray& Bytes, bool Given)
+    {
+        if (Given)
+            FGiven.insert(Path, Bytes);
+        else
+            FGiven.remove(Path);
+    }
+
     void requestStarted(QWebEngineUrlRequestJob* Job) override
     {
+        // Given bytes are served at the first step, under the host that
+        // makes them another origin than the page's, as the file would be.
+        const auto Given = Job->requestUrl().host() == PageHost ? FGiven.constEnd()
+                                                                : FGiven.constFind(LocalPath(Job->requestUrl()));
+        if (Given != FGiven.constEnd()) {
+            auto* Buffer = new QBuffer(Job);
+            Buffer->setData(*Given);
+            Buffer->open(QIODevice::ReadOnly);
+            const QString Name = QFile::decodeName(Given.key());
+            Job->reply(FMimeTypes.mimeTypeForFileNameAndData(Name, *Given).name().toLatin1() + "; charset=utf-8",
+                       Buffer);
+            return;
+        }
         // A page's image, stylesheet, script or medium that came without
         // CORS (the engine refuses one with CORS here, another origin).
         if (Job->requestUrl().host() == LocalHost) {
@@ -113,6 +166,7 @@ public:
 private:
     TLocalFileRules* const FRules;
     QMimeDatabase FMimeTypes;
+    QHash<QByteArray, QByteArray> FGiven;
 };
 
 // A document given as bytes rather than read from its file: ServeGiven
