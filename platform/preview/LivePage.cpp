@@ -561,8 +561,7 @@ bool TLivePage::RunInFront(const QString& Script, std::function<void(const QVari
 {
     // A version on its way to the back would be shown as it loaded: the
     // change waits for it.
-    if (FFront < 0 || FStage == TStage::Asking || FStage == TStage::Loading || FStage == TStage::Settling)
-        return false;
+    if (FFront < 0 || FStage == TStage::Asking || FStage == TStage::Loading || FStage == TStage::Settling) return false;
     FViews[FFront]->RunScript(Script, std::move(Done));
     return true;
 }

@@ -156,7 +156,7 @@ private:
     double FZoomFactor = 1.0;
     QWidget* FWatchedWindow = nullptr;
     TLiveSite* FSite = nullptr;
-    std::string FSitePath; // the document whose files the site follows
+    std::string FSitePath;  // the document whose files the site follows
     bool FMustLoad = false; // the next version is loaded, not patched
 };
 

@@ -12,7 +12,6 @@
 #include <QPointer>
 
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -202,7 +201,8 @@ void TLiveSite::Show(const QByteArray& Path, bool FromTyping)
 
 void TLiveSite::ShowInPlace(const QByteArray& Path, TLocalUse Use)
 {
-    const QString Function = Use == TLocalUse::Stylesheet ? QStringLiteral("orvaneRestyle(") : QStringLiteral("orvaneReimage(");
+    const QString Function =
+        Use == TLocalUse::Stylesheet ? QStringLiteral("orvaneRestyle(") : QStringLiteral("orvaneReimage(");
     const QJsonObject Given{{QStringLiteral("path"), QFile::decodeName(Path)}};
     const QString Script =
         Function + QString::fromUtf8(QJsonDocument(Given).toJson(QJsonDocument::Compact)) + QLatin1Char(')');
@@ -211,7 +211,6 @@ void TLiveSite::ShowInPlace(const QByteArray& Path, TLocalUse Use)
         if (!Self) return;
         bool Ok = false;
         const int Count = Value.toInt(&Ok);
-        fprintf(stderr, "DEBUG inplace %s -> %s\n", Path.constData(), qPrintable(Value.toString()));
         // Not the live page's document (the reader went to another page),
         // or no answer: nothing to fetch again there.
         if (!Ok || Count < 0) return;

@@ -48,9 +48,23 @@
   // Every sheet fetched again: what an imported sheet or a sheet's image
   // is only known to the sheets that name it, whose rules the page (and
   // this world, of the page's origin) may not read.
+  // A link fetched again shows its new sheet as soon as it has come, before
+  // the sheets that one imports: such a link is replaced by a copy of
+  // itself once the copy has loaded, imports and all.
+  const insert = bind(Node.prototype.insertBefore), remove = bind(Element.prototype.remove);
+  const clone = bind(Node.prototype.cloneNode);
+  const parent = bind(Object.getOwnPropertyDescriptor(Node.prototype, 'parentNode').get);
+  const next = bind(Object.getOwnPropertyDescriptor(Node.prototype, 'nextSibling').get);
+  const replaceLoaded = link => {
+    const copy = clone(link, true);
+    const done = () => remove(link);
+    copy.addEventListener('load', done, { once: true });
+    copy.addEventListener('error', done, { once: true });
+    insert(parent(link), copy, next(link));
+  };
   const everySheet = () => {
     const links = sheetLinks();
-    links.forEach(l => again(l, 'href'));
+    links.forEach(replaceLoaded);
     const styles = all('style').filter(s => /@import/i.test(textOf(s)));
     styles.forEach(s => setText(s, textOf(s)));
     return links.length + styles.length;

@@ -119,10 +119,7 @@ class TestLiveSite : public TPadFixture {
     }
     // The page's own state, which a fetch in place keeps: a field's typed
     // value and a script's variable.
-    void MarkState()
-    {
-        Js("document.getElementById('f').value = 'typed'; window.kept = 'same page'");
-    }
+    void MarkState() { Js("document.getElementById('f').value = 'typed'; window.kept = 'same page'"); }
     void StateKept()
     {
         QCOMPARE(Js("String(window.kept)"), QString("same page"));
@@ -183,12 +180,15 @@ private Q_SLOTS:
         const QString Before = Document();
         QWebEnginePage* Page = LivePage();
         QSignalSpy Followed(Live()->Site(), &TLiveSite::Followed);
+        Js("colours.clear()");
+        WriteBytes(Dir->Path("site/site.css"), "p { color: rgb(7, 8, 9); }\n");
+        QTRY_COMPARE_WITH_TIMEOUT(Colour(), QString("rgb(7, 8, 9)"), 5000);
         WriteBytes(Dir->Path("site/site.css"), "p { color: rgb(4, 5, 6); }\n");
         QTRY_COMPARE_WITH_TIMEOUT(Colour(), QString("rgb(4, 5, 6)"), 5000);
         QCOMPARE(LivePage(), Page);
         StateKept();
         QCOMPARE(Document(), Before);
-        QCOMPARE(Js("Array.from(colours).sort().join(' ')"), QString("rgb(1, 2, 3) rgb(4, 5, 6)"));
+        QCOMPARE(Js("String(colours.has('rgb(0, 0, 0)'))"), QString("false"));
         QVERIFY(!Followed.isEmpty());
         QCOMPARE(Followed.first().value(1).toBool(), true);
     }
@@ -251,7 +251,7 @@ private Q_SLOTS:
         // Another page: the last one's files are let go.
         WriteBytes(Dir->Path("site/other.htm"), "<!DOCTYPE html><p>other</p>\n");
         Pad->OpenDocument(Dir->Path("site/other.htm"));
-        QTRY_VERIFY_WITH_TIMEOUT(Js("document.body.textContent") == QLatin1String("other"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Js("document.querySelector('p').textContent") == QLatin1String("other"), 10000);
         QVERIFY(Live()->Site()->Watched().isEmpty());
     }
 

@@ -264,8 +264,8 @@ public:
         auto* Rules = new TLocalFileRules(FProfile);
         Rules->Loaded = Host.LocalFileLoaded;
         FProfile->setUrlRequestInterceptor(Rules);
-        FFiles = new TLocalFileScheme(Rules, FProfile);
-        FProfile->installUrlSchemeHandler(ShownScheme, FFiles);
+        FRules = Rules;
+        FProfile->installUrlSchemeHandler(ShownScheme, new TLocalFileScheme(Rules, FProfile));
         Harden(FProfile->settings());
         // Downloads are refused: a request nobody accepts is cancelled.
         FView = new TPreviewView(Host.Parent);
@@ -371,7 +371,7 @@ public:
 
     void SetFileBytes(const QByteArray& Path, const QByteArray& Bytes, bool Given) override
     {
-        FFiles->SetBytes(Path, Bytes, Given);
+        FRules->Mirror.Set(Path, Bytes, Given);
     }
 
     void FindText(const QString& Text, bool MatchCase, bool Backward, std::function<void(bool)> Done) override
@@ -632,7 +632,7 @@ private:
     bool FNoticeShown = false;
     const QString FStatusTip;
     TGivenDocumentScheme* FGiven = nullptr; // the profile's, once a document was given
-    TLocalFileScheme* FFiles = nullptr;     // the profile's
+    TLocalFileRules* FRules = nullptr;      // the profile's
     QWebEngineProfile* FProfile = nullptr;
     TPreviewView* FView = nullptr;
     TPreviewPage* FPage = nullptr;
