@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "files/Errors.h"
 #include "frames/FFrame.h"
+#include "frames/HtmFrame.h"
 #include "frames/html/Links.h"
 #include "platform/application/ActionKeys.h"
 #include "platform/application/Application.h"
@@ -90,6 +91,7 @@ void TOtherWindows::Attach(TFileFrame* Frame)
         disconnect(FFrame, nullptr, FBus, nullptr);
     }
     FFrame = Frame;
+    if (auto* Htm = dynamic_cast<THtmFrame*>(Frame)) Htm->SetWindowBus(FBus);
     connect(Frame, &TFileFrame::OnLinkClick, this, [this] { Guard([this] { OpenLinkedFile(); }); });
     connect(Frame, &TFileFrame::OnTextChange, FBus, [Bus = FBus] { Bus->TextChanged(); });
 }

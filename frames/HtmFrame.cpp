@@ -56,6 +56,11 @@ QSplitter* THtmFrame::LiveSplitter() const
     return FLive->LiveSplitter();
 }
 
+void THtmFrame::SetWindowBus(TWindowBus* Bus)
+{
+    FLive->SetWindowBus(Bus);
+}
+
 void THtmFrame::resizeEvent(QResizeEvent* E)
 {
     // The page control's left, top and right borders lie just outside the

@@ -20,6 +20,7 @@ namespace Orvane {
 struct TDeclaredCharset;
 class THtmLive;
 class TLivePage;
+class TWindowBus;
 class TMemo;
 struct TFrameProblems;
 class TWritingTools;
@@ -71,6 +72,9 @@ public:
     QSplitter* LiveSplitter() const;
     // The abbreviations and the formatting on the editor.
     TWritingTools* WritingTools() const { return FWriting; }
+    // The window's part on the session bus: the live page follows the
+    // unsaved text of the files it uses that other windows have.
+    void SetWindowBus(TWindowBus* Bus);
 
 protected:
     void resizeEvent(QResizeEvent* E) override;

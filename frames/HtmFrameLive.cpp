@@ -14,6 +14,7 @@
 #include "platform/application/Application.h"
 #include "platform/editor/Memo.h"
 #include "platform/preview/LivePage.h"
+#include "platform/preview/LiveSite.h"
 #include "ui_HtmFrame.h"
 
 #include <QApplication>
@@ -64,6 +65,10 @@ void THtmLive::MakeLivePage()
     FLivePage = new TLivePage;
     FLivePage->setObjectName(QStringLiteral("LivePage"));
     FLivePage->SetPatchRules(&Html::LivePatchRules());
+    // Another window's typing in a file the page uses is waited for as
+    // this one's is.
+    FLivePage->Site()->SetTypingTimes(LiveQuietMs, LiveLongestMs);
+    FLivePage->Site()->SetBus(FBus);
     FLivePage->setVisible(false);
     FLivePage->setMinimumSize(40, 40);
     FLiveSplitter->addWidget(FLivePage);
@@ -84,6 +89,12 @@ void THtmLive::MakeLivePage()
     Bind(FLiveSplitter, &QSplitter::splitterMoved, this, &THtmLive::LiveSplitterMoved);
     // Moved into the splitter, the editor keeps the focus it had.
     if (EditorFocused) ui->HtmMemo->setFocus();
+}
+
+void THtmLive::SetWindowBus(TWindowBus* Bus)
+{
+    FBus = Bus;
+    if (FLivePage) FLivePage->Site()->SetBus(Bus);
 }
 
 void THtmLive::ApplyLiveSplit()

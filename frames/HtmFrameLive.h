@@ -19,6 +19,7 @@ class HtmFrame;
 namespace Orvane {
 
 class THtmFrame;
+class TWindowBus;
 class TLivePage;
 
 class THtmLive : public QObject {
@@ -39,6 +40,9 @@ public:
     void LiveFileChange();
     // The caret moved: a version waiting for it to leave a script is shown.
     void LiveCaretMove();
+    // The other windows' texts of the files the page uses are followed
+    // over Bus.
+    void SetWindowBus(TWindowBus* Bus);
 
     // The page shows the typing this long after it stops, and at least
     // this often while it goes on; above LiveTypingLimit bytes it shows the
@@ -75,6 +79,7 @@ private:
     bool FLiveDue = false, FLiveFromFile = false, FLiveWaitsForCaret = false;
     bool FLiveLimitTold = false;
     bool FLiveSplitDue = false; // the kept split, once the splitter has a size
+    TWindowBus* FBus = nullptr;
 };
 
 } // namespace Orvane

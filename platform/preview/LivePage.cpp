@@ -1,5 +1,6 @@
 #include "platform/preview/LivePage.h"
 #include "platform/preview/LivePatchRules.h"
+#include "platform/preview/LiveSite.h"
 
 #include "files/Utf8.h"
 #include "platform/application/Application.h"
@@ -36,6 +37,16 @@ const QString& LivePatchScript()
 {
     static const QString Source = [] {
         QFile File(QStringLiteral(":/preview/LivePatch.js"));
+        return File.open(QIODevice::ReadOnly) ? QString::fromUtf8(File.readAll()) : QString();
+    }();
+    return Source;
+}
+
+// The functions for the files a page uses (LiveSite.js), read once.
+const QString& LiveSiteScript()
+{
+    static const QString Source = [] {
+        QFile File(QStringLiteral(":/preview/LiveSite.js"));
         return File.open(QIODevice::ReadOnly) ? QString::fromUtf8(File.readAll()) : QString();
     }();
     return Source;
@@ -94,6 +105,16 @@ TLivePage::TLivePage(QWidget* Parent) : QWidget(Parent)
 {
     setAccessibleName(QLatin1String(LiveName));
     setStatusTip(QLatin1String(LiveName));
+    TLiveSite::TPage Site;
+    Site.RunInFront = [this](const QString& Script, std::function<void(const QVariant&)> Done) {
+        return RunInFront(Script, std::move(Done));
+    };
+    Site.Reload = [this] { Reload(); };
+    Site.SetFileBytes = [this](const QByteArray& Path, const QByteArray& Bytes, bool Given) {
+        for (const auto& V : FViews)
+            if (V) V->SetFileBytes(Path, Bytes, Given);
+    };
+    FSite = new TLiveSite(std::move(Site), this);
     FTimer.setSingleShot(true);
     connect(&FTimer, &QTimer::timeout, this, [this] {
         switch (FStage) {
@@ -198,7 +219,14 @@ TWebEngineView* TLivePage::Make(int Index)
     Host.ZoomWheel = [this](int Steps) {
         if (!FGoing) Q_EMIT ZoomWheel(Steps);
     };
+    Host.LocalFileLoaded = [this](const QByteArray& Path, TLocalUse Use) {
+        if (!FGoing) FSite->Loaded(Path, Use);
+    };
     FViews[Index] = MakeWebEngineView(Host);
+    FSite->GiveTo([View = FViews[Index].get()](const QByteArray& Path, const QByteArray& Bytes) {
+        View->SetFileBytes(Path, Bytes, true);
+    });
+    FViews[Index]->AddScript(QStringLiteral("orvane-live-site"), LiveSiteScript());
     // Once for the view: each document it shows has them from its start.
     if (FRules) {
         FViews[Index]->AddScript(QStringLiteral("orvane-no-script"), QLatin1String("window.orvaneNoScript = (\n") +
@@ -218,6 +246,11 @@ void TLivePage::Start()
 {
     FLoading = std::move(FWaiting);
     FWaiting = {};
+    // Another page: the files of the last one are not followed any more.
+    if (FLoading.Path != FSitePath) {
+        FSite->Forget();
+        FSitePath = FLoading.Path;
+    }
     FAnyAddress = false;
     FFrontStuck = false;
     TWebEngineView* Front = FFront >= 0 ? FViews[FFront].get() : nullptr;
@@ -225,7 +258,7 @@ void TLivePage::Start()
         Load(FPlace);
         return;
     }
-    if (FFrontPatchable && !FLoading.File && FLoading.Path == FFrontPath && Plan()) {
+    if (!FMustLoad && FFrontPatchable && !FLoading.File && FLoading.Path == FFrontPath && Plan()) {
         Patch();
         return;
     }
@@ -353,6 +386,7 @@ void TLivePage::Ask()
 
 void TLivePage::Load(QPointF Place)
 {
+    FMustLoad = false;
     FPlace = Place;
     FStage = TStage::Loading;
     ++FStep;
@@ -516,7 +550,33 @@ void TLivePage::Finish()
     ++FStep;
     FStage = TStage::Idle;
     Q_EMIT Updated();
-    if (FWaiting.Due && InSight()) Guard([this] { Start(); });
+    if (FWaiting.Due && InSight()) {
+        Guard([this] { Start(); });
+        return;
+    }
+    FSite->Settled();
+}
+
+bool TLivePage::RunInFront(const QString& Script, std::function<void(const QVariant&)> Done)
+{
+    // A version on its way to the back would be shown as it loaded: the
+    // change waits for it.
+    if (FFront < 0 || FStage == TStage::Asking || FStage == TStage::Loading || FStage == TStage::Settling) return false;
+    FViews[FFront]->RunScript(Script, std::move(Done));
+    return true;
+}
+
+void TLivePage::Reload()
+{
+    if (FFront < 0 || FCannotStart) return;
+    FMustLoad = true;
+    // The version on its way, or the one shown, again.
+    if (!FWaiting.Due) {
+        FWaiting = FLoading;
+        FWaiting.Due = true;
+        FWaiting.Retried = false;
+    }
+    if (FStage == TStage::Idle && InSight()) Start();
 }
 
 void TLivePage::resizeEvent(QResizeEvent* E)

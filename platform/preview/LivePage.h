@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@
 namespace Orvane {
 
 class TLivePatchRules;
+class TLiveSite;
 class TWebEngineView;
 
 class TLivePage : public QWidget {
@@ -55,6 +57,12 @@ public:
     // What tells which documents may be patched into the page rather than
     // loaded; without it, every version is loaded. Rules outlives the page.
     void SetPatchRules(const TLivePatchRules* Rules) { FRules = Rules; }
+
+    // The files the page uses beside its document, which it follows.
+    TLiveSite* Site() const { return FSite; }
+    // The version shown, loaded afresh behind and swapped in, its place
+    // kept (a file it uses changed).
+    void Reload();
 
     // How long a page may take to answer before it counts as stuck.
     static constexpr int AnswerMs = 400;
@@ -107,6 +115,7 @@ private:
     TWebEngineView* Make(int Index);
     int Back() const { return FFront < 0 ? 0 : 1 - FFront; }
     bool Patchable(std::string_view Bytes) const;
+    bool RunInFront(const QString& Script, std::function<void(const QVariant&)> Done);
 
     const TLivePatchRules* FRules = nullptr;
     std::unique_ptr<TWebEngineView> FViews[2];
@@ -146,6 +155,9 @@ private:
     QTimer FTimer;
     double FZoomFactor = 1.0;
     QWidget* FWatchedWindow = nullptr;
+    TLiveSite* FSite = nullptr;
+    std::string FSitePath;  // the document whose files the site follows
+    bool FMustLoad = false; // the next version is loaded, not patched
 };
 
 } // namespace Orvane

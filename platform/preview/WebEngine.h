@@ -19,6 +19,9 @@ class QWidget;
 
 namespace Orvane {
 
+// What a document loaded a local file as.
+enum class TLocalUse { Stylesheet, Image, Script, Font, Frame, Other };
+
 // One view of a page, made as a child of the host's widget.
 class TWebEngineView {
 public:
@@ -74,6 +77,12 @@ public:
     // its own: functions the program's scripts call, put there once rather
     // than sent with every call. Name tells one from another.
     virtual void AddScript(const QString& Name, const QString& Source) = 0;
+    // From now on, a document of the view that loads the local file Path
+    // (its path's own bytes) as a stylesheet, a script, an image or a frame
+    // is given Bytes, read as UTF-8, by the same rules and under the same
+    // origin as the file, which is not read; Given false: the file's own
+    // again. The document the view shows itself is not given them.
+    virtual void SetFileBytes(const QByteArray& Path, const QByteArray& Bytes, bool Given) = 0;
 };
 
 struct TWebEngineViewHost {
@@ -99,6 +108,10 @@ struct TWebEngineViewHost {
     // The link under the pointer, empty when it leaves it; a local file
     // as its file: URL.
     std::function<void(const QUrl& Url)> LinkHovered;
+    // A document of the view loaded the local file Path (its path's own
+    // bytes), as the request rules let it: the document's own document
+    // aside, everything it and its frames load. Told for each request.
+    std::function<void(const QByteArray& Path, TLocalUse Use)> LocalFileLoaded;
 };
 
 // Makes a view, or null when the engine cannot. Never throws: it is called

@@ -6,10 +6,17 @@
 // is what needs one. Included by the engine's view alone.
 #pragma once
 
+#include "platform/preview/WebEngine.h"
 #include "platform/preview/webview/RequestRules.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QHash>
 #include <QMimeDatabase>
 #include <QRandomGenerator>
 #include <QUrl>
@@ -22,6 +29,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -44,15 +52,90 @@ inline void RegisterSchemes()
     QWebEngineUrlScheme::registerScheme(Shown);
 }
 
+// Bytes given for a local file in place of its own (another window's text
+// of it, not saved): kept in a private file of the view's own whose path is
+// the file's own under a private folder, so that the engine's file loader
+// serves them as it serves the file (another origin than the page's: the
+// page reads no more of them than of the file), and what they name relative
+// to themselves names a path under that folder, which is the real file's.
+class TGivenFiles {
+public:
+    bool Set(const QByteArray& Path, const QByteArray& Bytes, bool Given)
+    {
+        if (!Given) {
+            if (FGiven.remove(Path)) QFile::remove(QFile::decodeName(FRoot + Path));
+            return true;
+        }
+        if (!FFolder) {
+            const QString Runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+            FFolder = std::make_unique<QTemporaryDir>((Runtime.isEmpty() ? QDir::tempPath() : Runtime) +
+                                                      QStringLiteral("/orvane-given-XXXXXX"));
+            if (!FFolder->isValid()) {
+                FFolder.reset();
+                return false;
+            }
+            FRoot = QFile::encodeName(QDir(FFolder->path()).canonicalPath());
+        }
+        const QString Name = QFile::decodeName(FRoot + Path);
+        if (!QDir().mkpath(QFileInfo(Name).path())) return false;
+        QSaveFile File(Name);
+        if (!File.open(QIODevice::WriteOnly)) return false;
+        // Read as UTF-8, whatever the page's own encoding.
+        static const QStringList Texts{"css", "js", "mjs", "htm", "html", "svg"};
+        if (Texts.contains(QFileInfo(Name).suffix().toLower())) File.write("\xEF\xBB\xBF");
+        File.write(Bytes);
+        if (!File.commit()) return false;
+        FGiven.insert(Path);
+        return true;
+    }
+    // The real file that a path under the private folder names; Path
+    // itself otherwise.
+    QByteArray Real(const QByteArray& Path) const
+    {
+        return !FRoot.isEmpty() && Path.startsWith(FRoot + '/') ? Path.mid(FRoot.size()) : Path;
+    }
+    bool Mirrored(const QByteArray& Path) const { return Real(Path) != Path; }
+    bool IsGiven(const QByteArray& Path) const { return FGiven.contains(Path); }
+    // Where a request for Url (a local URL) is served from: the private
+    // copy of a file given, the real file otherwise.
+    QUrl Target(QUrl Url) const
+    {
+        const QByteArray Path = Real(LocalPath(Url));
+        const QByteArray Served = FGiven.contains(Path) ? FRoot + Path : Path;
+        Url.setPath(QString::fromLatin1(Served.toPercentEncoding("/")), QUrl::TolerantMode);
+        return Url;
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> FFolder;
+    QByteArray FRoot;
+    QSet<QByteArray> FGiven;
+};
+
 class TLocalFileRules final : public QWebEngineUrlRequestInterceptor {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
 
     void interceptRequest(QWebEngineUrlRequestInfo& Info) override
     {
+        // What a given file names relative to itself, straight as a file:
+        // URL (a font), is the real file's.
+        const QUrl Asked = Info.requestUrl();
+        if (Asked.scheme() == QLatin1String("file") && Mirror.Mirrored(LocalPath(Asked)) &&
+            !Mirror.IsGiven(Mirror.Real(LocalPath(Asked)))) {
+            QUrl Real = Asked;
+            Real.setPath(QString::fromLatin1(Mirror.Real(LocalPath(Asked)).toPercentEncoding("/")), QUrl::TolerantMode);
+            Info.redirect(Real);
+            return;
+        }
         const TDecision Decision = FRules.Decide({Info.requestUrl(), Info.initiator(), Info.resourceType()});
         switch (Decision.Action) {
         case TDecision::Allow:
+            // Only what the rules let through is told: a page cannot have
+            // a file it may not load looked at for it.
+            if (Loaded && LocalScheme(Info.requestUrl()) &&
+                Info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
+                Loaded(Mirror.Real(LocalPath(Info.requestUrl())), UseOf(Info.resourceType()));
             return;
         case TDecision::Block:
             Info.block(true);
@@ -67,7 +150,31 @@ public:
     // goes on to.
     QUrl Passed(const QUrl& Url, QObject& Load) { return FRules.Passed(Url, Load); }
 
+    // Told of each local file a request the rules let through loads.
+    std::function<void(const QByteArray& Path, TLocalUse Use)> Loaded;
+    TGivenFiles Mirror;
+
 private:
+    static TLocalUse UseOf(QWebEngineUrlRequestInfo::ResourceType Type)
+    {
+        using R = QWebEngineUrlRequestInfo;
+        switch (Type) {
+        case R::ResourceTypeStylesheet:
+            return TLocalUse::Stylesheet;
+        case R::ResourceTypeImage:
+        case R::ResourceTypeFavicon:
+            return TLocalUse::Image;
+        case R::ResourceTypeScript:
+            return TLocalUse::Script;
+        case R::ResourceTypeFontResource:
+            return TLocalUse::Font;
+        case R::ResourceTypeSubFrame:
+            return TLocalUse::Frame;
+        default:
+            return TLocalUse::Other;
+        }
+    }
+
     TRequestRules FRules;
 };
 
@@ -83,7 +190,7 @@ public:
         // A page's image, stylesheet, script or medium that came without
         // CORS (the engine refuses one with CORS here, another origin).
         if (Job->requestUrl().host() == LocalHost) {
-            Job->redirect(FRules->Passed(Job->requestUrl(), *Job));
+            Job->redirect(FRules->Passed(FRules->Mirror.Target(Job->requestUrl()), *Job));
             return;
         }
         const QByteArray Path = LocalPath(Job->requestUrl());

@@ -262,7 +262,9 @@ public:
         FProfile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         FProfile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         auto* Rules = new TLocalFileRules(FProfile);
+        Rules->Loaded = Host.LocalFileLoaded;
         FProfile->setUrlRequestInterceptor(Rules);
+        FRules = Rules;
         FProfile->installUrlSchemeHandler(ShownScheme, new TLocalFileScheme(Rules, FProfile));
         Harden(FProfile->settings());
         // Downloads are refused: a request nobody accepts is cancelled.
@@ -365,6 +367,11 @@ public:
         Script.setWorldId(QWebEngineScript::ApplicationWorld);
         Script.setRunsOnSubFrames(false);
         FPage->scripts().insert(Script);
+    }
+
+    void SetFileBytes(const QByteArray& Path, const QByteArray& Bytes, bool Given) override
+    {
+        FRules->Mirror.Set(Path, Bytes, Given);
     }
 
     void FindText(const QString& Text, bool MatchCase, bool Backward, std::function<void(bool)> Done) override
@@ -625,6 +632,7 @@ private:
     bool FNoticeShown = false;
     const QString FStatusTip;
     TGivenDocumentScheme* FGiven = nullptr; // the profile's, once a document was given
+    TLocalFileRules* FRules = nullptr;      // the profile's
     QWebEngineProfile* FProfile = nullptr;
     TPreviewView* FView = nullptr;
     TPreviewPage* FPage = nullptr;
