@@ -53,7 +53,6 @@ public:
     void SetDeclarationChange(bool On) override;
     bool CanPrint() const override;
     void Print(QWidget* DialogParent) override;
-    bool LinkAtCaret(std::string& Reference) override;
 
     // Told when the user turns to "Preview" while the text has changes.
     static const char* const PreviewAsSaved;
@@ -71,8 +70,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* E) override;
-    // A Ctrl+click on a link of the text (HtmFrameEdit.cpp).
-    bool eventFilter(QObject* Watched, QEvent* E) override;
 
 private:
     void HtmMemoChange(Orvane::TMemo* Sender);
@@ -80,6 +77,7 @@ private:
     // The text frame's hooks.
     std::string NewFileName() const override;
     TOutlineReader OutlineReader() const override;
+    bool LinkAt(long Position, std::string& Reference) override; // HtmFrameEdit.cpp
     void ShowText() override;
     void DocumentChanging(const std::string& Path) override;
     void ShowEditor() override;
@@ -112,8 +110,6 @@ private:
     // The document is to be the file at Path (empty: none).
     void PreviewDocumentChange(const std::string& Path);
     bool FLinkShown = false;
-    // A Ctrl+click on a link was taken: its release is too.
-    bool FLinkPress = false;
 
     std::unique_ptr<Ui::HtmFrame> ui;
     std::unique_ptr<TFrameProblems> FProblems;
