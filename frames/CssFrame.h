@@ -38,6 +38,7 @@ private:
     void Suggest(bool Asked) override;
     bool CheckedAs(TCheckedAs& As) const override;
     bool LinkAt(long Position, std::string& Reference) override;
+    bool MakesLinks() const override { return true; }
 
     std::unique_ptr<Ui::CssFrame> ui;
     TSuggester* FSuggester = nullptr; // the editor's child

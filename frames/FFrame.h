@@ -28,6 +28,9 @@ struct TEditState {
          CanSelectAll = false, CanFind = false, CanReplace = false, CanGoToLine = false, CanZoom = false;
     // The document's markup can be walked: Go to matching tag, Select element.
     bool CanMatchTags = false;
+    // The text is shown and its kind writes links to other files (Open
+    // linked file).
+    bool CanOpenLink = false;
     // The caret, 1-based (the column in characters); 0 while no text is shown.
     int Line = 0, Column = 0;
 };

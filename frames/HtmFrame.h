@@ -78,6 +78,7 @@ private:
     std::string NewFileName() const override;
     TOutlineReader OutlineReader() const override;
     bool LinkAt(long Position, std::string& Reference) override; // HtmFrameEdit.cpp
+    bool MakesLinks() const override { return true; }
     void ShowText() override;
     void DocumentChanging(const std::string& Path) override;
     void ShowEditor() override;

@@ -456,6 +456,7 @@ TEditState TTextFrame::EditState() const
     State.CanPaste = true;
     State.CanSelectAll = Memo->TextLength() > 0;
     State.CanReplace = State.CanGoToLine = true;
+    State.CanOpenLink = MakesLinks();
     State.Line = Memo->CaretLine();
     State.Column = Memo->CaretColumn();
     return State;

@@ -100,6 +100,8 @@ protected:
         (void)Reference;
         return false;
     }
+    // Whether the kind writes such references at all.
+    virtual bool MakesLinks() const { return false; }
     // A Ctrl+click on a link of the text opens it (OnLinkClick).
     bool eventFilter(QObject* Watched, QEvent* E) override;
 
