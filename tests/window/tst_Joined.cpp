@@ -147,18 +147,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("Text");
         QTest::addColumn<int>("Line"); // of the error; 0: none
         QTest::addColumn<QStringList>("Outline");
-        QTest::newRow("syntax error") << "app.js" << "function start() {\n  return 1 +;\n}\nclass Menu { open() {} }\n"
+        QTest::newRow("syntax error") << "app.js"
+                                      << "function start() {\n  return 1 +;\n}\nclass Menu { open() {} }\n"
                                       << 2 << QStringList({"start()", "class Menu", "open()"});
-        QTest::newRow("sound") << "ok.js" << "function start() {\n  return 1;\n}\n" << 0 << QStringList({"start()"});
+        QTest::newRow("sound") << "ok.js"
+                               << "function start() {\n  return 1;\n}\n"
+                               << 0 << QStringList({"start()"});
         // The worker cannot compile a module without running it: nothing
         // is said of one, rather than a row that would be wrong.
-        QTest::newRow("module") << "app.mjs" << "import { a } from './a.js';\nexport function start() {}\n" << 0
-                                << QStringList({"start()"});
+        QTest::newRow("module") << "app.mjs"
+                                << "import { a } from './a.js';\nexport function start() {}\n"
+                                << 0 << QStringList({"start()"});
         // Nor of a module named .js, as a page's type="module" loads it.
-        QTest::newRow("module named .js") << "main.js" << "import { a } from './a.js';\nlet b = a;\n" << 0
-                                          << QStringList();
-        QTest::newRow("exports named .js") << "lib.js" << "export function start() {}\n" << 0
-                                           << QStringList({"start()"});
+        QTest::newRow("module named .js") << "main.js"
+                                          << "import { a } from './a.js';\nlet b = a;\n"
+                                          << 0 << QStringList();
+        QTest::newRow("exports named .js") << "lib.js"
+                                           << "export function start() {}\n"
+                                           << 0 << QStringList({"start()"});
     }
     void script()
     {
@@ -192,9 +198,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("Name");
         QTest::addColumn<QString>("Text");
         QTest::addColumn<int>("Style");
-        QTest::newRow("stylesheet") << "a.css" << "p { gap: 1px; }" << int(QsciLexerCSS::UnknownProperty);
-        QTest::newRow("stylesheet property") << "b.css" << "p { color: red; }" << int(QsciLexerCSS::CSS1Property);
-        QTest::newRow("script") << "a.js" << "let s = `x`;" << int(QsciLexerJavaScript::Keyword);
+        QTest::newRow("stylesheet") << "a.css"
+                                    << "p { gap: 1px; }" << int(QsciLexerCSS::UnknownProperty);
+        QTest::newRow("stylesheet property") << "b.css"
+                                             << "p { color: red; }" << int(QsciLexerCSS::CSS1Property);
+        QTest::newRow("script") << "a.js"
+                                << "let s = `x`;" << int(QsciLexerJavaScript::Keyword);
     }
     void darkCode()
     {
@@ -225,7 +234,7 @@ private Q_SLOTS:
         // The swatches keep their looks beside the brackets' marks.
         if (Name.endsWith(".css"))
             QCOMPARE(M->SendScintilla(S::SCI_INDICGETSTYLE, long(Css::TColourSwatches::SwatchIndicator)),
-                 long(S::INDIC_FULLBOX));
+                     long(S::INDIC_FULLBOX));
         Choose("LightColoursAction");
         QCOMPARE(M->SendScintilla(S::SCI_STYLEGETFORE, long(Style)), LightFore);
     }
