@@ -166,6 +166,10 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     }
     FOtherWindows = new TOtherWindows(ui->EditMenu, this, ui->StatusBar,
                                       [this](const QString& Text) { FrameNotice(FFileFrame, Text); });
+    // A match in a file another window has is shown there.
+    FFindInFiles->SetShowInOther([Other = FOtherWindows](const std::string& Path, int Line, int Column) {
+        return Other->ShowInOther(Path, Line, Column);
+    });
     FRecentFiles = new TRecentFiles(
         ui->ReopenMenu, [this] { return QuerySave(); },
         [this](const std::string& Name) {

@@ -65,7 +65,7 @@ void TFramePad::UpdateEditActions()
     for (auto [Action, Enabled] : States) Action->setEnabled(Enabled);
     ui->GoToMatchingTagAction->setEnabled(S.CanMatchTags);
     ui->SelectElementAction->setEnabled(S.CanMatchTags);
-    if (FOtherWindows) FOtherWindows->OpenLinkedFileAction()->setEnabled(S.CanMatchTags);
+    if (FOtherWindows) FOtherWindows->OpenLinkedFileAction()->setEnabled(S.CanOpenLink);
     ui->StatusBar->SetPanelText(CaretPanel,
                                 S.Line > 0 ? QStringLiteral("Ln %1, Col %2").arg(S.Line).arg(S.Column) : QString());
     if (ui->FindForm) ui->FindForm->SetTextShown(S.CanReplace || !S.CanFind);

@@ -403,7 +403,7 @@ void TFindInFiles::OpenMatch(int Row)
     const TFileMatch& M = FMatches[size_t(Row)];
     if (IsThisDocument(M.Path))
         FFileFrame->GoToMatch(M.Line, M.Column, M.EndLine, M.EndColumn);
-    else
+    else if (!FShowInOther || !FShowInOther(M.Path, M.Line, M.Column))
         OpenElsewhere(M.Path, M.Line, M.Column);
 }
 

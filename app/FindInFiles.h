@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,10 @@ public:
     const std::vector<TFileMatch>& Matches() const { return FMatches; }
     // Shows the match as Return on its row does.
     void OpenMatch(int Row);
+    // What shows a match in another window of the program that has its
+    // file (true: it did), before one is started for it.
+    using TShowInOther = std::function<bool(const std::string& Path, int Line, int Column)>;
+    void SetShowInOther(TShowInOther Show) { FShowInOther = std::move(Show); }
 
     // The program's arguments for a window of its own that opens Path at
     // the place.
@@ -119,6 +124,7 @@ private:
     std::shared_ptr<TJob> FJob;
     std::shared_ptr<TOwner> FOwner;
     TFileSearchBatch FLast; // the counts as the last batch told them
+    TShowInOther FShowInOther;
 };
 
 } // namespace Orvane

@@ -54,6 +54,11 @@ TOtherWindows::TOtherWindows(QMenu* EditMenu, QWidget* Window, QWidget* FirstPai
         return FFrame && !Path.empty() && Path == OwnFile() && FFrame->CurrentText(Text);
     };
     Side.Raise = [this] { BringToFront(FWindow); };
+    Side.GoTo = [this](const std::string& Path, int Line, int Column) {
+        if (!FFrame || Path.empty() || Path != OwnFile()) return false;
+        FFrame->GoToMatch(Line, Column, Line, Column);
+        return true;
+    };
     FBus = new TWindowBus(std::move(Side), this);
 
     FAction = new QAction(QStringLiteral("Open linked file"), Window);
@@ -153,6 +158,14 @@ void TOtherWindows::OpenLinkedFile()
     const QString Peer = FBus->PeerWith(Path);
     if (!Peer.isEmpty() && FBus->RaisePeer(Peer)) return;
     StartWindow(Path);
+}
+
+bool TOtherWindows::ShowInOther(const std::string& Name, int Line, int Column)
+{
+    const std::string Path = Canonical(Name);
+    if (Path.empty() || Path == OwnFile()) return false;
+    const QString Peer = FBus->PeerWith(Path);
+    return !Peer.isEmpty() && FBus->GoToInPeer(Peer, Path, Line, Column);
 }
 
 void TOtherWindows::StartWindow(const std::string& Path)

@@ -39,6 +39,11 @@ public:
     // Edit > Open linked file, on the link at the caret.
     void OpenLinkedFile();
 
+    // When another window has the file Name, asks it to put its caret at
+    // Line and Column and come to the front, and returns true; false when
+    // no other window has it (or it did not answer).
+    bool ShowInOther(const std::string& Name, int Line, int Column);
+
     // The canonical path of the document's file; empty while it has none
     // (no document, or a new one not yet saved).
     std::string OwnFile() const;

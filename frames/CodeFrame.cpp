@@ -1,6 +1,7 @@
 #include "frames/CodeFrame.h"
 
 #include "frames/CodeTools.h"
+#include "frames/problems/FrameProblems.h"
 #include "platform/application/Application.h"
 #include "platform/editor/Memo.h"
 #include "platform/widgets/PageControl.h"
@@ -11,7 +12,7 @@
 
 namespace Orvane {
 
-TCodeFrame::TCodeFrame(QWidget* Owner) : TTextFrame(Owner) {}
+TCodeFrame::TCodeFrame(QWidget* Owner) : TTextFrame(Owner), FProblems(new TFrameProblems) {}
 
 TCodeFrame::~TCodeFrame() = default;
 
@@ -38,6 +39,8 @@ void TCodeFrame::resizeEvent(QResizeEvent* E)
 
 void TCodeFrame::MemoChange(TMemo*)
 {
+    // What a check would find is no longer the text's.
+    FProblems->Check.Cancel();
     TextEdited();
     TextChanged();
 }
@@ -76,7 +79,51 @@ void TCodeFrame::HideEditor()
     FParts.PageControl->setTabVisible(FParts.PageControl->indexOf(FParts.PreviewSheet), false);
 }
 
-void TCodeFrame::DocumentChange(TFileEvent) {}
+void TCodeFrame::DocumentChange(TFileEvent Event)
+{
+    CheckProblems(Event == TFileEvent::Loaded || Event == TFileEvent::Saved);
+}
+
+void TCodeFrame::SetProblemsChecked(bool On)
+{
+    TCheckedAs As{};
+    if (FProblems->On == On || !CheckedAs(As)) return;
+    FProblems->On = On;
+    CheckProblems(FProblems->FromFile);
+}
+
+std::vector<TProblem> TCodeFrame::Problems() const
+{
+    return FProblems->Shown;
+}
+
+void TCodeFrame::GoToProblem(size_t Index)
+{
+    if (Index >= FProblems->Shown.size() || FileName().empty()) return;
+    if (!TextShown()) ShowText();
+    FProblems->GoTo(*FParts.Memo, Index);
+    FParts.Memo->setFocus();
+    EditStateChange();
+}
+
+void TCodeFrame::CheckProblems(bool FromFile)
+{
+    TCheckedAs As{};
+    if (!CheckedAs(As)) return;
+    FProblems->Recheck(FromFile, !FileName().empty() && !Modified(), *FParts.Memo, FilePath(), As,
+                       [this](std::vector<TProblem> Found) {
+                           // Only for the text as saved: an edit cancels the check.
+                           if (Modified()) return;
+                           FProblems->Found = std::move(Found);
+                           ShowProblems();
+                       });
+    ShowProblems();
+}
+
+void TCodeFrame::ShowProblems()
+{
+    if (FProblems->Show(*FParts.Memo)) Q_EMIT OnProblemsChange(this);
+}
 
 TEditState TCodeFrame::EditState() const
 {

@@ -9,6 +9,7 @@
 #include "frames/TextFrame.h"
 
 #include <functional>
+#include <memory>
 
 class QsciLexer;
 
@@ -16,6 +17,8 @@ namespace Orvane {
 
 class TCodeTools;
 class TPageControl;
+struct TFrameProblems;
+enum class TCheckedAs;
 
 class TCodeFrame : public TTextFrame {
     Q_OBJECT
@@ -28,6 +31,11 @@ public:
     void SetViewOptions(const TViewOptions& Options) override;
     void Markup(TMarkupCommand Command) override;
     void FocusDocument() override;
+    // The problems of a kind that checks its text (CheckedAs): checked
+    // after each load and save while the window shows them, as a page's.
+    void SetProblemsChecked(bool On) override;
+    std::vector<TProblem> Problems() const override;
+    void GoToProblem(size_t Index) override;
 
     // The editor's help with brackets and indentation.
     TCodeTools* Tools() const { return FTools; }
@@ -52,14 +60,20 @@ protected:
     void AttachForm(const TParts& Parts, std::function<QsciLexer*(QObject* Owner)> MakeLexer, int OperatorStyle);
 
     // Hooks for a kind's own help. TextEdited: the user changed the text
-    // (a check of the old text is stale). Suggest: Ctrl+Space (Asked) or a
-    // key typed while "Suggest as you type" is on; nothing by default. A
-    // kind that checks its text overrides SetProblemsChecked, Problems and
-    // GoToProblem, and DocumentChange (calling this one's) to check after
-    // each load and save.
+    // (a check of the old text is stale, and is cancelled before this).
+    // Suggest: Ctrl+Space (Asked) or a key typed while "Suggest as you
+    // type" is on; nothing by default. CheckedAs: what the worker checks
+    // the text as, false for a kind that is not checked (the default).
     virtual void TextEdited() {}
     virtual void Suggest(bool Asked) { (void)Asked; }
+    virtual bool CheckedAs(TCheckedAs& As) const
+    {
+        (void)As;
+        return false;
+    }
+    TMemo* CodeMemo() const { return FParts.Memo; }
 
+    // A kind that overrides this calls it: the problems are checked here.
     void DocumentChange(TFileEvent Event) override;
     void resizeEvent(QResizeEvent* E) override;
 
@@ -71,8 +85,14 @@ private:
     void ShowEditor() override;
     void HideEditor() override;
 
+    // A new check of the text as saved (FromFile: it is a file's, just
+    // loaded or saved), and the rows and marks made again.
+    void CheckProblems(bool FromFile);
+    void ShowProblems();
+
     TParts FParts{};
     TCodeTools* FTools = nullptr; // the editor's child
+    std::unique_ptr<TFrameProblems> FProblems;
 };
 
 } // namespace Orvane

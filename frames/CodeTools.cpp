@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPalette>
 
 #include <algorithm>
 #include <string>
@@ -15,11 +14,6 @@ namespace Orvane {
 namespace {
 
 using S = QsciScintillaBase;
-
-long Rgb(const QColor& C)
-{
-    return long(C.red()) | (long(C.green()) << 8) | (long(C.blue()) << 16);
-}
 
 // The bracket's partner character and whether it opens; '\0' for none.
 char PartnerChar(char C, bool& Opens)
@@ -48,6 +42,7 @@ char PartnerChar(char C, bool& Opens)
 TCodeTools::TCodeTools(TMemo* Memo, int OperatorStyle) : QObject(Memo), FMemo(Memo), FOperatorStyle(OperatorStyle)
 {
     SetIndicatorLooks();
+    connect(Memo, &TMemo::ColoursChange, this, [this] { SetIndicatorLooks(); });
     connect(Memo, &TMemo::UpdateUI, this, [this] { MarkBrackets(); });
     Memo->installEventFilter(this);
 }
@@ -56,16 +51,16 @@ TCodeTools::~TCodeTools() = default;
 
 void TCodeTools::SetIndicatorLooks()
 {
-    // As the tag tools mark a pair of tags: the selection's colour, which
-    // the palette makes readable on the text's background.
-    const QColor Colour = FMemo->palette().color(QPalette::Active, QPalette::Highlight);
+    // As the tag tools mark a pair of tags, in the colours the editor's
+    // set gives those marks.
+    const TColourSet& Set = FMemo->Colours();
     FMemo->SendScintilla(S::SCI_INDICSETSTYLE, PairIndicator, long(S::INDIC_ROUNDBOX));
-    FMemo->SendScintilla(S::SCI_INDICSETFORE, PairIndicator, Rgb(Colour));
-    FMemo->SendScintilla(S::SCI_INDICSETALPHA, PairIndicator, 70L);
-    FMemo->SendScintilla(S::SCI_INDICSETOUTLINEALPHA, PairIndicator, 200L);
+    FMemo->SendScintilla(S::SCI_INDICSETFORE, PairIndicator, ScintillaColour(Set.TagPair));
+    FMemo->SendScintilla(S::SCI_INDICSETALPHA, PairIndicator, long(TColourSet::TagPairAlpha));
+    FMemo->SendScintilla(S::SCI_INDICSETOUTLINEALPHA, PairIndicator, long(TColourSet::TagPairOutlineAlpha));
     FMemo->SendScintilla(S::SCI_INDICSETUNDER, PairIndicator, 1L);
     FMemo->SendScintilla(S::SCI_INDICSETSTYLE, AloneIndicator, long(S::INDIC_SQUIGGLE));
-    FMemo->SendScintilla(S::SCI_INDICSETFORE, AloneIndicator, Rgb(Colour));
+    FMemo->SendScintilla(S::SCI_INDICSETFORE, AloneIndicator, ScintillaColour(Set.TagAlone));
 }
 
 bool TCodeTools::CodeBracket(long At)
@@ -145,7 +140,6 @@ void TCodeTools::Suggest()
 bool TCodeTools::eventFilter(QObject* Watched, QEvent* E)
 {
     if (Watched != FMemo) return false;
-    if (E->type() == QEvent::PaletteChange) SetIndicatorLooks();
     if (E->type() != QEvent::KeyPress || FInKey) return false;
     auto* Key = static_cast<QKeyEvent*>(E);
     const Qt::KeyboardModifiers Mods = Key->modifiers() & ~Qt::KeypadModifier;

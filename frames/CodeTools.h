@@ -37,8 +37,10 @@ public:
     bool SuggestAsYouType() const { return FSuggestAsYouType; }
     void Suggest();
 
-    // The indicators that mark a matched pair and a bracket alone.
-    static constexpr int PairIndicator = 18, AloneIndicator = 19;
+    // The indicators that mark a matched pair and a bracket alone: those
+    // the tag tools mark tags with (never in the same editor), apart from
+    // the colour swatches' and the code colouring's.
+    static constexpr int PairIndicator = 20, AloneIndicator = 21;
     // How far a partner is looked for: a key's time on a large document.
     static constexpr long MatchReach = 64L * 1024;
 

@@ -30,6 +30,9 @@ struct TEditState {
     bool CanMatchTags = false;
     // Abbreviations expand in the text and it can be formatted.
     bool CanFormat = false;
+    // The text is shown and its kind writes links to other files (Open
+    // linked file).
+    bool CanOpenLink = false;
     // The caret, 1-based (the column in characters); 0 while no text is shown.
     int Line = 0, Column = 0;
 };

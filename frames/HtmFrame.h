@@ -55,7 +55,6 @@ public:
     void SetDeclarationChange(bool On) override;
     bool CanPrint() const override;
     void Print(QWidget* DialogParent) override;
-    bool LinkAtCaret(std::string& Reference) override;
 
     // Told when the user turns to "Preview" while the text has changes.
     static const char* const PreviewAsSaved;
@@ -78,8 +77,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* E) override;
-    // A Ctrl+click on a link of the text (HtmFrameEdit.cpp).
-    bool eventFilter(QObject* Watched, QEvent* E) override;
 
 private:
     void HtmMemoChange(Orvane::TMemo* Sender);
@@ -87,6 +84,8 @@ private:
     // The text frame's hooks.
     std::string NewFileName() const override;
     TOutlineReader OutlineReader() const override;
+    bool LinkAt(long Position, std::string& Reference) override; // HtmFrameEdit.cpp
+    bool MakesLinks() const override { return true; }
     void ShowText() override;
     void DocumentChanging(const std::string& Path) override;
     void ShowEditor() override;
@@ -119,8 +118,6 @@ private:
     // The document is to be the file at Path (empty: none).
     void PreviewDocumentChange(const std::string& Path);
     bool FLinkShown = false;
-    // A Ctrl+click on a link was taken: its release is too.
-    bool FLinkPress = false;
 
     std::unique_ptr<Ui::HtmFrame> ui;
     std::unique_ptr<TFrameProblems> FProblems;

@@ -15,8 +15,6 @@
 #include "platform/widgets/ConfirmBox.h"
 #include "ui_HtmFrame.h"
 
-#include <QMouseEvent>
-
 #include <algorithm>
 #include <iterator>
 
@@ -42,7 +40,6 @@ void THtmFrame::BindEditing()
 {
     // After the tag tools, which hear the caret first.
     AttachMemo(ui->HtmMemo);
-    ui->HtmMemo->viewport()->installEventFilter(this);
     Bind(ui->HtmView, &TWebBrowser::SelectionChanged, this, &THtmFrame::HtmViewSelectionChanged);
     Bind(ui->HtmView, &TWebBrowser::ZoomWheel, this, &THtmFrame::HtmViewZoomWheel);
     // The program's own page settings as well as the user's turns.
@@ -50,38 +47,11 @@ void THtmFrame::BindEditing()
     SetViewOptions(FViewOptions);
 }
 
-bool THtmFrame::LinkAtCaret(std::string& Reference)
+bool THtmFrame::LinkAt(long Position, std::string& Reference)
 {
-    if (!TextShown()) return false;
-    const long Caret = long(ui->HtmMemo->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
     Html::TLinkRef Found;
-    if (!Html::LinkAt(FTags->Scanner(), FTags->Text(), Caret, Found)) return false;
+    if (!Html::LinkAt(FTags->Scanner(), FTags->Text(), Position, Found)) return false;
     Reference = Found.Reference;
-    return true;
-}
-
-bool THtmFrame::eventFilter(QObject* Watched, QEvent* E)
-{
-    // Ctrl+click on a link opens it; anywhere else it is the editor's. The
-    // release of a press taken here is taken too.
-    if (Watched != ui->HtmMemo->viewport()) return TTextFrame::eventFilter(Watched, E);
-    if (E->type() == QEvent::MouseButtonRelease && FLinkPress) {
-        FLinkPress = false;
-        return true;
-    }
-    if (E->type() != QEvent::MouseButtonPress || !TextShown()) return false;
-    const auto* Mouse = static_cast<QMouseEvent*>(E);
-    if (Mouse->button() != Qt::LeftButton || Mouse->modifiers() != Qt::ControlModifier) return false;
-    const QPoint At = Mouse->position().toPoint();
-    const long Position =
-        long(ui->HtmMemo->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMPOINTCLOSE, At.x(), At.y()));
-    Html::TLinkRef Found;
-    if (Position < 0 || !Html::LinkAt(FTags->Scanner(), FTags->Text(), Position, Found)) return false;
-    ui->HtmMemo->SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, Position);
-    FLinkPress = true;
-    // After the click is done with: what opening does may take the pointer.
-    QMetaObject::invokeMethod(
-        this, [this] { Q_EMIT OnLinkClick(this); }, Qt::QueuedConnection);
     return true;
 }
 

@@ -11,7 +11,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <climits>
 
 namespace Orvane {
 
@@ -65,17 +64,12 @@ std::vector<TProblem> THtmFrame::Problems() const
 void THtmFrame::GoToProblem(size_t Index)
 {
     if (Index >= FProblems->Shown.size() || FileName().empty()) return;
-    const TProblem& P = FProblems->Shown[Index];
     if (ui->PageControl->ActivePage() != ui->TextSheet) {
         // As the user's own turn to the text would.
         ui->HtmView->Stop();
         ui->PageControl->SetActivePage(ui->TextSheet);
     }
-    if (P.File.empty() && P.Line > 0) {
-        // The mark moves with its line as the text changes.
-        const int Marked = FProblems->Marks[Index] >= 0 ? ui->HtmMemo->LineOfMark(FProblems->Marks[Index]) : 0;
-        ui->HtmMemo->GoToPlace(Marked > 0 ? Marked : P.Line, P.Column);
-    }
+    FProblems->GoTo(*ui->HtmMemo, Index);
     ui->HtmMemo->setFocus();
     EditStateChange();
 }
@@ -106,57 +100,19 @@ void THtmFrame::PageConsoleMessage(int Level, const QString& Message, int Line, 
 
 void THtmFrame::CheckProblems(bool FromFile)
 {
-    TFrameProblems& F = *FProblems;
-    F.FromFile = FromFile;
-    F.Check.Cancel();
-    F.Found.clear();
-    F.Scripts.clear();
-    if (F.On && FromFile && !FileName().empty() && !Modified()) {
-        TMemo* Memo = ui->HtmMemo;
-        if (Memo->TextLength() > ProblemCheckLimit) {
-            F.Found.push_back(
-                {TProblemKind::Warning, 0, 0, "The document is larger than 16 MB and was not checked", {}});
-        } else {
-            // The editor holds the bytes as saved (after a load, with its
-            // line breaks made whole, which moves no line).
-            F.Check.Start(std::string(Memo->CharacterPointer(), Memo->TextLength()), FilePath(),
-                          [this](std::vector<TProblem> Found) {
-                              // Only for the text as saved: an edit cancels the check.
-                              if (Modified()) return;
-                              FProblems->Found = std::move(Found);
-                              ShowProblems();
-                          });
-        }
-    }
+    FProblems->Recheck(FromFile, !FileName().empty() && !Modified(), *ui->HtmMemo, FilePath(), TCheckedAs::Html,
+                       [this](std::vector<TProblem> Found) {
+                           // Only for the text as saved: an edit cancels the check.
+                           if (Modified()) return;
+                           FProblems->Found = std::move(Found);
+                           ShowProblems();
+                       });
     ShowProblems();
 }
 
 void THtmFrame::ShowProblems()
 {
-    TFrameProblems& F = *FProblems;
-    std::vector<TProblem> Shown = F.Found;
-    if (F.On) Shown.insert(Shown.end(), F.Scripts.begin(), F.Scripts.end());
-    // In the document's order, those of no line after them; problems of
-    // other files last.
-    std::stable_sort(Shown.begin(), Shown.end(), [](const TProblem& A, const TProblem& B) {
-        if (A.File.empty() != B.File.empty()) return A.File.empty();
-        const int LA = A.Line > 0 ? A.Line : INT_MAX, LB = B.Line > 0 ? B.Line : INT_MAX;
-        return LA < LB;
-    });
-    if (Shown == F.Shown) return;
-    F.Shown = std::move(Shown);
-    TMemo* Memo = ui->HtmMemo;
-    Memo->ClearLineMarks();
-    F.Marks.assign(F.Shown.size(), -1);
-    for (size_t I = 0; I < F.Shown.size(); ++I) {
-        const TProblem& P = F.Shown[I];
-        if (!P.File.empty() || P.Line <= 0 || P.Line > Memo->LineCount()) continue;
-        const auto Kind = P.Kind == TProblemKind::Error     ? TMemo::TLineMark::Error
-                          : P.Kind == TProblemKind::Warning ? TMemo::TLineMark::Warning
-                                                            : TMemo::TLineMark::ScriptError;
-        F.Marks[I] = Memo->AddLineMark(P.Line, Kind);
-    }
-    Q_EMIT OnProblemsChange(this);
+    if (FProblems->Show(*ui->HtmMemo)) Q_EMIT OnProblemsChange(this);
 }
 
 } // namespace Orvane

@@ -1,7 +1,12 @@
 #include "frames/JsFrame.h"
 
 #include "frames/CodeLexers.h"
+#include "frames/outline/Outline.h"
+#include "frames/problems/HtmlCheck.h"
 #include "ui_JsFrame.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace Orvane {
 
@@ -20,6 +25,24 @@ TJsFrame::~TJsFrame() = default;
 std::string TJsFrame::NewFileName() const
 {
     return "noname.js";
+}
+
+TOutlineReader TJsFrame::OutlineReader() const
+{
+    return ScriptOutline;
+}
+
+bool TJsFrame::CheckedAs(TCheckedAs& As) const
+{
+    // An .mjs file is a module whatever it holds, as the window's kinds
+    // take the name (in any case of letters).
+    std::string Name = FilePath();
+    const size_t Slash = Name.rfind('/');
+    if (Slash != std::string::npos) Name.erase(0, Slash + 1);
+    std::transform(Name.begin(), Name.end(), Name.begin(), [](unsigned char C) { return char(std::tolower(C)); });
+    const bool Module = Name.size() > 4 && Name.compare(Name.size() - 4, 4, ".mjs") == 0;
+    As = Module ? TCheckedAs::Module : TCheckedAs::Script;
+    return true;
 }
 
 } // namespace Orvane

@@ -1,6 +1,8 @@
 // The script document: its text on the "Text" page, coloured as its
-// language; its "Preview" page says that a script is seen through a page
-// that uses it. What it shares with the other kind of code is TCodeFrame's.
+// language, with its syntax errors as problems and its functions and
+// classes as its outline; its "Preview" page says that a script is seen
+// through a page that uses it. What it shares with the other kind of code
+// is TCodeFrame's.
 #pragma once
 
 #include "frames/CodeFrame.h"
@@ -27,6 +29,8 @@ public:
 
 private:
     std::string NewFileName() const override;
+    TOutlineReader OutlineReader() const override;
+    bool CheckedAs(TCheckedAs& As) const override;
 
     std::unique_ptr<Ui::JsFrame> ui;
 };

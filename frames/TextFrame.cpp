@@ -10,6 +10,7 @@
 #include "util/MiscUnit.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -62,6 +63,37 @@ void TTextFrame::AttachMemo(TMemo* Memo)
     Bind(FMemo, &TMemo::UpdateUI, this, &TTextFrame::MemoUpdateUI);
     Bind(FMemo, &TMemo::ZoomChange, this, &TTextFrame::MemoZoomChange);
     Bind(FMemo, &TMemo::ColouringChange, this, &TTextFrame::MemoColouringChange);
+    FMemo->viewport()->installEventFilter(this);
+}
+
+bool TTextFrame::LinkAtCaret(std::string& Reference)
+{
+    if (!TextShown()) return false;
+    return LinkAt(long(FMemo->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)), Reference);
+}
+
+bool TTextFrame::eventFilter(QObject* Watched, QEvent* E)
+{
+    // Ctrl+click on a link opens it; anywhere else it is the editor's. The
+    // release of a press taken here is taken too.
+    if (!FMemo || Watched != FMemo->viewport()) return TFileFrame::eventFilter(Watched, E);
+    if (E->type() == QEvent::MouseButtonRelease && FLinkPress) {
+        FLinkPress = false;
+        return true;
+    }
+    if (E->type() != QEvent::MouseButtonPress || !TextShown()) return false;
+    const auto* Mouse = static_cast<QMouseEvent*>(E);
+    if (Mouse->button() != Qt::LeftButton || Mouse->modifiers() != Qt::ControlModifier) return false;
+    const QPoint At = Mouse->position().toPoint();
+    const long Position = long(FMemo->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMPOINTCLOSE, At.x(), At.y()));
+    std::string Reference;
+    if (Position < 0 || !LinkAt(Position, Reference)) return false;
+    FMemo->SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, Position);
+    FLinkPress = true;
+    // After the click is done with: what opening does may take the pointer.
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT OnLinkClick(this); }, Qt::QueuedConnection);
+    return true;
 }
 
 void TTextFrame::SetModified(bool Value)
@@ -424,6 +456,7 @@ TEditState TTextFrame::EditState() const
     State.CanPaste = true;
     State.CanSelectAll = Memo->TextLength() > 0;
     State.CanReplace = State.CanGoToLine = true;
+    State.CanOpenLink = MakesLinks();
     State.Line = Memo->CaretLine();
     State.Column = Memo->CaretColumn();
     return State;

@@ -67,6 +67,8 @@ public:
     void SetLineBreaks(TLineBreak Break) override;
     void GoToMatch(int Line, int Column, int EndLine, int EndColumn) override;
     bool CurrentText(std::string& Text) const override;
+    // The kind's link at the caret (LinkAt), while the text is shown.
+    bool LinkAtCaret(std::string& Reference) override;
 
 protected:
     // The editor of the kind's form, given once it is made and after
@@ -89,6 +91,19 @@ protected:
     virtual std::string NewFileName() const = 0;
     // What reads the kind's outline from its text; none: it has none.
     virtual TOutlineReader OutlineReader() const { return nullptr; }
+    // The reference to another file written at Position of the text (an
+    // href, a src, a CSS url()), for Open linked file and Ctrl+click; a
+    // kind that makes none has none.
+    virtual bool LinkAt(long Position, std::string& Reference)
+    {
+        (void)Position;
+        (void)Reference;
+        return false;
+    }
+    // Whether the kind writes such references at all.
+    virtual bool MakesLinks() const { return false; }
+    // A Ctrl+click on a link of the text opens it (OnLinkClick).
+    bool eventFilter(QObject* Watched, QEvent* E) override;
 
     // Hooks of the file operations, in their order. ShowText: the text's
     // page is made the one shown (the editor is emptied or loaded).
@@ -127,6 +142,8 @@ private:
 
     TMemo* FMemo = nullptr;
     TDocumentFormat FFormat;
+    // A Ctrl+click on a link was taken: its release is too.
+    bool FLinkPress = false;
 
     // The outline while it is shown, made again once the text has been
     // quiet a moment.

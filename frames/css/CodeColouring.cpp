@@ -1,9 +1,11 @@
 #include "frames/css/CodeColouring.h"
 
-#include "platform/editor/LexerColours.h"
+#include "frames/CodeLexers.h"
 #include "platform/editor/Memo.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 
 namespace Orvane::Css {
 
@@ -11,9 +13,20 @@ namespace {
 
 using S = QsciScintillaBase;
 
-TLexerLanguage LexerOf(TLanguage Language)
+// The stylesheet and script documents' own lexers, whose colours these
+// are: one of each, made when first asked for and kept with the
+// application.
+const QsciLexer& LexerOf(TLanguage Language)
 {
-    return Language == TLanguage::JavaScript ? TLexerLanguage::JavaScript : TLexerLanguage::Css;
+    static QPointer<QsciLexer> Css, Script;
+    QPointer<QsciLexer>& L = Language == TLanguage::JavaScript ? Script : Css;
+    if (!L) {
+        if (Language == TLanguage::JavaScript)
+            L = new TScriptLexer(QCoreApplication::instance());
+        else
+            L = new TStylesheetLexer(QCoreApplication::instance());
+    }
+    return *L;
 }
 
 } // namespace
@@ -22,6 +35,15 @@ TCodeColouring::TCodeColouring(TMemo* Memo, TCodePieces Pieces) : TShownCode(Mem
 {
     SetLooks();
     Memo->installEventFilter(this);
+    // Another set of colours (View > Colours) recolours what is shown at once.
+    connect(Memo, &TMemo::ColoursChange, this, [this] { Recolour(); });
+}
+
+void TCodeColouring::Recolour()
+{
+    SetLooks();
+    Forget();
+    Update();
 }
 
 void TCodeColouring::SetLooks()
@@ -34,7 +56,7 @@ void TCodeColouring::SetLooks()
 
 QColor TCodeColouring::StyleColour(TLanguage Language, int Style) const
 {
-    return LexerColour(*Memo(), LexerOf(Language), Style);
+    return Memo()->StyleColour(LexerOf(Language), Style);
 }
 
 void TCodeColouring::MakeRuns(TLanguage Language, std::string_view, const std::vector<TToken>& Tokens,
@@ -58,11 +80,7 @@ void TCodeColouring::MakeRuns(TLanguage Language, std::string_view, const std::v
 bool TCodeColouring::eventFilter(QObject* Watched, QEvent* E)
 {
     // The colours are read against the editor's background.
-    if (Watched == Memo() && E->type() == QEvent::PaletteChange) {
-        SetLooks();
-        Forget();
-        Update();
-    }
+    if (Watched == Memo() && E->type() == QEvent::PaletteChange) Recolour();
     return false;
 }
 

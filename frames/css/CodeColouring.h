@@ -27,7 +27,8 @@ class TCodeColouring : public TShownCode {
 public:
     static constexpr int CodeIndicator = 18;
     TCodeColouring(TMemo* Memo, TCodePieces Pieces);
-    // The colour the lexer of Language gives Style in this editor.
+    // The colour the lexer of Language gives Style in this editor, in the
+    // set it shows: the stylesheet or script document's lexer's.
     QColor StyleColour(TLanguage Language, int Style) const;
 
 protected:
@@ -40,6 +41,8 @@ private:
     // not yet asked.
     std::array<std::array<int, 32>, 2> FValues{};
     void SetLooks();
+    // The colours asked again and what is shown coloured afresh.
+    void Recolour();
 };
 
 } // namespace Orvane::Css

@@ -1,6 +1,6 @@
 #include "frames/css/CodeTokens.h"
 
-#include "platform/editor/LexerColours.h"
+#include "frames/CodeLexers.h"
 
 #include <Qsci/qscilexercpp.h>
 #include <Qsci/qscilexercss.h>
@@ -17,7 +17,22 @@ namespace {
 using TWordSet = std::unordered_set<std::string_view>;
 
 // The words of one of a lexer's lists, lower case where the language
-// ignores case.
+// ignores case: the stylesheet and script documents' lexers', so that a
+// page's code is coloured as theirs is.
+enum class TLexerLanguage { Css, JavaScript };
+std::string LexerKeywords(TLexerLanguage Language, int List)
+{
+    const char* Words = nullptr;
+    if (Language == TLexerLanguage::Css) {
+        const TStylesheetLexer Lexer;
+        Words = Lexer.keywords(List);
+        return Words ? Words : "";
+    }
+    const TScriptLexer Lexer;
+    Words = Lexer.keywords(List);
+    return Words ? Words : "";
+}
+
 struct TWords {
     std::string Text;
     TWordSet Set;

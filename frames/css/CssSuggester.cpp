@@ -4,7 +4,7 @@
 
 namespace Orvane::Css {
 
-bool WholeStylesheet(std::string_view Text, long, TCssRange& Range)
+bool StylesheetPlace(std::string_view Text, long, TCssRange& Range)
 {
     Range = {0, long(Text.size()), TCssRange::TMode::Stylesheet, '\0'};
     return true;

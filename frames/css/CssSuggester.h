@@ -20,12 +20,12 @@ namespace Css {
 using TCssPlace = std::function<bool(std::string_view Text, long Caret, TCssRange& Range)>;
 
 // The whole text is a stylesheet.
-bool WholeStylesheet(std::string_view Text, long Caret, TCssRange& Range);
+bool StylesheetPlace(std::string_view Text, long Caret, TCssRange& Range);
 
 // Suggestions of CSS for Memo, with keys of their own: Ctrl+Space opens
 // them; SetAsYouType on the result opens them while typing. The suggester
 // is the memo's child.
-TSuggester* AttachSuggestions(TMemo* Memo, TCssPlace Place = WholeStylesheet);
+TSuggester* AttachSuggestions(TMemo* Memo, TCssPlace Place = StylesheetPlace);
 
 } // namespace Css
 } // namespace Orvane

@@ -103,6 +103,11 @@ size_t ByteOf(std::string_view Text, size_t From, int UnitsThere, int Units)
     return I;
 }
 
+bool EndsWith(const std::string& S, std::string_view End)
+{
+    return S.size() >= End.size() && std::string_view(S).substr(S.size() - End.size()) == End;
+}
+
 TProblemKind KindOf(TScriptRowKind K)
 {
     return K == TScriptRowKind::Error ? TProblemKind::Error : TProblemKind::Warning;
@@ -247,7 +252,14 @@ bool CheckScript(std::string_view Text, bool Module, std::vector<TProblem>& Foun
         Found.assign(1, NotChecked(End, Why, false, "script"));
         return true;
     }
-    for (const TScriptRow& R : Answer.Rows) Found.push_back({KindOf(R.Kind), R.Line, 0, R.Message, {}});
+    for (const TScriptRow& R : Answer.Rows) {
+        // A script that declares imports or exports is a module, whatever
+        // its name (a page loads it as one): the classic compile's word on
+        // the first of them is no fault of it, and a module is not checked.
+        if (EndsWith(R.Message, "Unexpected token `import'") || EndsWith(R.Message, "Unexpected token `export'"))
+            continue;
+        Found.push_back({KindOf(R.Kind), R.Line, 0, R.Message, {}});
+    }
     return true;
 }
 

@@ -123,6 +123,25 @@ public Q_SLOTS:
         // After the answer: the caller does not wait on the window manager.
         QTimer::singleShot(0, FBus, [Bus = FBus] { Bus->FSide.Raise(); });
     }
+    // The caret to a place of the window's file, which must be Path, and
+    // the window to the front; only the caret moves.
+    void GoTo(const QByteArray& Path, int Line, int Column)
+    {
+        if (!Allowed()) return;
+        if (Line < 1 || Column < 1) {
+            sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No such place"));
+            return;
+        }
+        const std::string File = Path.toStdString();
+        if (File.empty() || File != FBus->FSide.File()) {
+            sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("The window has another file"));
+            return;
+        }
+        // After the answer, as Raise; the file is looked at again then.
+        QTimer::singleShot(0, FBus, [Bus = FBus, File, Line, Column] {
+            if (Bus->FSide.GoTo && Bus->FSide.GoTo(File, Line, Column)) Bus->FSide.Raise();
+        });
+    }
     // The caller is told of each change of the text from now on, by a
     // signal sent to it alone (a signal for every listener would be heard
     // by anyone on the bus).
@@ -236,6 +255,14 @@ bool TWindowBus::RaisePeer(const QString& Peer)
 {
     if (!Join() || !OursAt(Peer)) return false;
     const QDBusPendingCall Call = CallPeer(Peer, "Raise");
+    WaitAll({Call});
+    return Call.isFinished() && !Call.isError();
+}
+
+bool TWindowBus::GoToInPeer(const QString& Peer, const std::string& Path, int Line, int Column)
+{
+    if (!Join() || !OursAt(Peer)) return false;
+    const QDBusPendingCall Call = CallPeer(Peer, "GoTo", {QByteArray::fromStdString(Path), Line, Column});
     WaitAll({Call});
     return Call.isFinished() && !Call.isError();
 }

@@ -1,8 +1,9 @@
 // The program's windows, each a process of its own, and what they tell one
 // another over the user's session bus: which file each one has (by its
-// canonical path), its text as it is now, and a request to come to the
-// front. Nothing else passes: no word from the bus opens, saves or changes
-// a document. A call is answered only when the bus daemon says that its
+// canonical path), its text as it is now, a request to come to the front,
+// and one to come to the front with the caret at a place of its file.
+// Nothing else passes: no word from the bus opens, saves or changes a
+// document. A call is answered only when the bus daemon says that its
 // caller runs as our user, and a peer is believed only when it does too.
 // With no session bus each window is alone, and says nothing of it.
 #pragma once
@@ -31,6 +32,10 @@ struct TWindowSide {
     std::function<bool(const std::string& Path, std::string& Text)> Text;
     // Brings the window to the front.
     std::function<void()> Raise;
+    // Puts the caret at Line and Column (1-based, the column in
+    // characters) of the document when it is the file at Path; false,
+    // and nothing moved, otherwise.
+    std::function<bool(const std::string& Path, int Line, int Column)> GoTo;
 };
 
 class TWindowObject;
@@ -62,6 +67,10 @@ public:
     QString PeerWith(const std::string& Path);
     // Asks Peer to come to the front.
     bool RaisePeer(const QString& Peer);
+    // Asks Peer to put its caret at Line and Column of its file, which is
+    // to be Path, and to come to the front; false when it did not (it has
+    // another file now, or is gone).
+    bool GoToInPeer(const QString& Peer, const std::string& Path, int Line, int Column);
     // Peer's text of the file at Path, as it is now in that window.
     bool PeerText(const QString& Peer, const std::string& Path, std::string& Text);
     // From now on PeerTextChange tells of Peer's edits.

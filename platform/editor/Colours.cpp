@@ -203,6 +203,9 @@ TRole CssRole(int Style)
     case C::Default:
     case C::Operator:
         return TRole::Text;
+    // The lexer's lists of names end years ago: a newer property or
+    // pseudo-class it calls unknown is not wrong, and looks as the known
+    // ones do, as in the light set (CodeLexers.h).
     case C::Tag:
     case C::ClassSelector:
     case C::IDSelector:
@@ -210,10 +213,9 @@ TRole CssRole(int Style)
     case C::PseudoElement:
     case C::ExtendedPseudoClass:
     case C::ExtendedPseudoElement:
-        return TRole::Selector;
     case C::UnknownPseudoClass:
+        return TRole::Selector;
     case C::UnknownProperty:
-        return TRole::Invalid;
     case C::CSS1Property:
     case C::CSS2Property:
     case C::CSS3Property:

@@ -160,7 +160,8 @@ public:
     // null until first needed.
     QsciLexer* Lexer() const { return FLexer; }
     // The colour Lexer gives Style, as this editor shows it on its
-    // background: every lexer's colours pass here (LexerColours.h).
+    // background: every lexer's colours pass here (the page's code
+    // colouring's too, frames/css/CodeColouring.h).
     QColor StyleColour(const QsciLexer& Lexer, int Style) const;
     void SetLineNumbers(bool On);
     // A margin that folds what the lexer marks as a fold (elements,

@@ -273,18 +273,18 @@ private Q_SLOTS:
         TViewOptions O = Frame->ViewOptions();
         O.CloseTags = O.SuggestAsYouType = true;
         Frame->SetViewOptions(O);
-        QSignalSpy Problems(Frame.get(), &TFileFrame::OnProblemsChange);
         Frame->SetProblemsChecked(true);
-        Open(IsScript ? "a.js" : "a.css", "/* <p> */|\r\n");
+        Open(IsScript ? "a.js" : "a.css", "/* <p> | */\r\n");
         QVERIFY(!Frame->EditState().CanMatchTags);
         QTest::keyClicks(Memo(), "<div>");
-        QCOMPARE(Shown(), std::string("/* <p> */<div>|\r\n"));
+        QCOMPARE(Shown(), std::string("/* <p> <div>| */\r\n"));
         Frame->Markup(TMarkupCommand::GoToMatchingTag);
-        QCOMPARE(Shown(), std::string("/* <p> */<div>|\r\n"));
+        QCOMPARE(Shown(), std::string("/* <p> <div>| */\r\n"));
+        // Checked in its own language, which finds nothing wrong with
+        // markup in a comment (HTML Tidy would).
         Frame->SaveFile(Frame->FileName());
-        QTest::qWait(300);
+        QTest::qWait(1500);
         QVERIFY(Frame->Problems().empty());
-        QCOMPARE(Problems.count(), 0);
     }
 
     void brackets_data()

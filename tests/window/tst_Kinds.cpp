@@ -250,23 +250,24 @@ private Q_SLOTS:
         QCOMPARE(ShownMemo()->Text(), std::string("p { color: red; } /* \xc3\xa9 */"));
     }
 
-    // The problems panel: HTML Tidy's findings for a page, nothing for a
-    // stylesheet or a script, and the page's again after them.
+    // The problems panel: HTML Tidy's findings for a page, none of them for
+    // a stylesheet or a script, and the page's again after them.
     void noHtmlProblemsForCode()
     {
         Start();
         const std::string Page = Dir->Path("p.htm");
         WriteBytes(Page, "<p>no doctype\r\n");
         const std::string Css = Dir->Path("a.css"), Js = Dir->Path("a.js");
-        WriteBytes(Css, "<p>no doctype\r\n");
-        WriteBytes(Js, "<p>no doctype\r\n");
+        // Markup in a comment, which HTML Tidy would find fault with.
+        WriteBytes(Css, "/* <p>no doctype */\r\n");
+        WriteBytes(Js, "/* <p>no doctype */\r\n");
         F()->ProblemsAction->trigger();
         Pad->OpenDocument(Page);
         QTRY_VERIFY_WITH_TIMEOUT(F()->ProblemList->RowCount() > 0, 20000);
         for (const std::string& Code : {Css, Js}) {
             Pad->OpenDocument(Code);
             QCOMPARE(F()->ProblemList->RowCount(), 0);
-            QTest::qWait(500);
+            QTest::qWait(1500);
             QCOMPARE(F()->ProblemList->RowCount(), 0);
             QVERIFY(Shown()->Problems().empty());
         }

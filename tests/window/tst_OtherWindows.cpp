@@ -1,8 +1,14 @@
 // The window's part on the session bus (a bus of the test's own), as a
-// peer sees it: the file it has, its unsaved text and the word of each
-// change, and nothing for a caller of another user; and Open linked file
-// on a link to a file that is not there, or with no link at the caret.
+// peer sees it: the file it has (of any kind), its unsaved text and the
+// word of each change, the caret put at a place of its file, and nothing
+// for a caller of another user; Open linked file on a link to a file that
+// is not there, or with no link at the caret; and, with another window
+// that has a file (a stand-in of the test's), Find in files and Open
+// linked file turning to it.
+#include "app/FindInFiles.h"
 #include "app/OtherWindows.h"
+#include "frames/CssFrame.h"
+#include "ui_CssFrame.h"
 #include "platform/application/WindowBus.h"
 #include "platform/widgets/StatusBar.h"
 #include "support/PadFixture.h"
@@ -26,6 +32,23 @@ public:
 
 public Q_SLOTS:
     void TextChanged(const QByteArray& File) { Files.append(File); }
+};
+
+// Another window of the program as its peers see it: its file, and the
+// requests it is sent.
+class TFakeWindow : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.example.Orvane.Window")
+
+public:
+    QByteArray Path;
+    QList<QVariantList> GoTos;
+    int Raises = 0;
+
+public Q_SLOTS:
+    QByteArray File() { return Path; }
+    void Raise() { ++Raises; }
+    void GoTo(const QByteArray& File, int Line, int Column) { GoTos.append({File, Line, Column}); }
 };
 
 class TestOtherWindows : public TestSupport::TPadFixture {
@@ -62,6 +85,26 @@ class TestOtherWindows : public TestSupport::TPadFixture {
     }
 
     void PutCaret(long Position) { Memo()->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, Position); }
+    static QByteArray CanonicalOf(const std::string& Path)
+    {
+        return QFile::encodeName(QFileInfo(QString::fromStdString(Path)).canonicalFilePath());
+    }
+
+    // The stand-in on the bus as another window with the file at Path.
+    static constexpr const char* FakeService = "org.example.Orvane.Window-1";
+    void Register(TFakeWindow& Fake, const std::string& Path)
+    {
+        Fake.Path = CanonicalOf(Path);
+        QDBusConnection C = Peer();
+        QVERIFY(C.registerObject(TWindowBus::ObjectPath, &Fake, QDBusConnection::ExportAllSlots));
+        QVERIFY(C.registerService(FakeService));
+    }
+    void Unregister()
+    {
+        QDBusConnection C = Peer();
+        C.unregisterService(FakeService);
+        C.unregisterObject(TWindowBus::ObjectPath);
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -132,6 +175,86 @@ private Q_SLOTS:
         QVERIFY(!Bus()->OursAt(Service()));
         Bus()->SetUidOf({});
         QVERIFY(Bus()->OursAt(Service()));
+    }
+
+    // A stylesheet's window tells its file as a page's does, and takes the
+    // caret to a place of it when asked; only of its own file, only at a
+    // place, and only for our user.
+    void stylesheetGoesToAPlace()
+    {
+        StartOn("<p>page</p>");
+        const std::string Css = Dir->Path("site.css");
+        TestSupport::WriteBytes(Css, "p {\r\n  color: red;\r\n}\r\n");
+        Pad->OpenDocument(Css);
+        auto* Sheet = qobject_cast<TCssFrame*>(Pad->FileFrame());
+        QVERIFY(Sheet);
+        TMemo* M = Sheet->Form()->CssMemo;
+        QTRY_VERIFY(Bus()->Joined());
+        QCOMPARE(Call("File").arguments().value(0).toByteArray(), CanonicalOf(Css));
+
+        QCOMPARE(Call("GoTo", {CanonicalOf(Css), 2, 3}).type(), QDBusMessage::ReplyMessage);
+        QTRY_COMPARE(M->CaretLine(), 2);
+        QCOMPARE(M->CaretColumn(), 3);
+        M->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0L);
+        QCOMPARE(Call("GoTo", {QByteArray("/etc/hosts"), 1, 1}).type(), QDBusMessage::ErrorMessage);
+        QCOMPARE(Call("GoTo", {CanonicalOf(Css), 0, 1}).type(), QDBusMessage::ErrorMessage);
+        Bus()->SetUidOf([](const QString&) { return std::optional<uint>(uint(::geteuid()) + 1); });
+        const QDBusMessage Refused = Call("GoTo", {CanonicalOf(Css), 2, 3});
+        Bus()->SetUidOf({});
+        QCOMPARE(Refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
+        QTest::qWait(50);
+        QCOMPARE(M->CaretLine(), 1);
+        // Nothing changed or written.
+        QVERIFY(!Sheet->Modified());
+        QCOMPARE(TestSupport::ReadBytes(Css), std::string("p {\r\n  color: red;\r\n}\r\n"));
+    }
+
+    // Find in files on a match in a file another window has: that window
+    // is asked to show the place, and none is started.
+    void findInFilesTurnsToTheWindowThatHasIt()
+    {
+        StartOn("<p>needle</p>");
+        const std::string Other = Dir->Path("other.css");
+        TestSupport::WriteBytes(Other, "p {}\n.needle {}\n");
+        TFakeWindow Fake;
+        Register(Fake, Other);
+        QTRY_VERIFY(Bus()->Joined());
+        auto* Finder = Pad->findChild<TFindInFiles*>();
+        TSearchOptions O;
+        O.Text = "needle";
+        TFileSearchQuery Q;
+        Q.Folder = Dir->Path();
+        Finder->Start(O, Q);
+        QTRY_VERIFY_WITH_TIMEOUT(!Finder->Searching(), 10000);
+        int Row = -1;
+        for (size_t I = 0; I < Finder->Matches().size(); ++I)
+            if (Finder->Matches()[I].Path.find("other.css") != std::string::npos) Row = int(I);
+        QVERIFY(Row >= 0);
+        Finder->OpenMatch(Row);
+        QTRY_COMPARE(Fake.GoTos.size(), 1);
+        QCOMPARE(Fake.GoTos[0], QVariantList({CanonicalOf(Other), 2, 2}));
+        Unregister();
+    }
+
+    // Open linked file on a stylesheet's url() turns to the window that
+    // has the file.
+    void stylesheetLinkRaisesTheWindowThatHasIt()
+    {
+        StartOn("<p>page</p>");
+        const std::string Css = Dir->Path("site.css"), Image = Dir->Path("dot.png");
+        TestSupport::WriteBytes(Css, "p { background: url(dot.png); }\r\n");
+        TestSupport::WriteBytes(Image, "not an image");
+        TFakeWindow Fake;
+        Register(Fake, Image);
+        Pad->OpenDocument(Css);
+        auto* Sheet = qobject_cast<TCssFrame*>(Pad->FileFrame());
+        QVERIFY(Sheet);
+        QTRY_VERIFY(Bus()->Joined());
+        Sheet->Form()->CssMemo->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 22L);
+        Pad->findChild<QAction*>("OpenLinkedFileAction")->trigger();
+        QVERIFY(Pad->findChild<QAction*>("OpenLinkedFileAction")->isEnabled());
+        QTRY_COMPARE(Fake.Raises, 1);
+        Unregister();
     }
 
     void missingLinkedFile()
