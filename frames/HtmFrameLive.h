@@ -40,10 +40,12 @@ public:
     // The caret moved: a version waiting for it to leave a script is shown.
     void LiveCaretMove();
 
-    // The page shows the typing this long after it stops, and at least
-    // this often while it goes on; above LiveTypingLimit bytes it shows the
-    // saves only.
-    static constexpr int LiveQuietMs = 300, LiveLongestMs = 1000;
+    // A version that must be loaded afresh is shown this long after the
+    // typing stops, and at least this often while it goes on; one the page
+    // can be patched with goes this long after its key (once the patch
+    // before it is answered). Above LiveTypingLimit bytes the page shows
+    // the saves only.
+    static constexpr int LiveQuietMs = 300, LiveLongestMs = 1000, LivePatchMs = 0;
     static constexpr size_t LiveTypingLimit = size_t(2) * 1024 * 1024;
 
 protected:
@@ -55,6 +57,9 @@ private:
     bool LiveOn() const;
     bool LiveFollowsTyping() const;
     void LiveTimeUp();
+    void LivePatchDue();
+    void LivePatched();
+    void LivePatchRefused();
     void LiveIntoSight();
     void LiveSplitterMoved();
     void TellLiveLimit();
@@ -70,6 +75,7 @@ private:
     QSplitter* FLiveSplitter = nullptr;
     QTimer* FLiveQuiet = nullptr;
     QTimer* FLiveLongest = nullptr;
+    QTimer* FLivePatch = nullptr;
     // A version not shown yet; from a load or save (not from typing); one
     // that waits for the caret to leave a script.
     bool FLiveDue = false, FLiveFromFile = false, FLiveWaitsForCaret = false;

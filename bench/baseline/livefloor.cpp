@@ -104,8 +104,8 @@ int main(int argc, char** argv)
     QObject::connect(Editor, &QsciScintilla::textChanged, View, [&] {
         if (!Given) return;
         const auto Length = qsizetype(Editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
-        const char* Now = reinterpret_cast<const char*>(
-            Editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+        const char* Now =
+            reinterpret_cast<const char*>(Editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
         const qsizetype Shorter = std::min(Length, Shown.size());
         qsizetype Head = 0, Tail = 0;
         while (Head < Shorter && Now[Head] == Shown[Head]) ++Head;
