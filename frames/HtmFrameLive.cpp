@@ -171,11 +171,27 @@ void THtmLive::LiveTextChange()
     }
     FLiveDue = true;
     FLiveFromFile = false;
+    if (FLivePage->Patches())
+        LivePatchSoon();
+    else
+        LiveWaitForPause();
+}
+
+void THtmLive::LiveWaitForPause()
+{
     FLiveQuiet->start(LiveQuietMs);
     if (!FLiveLongest->isActive()) FLiveLongest->start(LiveLongestMs);
-    // With a patch on its way, this key goes with the next one, sent when
-    // that is answered.
-    if (FLivePage->Patches() && !FLivePage->Updating() && !FLivePatch->isActive()) FLivePatch->start(LivePatchMs);
+}
+
+void THtmLive::LivePatchSoon()
+{
+    // With a patch on its way, or one about to go, this key goes with it
+    // or with the next one. Keys that keep coming are sent together, a
+    // patch at most every LivePatchSpacingMs: each new version costs the
+    // window a frame of the page, which counts at every key.
+    if (FLivePage->Updating() || FLivePatch->isActive()) return;
+    const qint64 Since = FLiveLastPatch.isValid() ? FLiveLastPatch.elapsed() : qint64(LivePatchSpacingMs);
+    FLivePatch->start(int(std::clamp<qint64>(LivePatchSpacingMs - Since, 0, LivePatchSpacingMs)));
 }
 
 void THtmLive::LivePatchDue()
@@ -187,8 +203,12 @@ void THtmLive::LivePatchDue()
         return;
     bool Utf8 = false;
     const QByteArray Bytes = LiveBytes(Utf8);
-    // Not one to patch: loaded after the pause, as the timers have it.
-    if (!FLivePage->PatchDocument(FilePath(), Bytes, Utf8)) return;
+    if (!FLivePage->PatchDocument(FilePath(), Bytes, Utf8)) {
+        // Not one to patch: loaded after the pause.
+        LiveWaitForPause();
+        return;
+    }
+    FLiveLastPatch.start();
     FLiveDue = FLiveWaitsForCaret = false;
     FLiveQuiet->stop();
     FLiveLongest->stop();
@@ -197,17 +217,16 @@ void THtmLive::LivePatchDue()
 void THtmLive::LivePatched()
 {
     // What was typed while the page was busy (patched, or loaded).
-    if (FLiveDue && !FLiveFromFile && FLivePage->Patches()) FLivePatch->start(LivePatchMs);
+    if (FLiveDue && !FLiveFromFile && FLivePage->Patches()) LivePatchSoon();
 }
 
 void THtmLive::LivePatchRefused()
 {
-    // The page shows the version before: this one is loaded after the
-    // pause.
+    // The page shows the version before: this one, and those after it, are
+    // loaded after the pause.
     FLiveDue = true;
     FLiveFromFile = false;
-    if (!FLiveQuiet->isActive()) FLiveQuiet->start(LiveQuietMs);
-    if (!FLiveLongest->isActive()) FLiveLongest->start(LiveLongestMs);
+    LiveWaitForPause();
 }
 
 void THtmLive::LiveFileChange()

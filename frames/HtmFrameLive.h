@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <cstddef>
@@ -42,10 +43,11 @@ public:
 
     // A version that must be loaded afresh is shown this long after the
     // typing stops, and at least this often while it goes on; one the page
-    // can be patched with goes this long after its key (once the patch
-    // before it is answered). Above LiveTypingLimit bytes the page shows
-    // the saves only.
-    static constexpr int LiveQuietMs = 300, LiveLongestMs = 1000, LivePatchMs = 0;
+    // can be patched with goes at the next turn after its key, once the
+    // patch before it is answered and at least LivePatchSpacingMs after
+    // it was sent. Above LiveTypingLimit bytes the page shows the saves
+    // only.
+    static constexpr int LiveQuietMs = 300, LiveLongestMs = 1000, LivePatchSpacingMs = 200;
     static constexpr size_t LiveTypingLimit = size_t(2) * 1024 * 1024;
 
 protected:
@@ -57,6 +59,8 @@ private:
     bool LiveOn() const;
     bool LiveFollowsTyping() const;
     void LiveTimeUp();
+    void LiveWaitForPause();
+    void LivePatchSoon();
     void LivePatchDue();
     void LivePatched();
     void LivePatchRefused();
@@ -76,6 +80,7 @@ private:
     QTimer* FLiveQuiet = nullptr;
     QTimer* FLiveLongest = nullptr;
     QTimer* FLivePatch = nullptr;
+    QElapsedTimer FLiveLastPatch; // since the last patch was sent
     // A version not shown yet; from a load or save (not from typing); one
     // that waits for the caret to leave a script.
     bool FLiveDue = false, FLiveFromFile = false, FLiveWaitsForCaret = false;
