@@ -1,8 +1,11 @@
 // The HTML frame's live page: the document rendered beside the text or
 // below it, following the typing or the saves. The editor never waits for
-// it: an edit only starts a timer, and the page is given the text when the
-// typing pauses (or has gone on for a while), when it is in sight, and
-// while the caret is not inside a script, whose half-typed lines would run.
+// it: an edit only starts timers. A page that can be patched is given the
+// change right after the key, one patch on its way at a time, the keys that
+// come meanwhile going together into the next; a version that must be
+// loaded afresh is given when the typing pauses (or has gone on for a
+// while), and while the caret is not inside a script, whose half-typed lines
+// would run. Either only while the page is in sight.
 #include "frames/HtmFrameLive.h"
 
 #include "frames/HtmFrame.h"
@@ -76,12 +79,21 @@ void THtmLive::MakeLivePage()
     FLiveSplitter->setVisible(true);
     FLiveSplitter->installEventFilter(this);
     FLiveSplitDue = true;
-    FLiveQuiet = new QTimer(this);
-    FLiveQuiet->setSingleShot(true);
-    FLiveLongest = new QTimer(this);
-    FLiveLongest->setSingleShot(true);
+    // With the page they serve, named: what is due when can be looked at.
+    const auto MakeTimer = [this](const char* Name) {
+        auto* Timer = new QTimer(FLivePage);
+        Timer->setObjectName(QLatin1String(Name));
+        Timer->setSingleShot(true);
+        return Timer;
+    };
+    FLiveQuiet = MakeTimer("LiveQuietTimer");
+    FLiveLongest = MakeTimer("LiveLongestTimer");
+    FLivePatch = MakeTimer("LivePatchTimer");
     Bind(FLiveQuiet, &QTimer::timeout, this, &THtmLive::LiveTimeUp);
     Bind(FLiveLongest, &QTimer::timeout, this, &THtmLive::LiveTimeUp);
+    Bind(FLivePatch, &QTimer::timeout, this, &THtmLive::LivePatchDue);
+    Bind(FLivePage, &TLivePage::Updated, this, &THtmLive::LivePatched);
+    Bind(FLivePage, &TLivePage::PatchRefused, this, &THtmLive::LivePatchRefused);
     Bind(FLivePage, &TLivePage::CameIntoSight, this, &THtmLive::LiveIntoSight);
     Bind(FLivePage, &TLivePage::ConsoleMessage, &FFrame, &THtmFrame::PageConsoleMessage);
     Bind(FLivePage, &TLivePage::DialogsNotShown, &FFrame, &THtmFrame::HtmViewDialogsNotShown);
@@ -125,6 +137,7 @@ void THtmLive::ApplyLiveLayout()
         // Hidden, it renders nothing; the page is put away by the engine.
         FLiveQuiet->stop();
         FLiveLongest->stop();
+        FLivePatch->stop();
         FLiveDue = FLiveWaitsForCaret = false;
         if (FLivePage->isAncestorOf(QApplication::focusWidget()) && ui->HtmMemo->isVisible()) ui->HtmMemo->setFocus();
         FLivePage->setVisible(false);
@@ -169,8 +182,62 @@ void THtmLive::LiveTextChange()
     }
     FLiveDue = true;
     FLiveFromFile = false;
+    if (FLivePage->Patches())
+        LivePatchSoon();
+    else
+        LiveWaitForPause();
+}
+
+void THtmLive::LiveWaitForPause()
+{
     FLiveQuiet->start(LiveQuietMs);
     if (!FLiveLongest->isActive()) FLiveLongest->start(LiveLongestMs);
+}
+
+void THtmLive::LivePatchSoon()
+{
+    // With a patch on its way, or one about to go, this key goes with it
+    // or with the next one. Keys that keep coming are sent together, a
+    // patch at most every LivePatchSpacingMs: each new version costs the
+    // window a frame of the page, which counts at every key.
+    if (FLivePage->Updating() || FLivePatch->isActive()) return;
+    const qint64 Since = FLiveLastPatch.isValid() ? FLiveLastPatch.elapsed() : qint64(LivePatchSpacingMs);
+    FLivePatch->start(int(std::clamp<qint64>(LivePatchSpacingMs - Since, 0, LivePatchSpacingMs)));
+}
+
+void THtmLive::LivePatchDue()
+{
+    // A patch runs no script of the page: the caret inside one is no reason
+    // to wait (the page turns down a version whose parse has one).
+    if (!FLiveDue || FLiveFromFile || !LiveOn() || !FLivePage->InSight() || FileName().empty() ||
+        !LiveFollowsTyping() || FLivePage->Updating())
+        return;
+    bool Utf8 = false;
+    const QByteArray Bytes = LiveBytes(Utf8);
+    if (!FLivePage->PatchDocument(FilePath(), Bytes, Utf8)) {
+        // Not one to patch: loaded after the pause.
+        LiveWaitForPause();
+        return;
+    }
+    FLiveLastPatch.start();
+    FLiveDue = FLiveWaitsForCaret = false;
+    FLiveQuiet->stop();
+    FLiveLongest->stop();
+}
+
+void THtmLive::LivePatched()
+{
+    // What was typed while the page was busy (patched, or loaded).
+    if (FLiveDue && !FLiveFromFile && FLivePage->Patches()) LivePatchSoon();
+}
+
+void THtmLive::LivePatchRefused()
+{
+    // The page shows the version before: this one, and those after it, are
+    // loaded after the pause.
+    FLiveDue = true;
+    FLiveFromFile = false;
+    LiveWaitForPause();
 }
 
 void THtmLive::LiveFileChange()

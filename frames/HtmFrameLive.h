@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <cstddef>
@@ -44,10 +45,13 @@ public:
     // over Bus.
     void SetWindowBus(TWindowBus* Bus);
 
-    // The page shows the typing this long after it stops, and at least
-    // this often while it goes on; above LiveTypingLimit bytes it shows the
-    // saves only.
-    static constexpr int LiveQuietMs = 300, LiveLongestMs = 1000;
+    // A version that must be loaded afresh is shown this long after the
+    // typing stops, and at least this often while it goes on; one the page
+    // can be patched with goes at the next turn after its key, once the
+    // patch before it is answered and at least LivePatchSpacingMs after
+    // it was sent. Above LiveTypingLimit bytes the page shows the saves
+    // only.
+    static constexpr int LiveQuietMs = 300, LiveLongestMs = 1000, LivePatchSpacingMs = 200;
     static constexpr size_t LiveTypingLimit = size_t(2) * 1024 * 1024;
 
 protected:
@@ -59,6 +63,11 @@ private:
     bool LiveOn() const;
     bool LiveFollowsTyping() const;
     void LiveTimeUp();
+    void LiveWaitForPause();
+    void LivePatchSoon();
+    void LivePatchDue();
+    void LivePatched();
+    void LivePatchRefused();
     void LiveIntoSight();
     void LiveSplitterMoved();
     void TellLiveLimit();
@@ -74,6 +83,8 @@ private:
     QSplitter* FLiveSplitter = nullptr;
     QTimer* FLiveQuiet = nullptr;
     QTimer* FLiveLongest = nullptr;
+    QTimer* FLivePatch = nullptr;
+    QElapsedTimer FLiveLastPatch; // since the last patch was sent
     // A version not shown yet; from a load or save (not from typing); one
     // that waits for the caret to leave a script.
     bool FLiveDue = false, FLiveFromFile = false, FLiveWaitsForCaret = false;

@@ -200,6 +200,30 @@ void TLivePage::ShowFile(const std::string& Path)
     if (FStage == TStage::Idle && InSight()) Start();
 }
 
+bool TLivePage::Patches() const
+{
+    return !FCannotStart && FFront >= 0 && FFrontPatchable && !FFrontRefused &&
+           FViews[FFront]->Widget()->isVisibleTo(this);
+}
+
+bool TLivePage::PatchDocument(const std::string& Path, const QByteArray& Bytes, bool Utf8)
+{
+    if (FStage != TStage::Idle || !InSight() || !Patches() || Path != FFrontPath) return false;
+    FLoading = {true, false, false, Utf8, Path, Bytes};
+    if (!Plan()) {
+        FLoading = {};
+        FPlan = {};
+        return false;
+    }
+    // Newer than any version that waits.
+    FWaiting = {};
+    FAnyAddress = false;
+    FFrontStuck = false;
+    FPatchOnly = true;
+    Patch();
+    return true;
+}
+
 TWebEngineView* TLivePage::Make(int Index)
 {
     if (FViews[Index]) return FViews[Index].get();
@@ -244,6 +268,7 @@ TWebEngineView* TLivePage::Make(int Index)
 
 void TLivePage::Start()
 {
+    FPatchOnly = false;
     FLoading = std::move(FWaiting);
     FWaiting = {};
     // Another page: the files of the last one are not followed any more.
@@ -353,11 +378,19 @@ void TLivePage::Patch()
             // A script in either: loaded, and the next version too unless
             // this one's load shows none.
             if (Answer == QLatin1String("scripts")) FFrontPatchable = false;
-            FFrontHasText = false;
             FPlan = {};
+            if (FPatchOnly) {
+                // Turned down before the page changed anything: it still
+                // holds the text it had, unless it is not the live page's.
+                if (Answer == QLatin1String("elsewhere")) FFrontHasText = false;
+                Refuse();
+                return;
+            }
+            FFrontHasText = false;
             Ask();
             return;
         }
+        FFrontRefused = false;
         FFrontBytes = FLoading.Bytes;
         FFrontLength = FPlan.Length;
         FFrontAscii = FPlan.Ascii;
@@ -499,6 +532,7 @@ void TLivePage::Swap()
     }
     FFrontStuck = false;
     ++FFronts;
+    FFrontRefused = false;
     FFrontPatchable =
         !FLoading.File && Patchable(std::string_view(FLoading.Bytes.constData(), size_t(FLoading.Bytes.size())));
     FFrontPath = FLoading.Path;
@@ -577,6 +611,17 @@ void TLivePage::Reload()
         FWaiting.Retried = false;
     }
     if (FStage == TStage::Idle && InSight()) Start();
+}
+
+void TLivePage::Refuse()
+{
+    FTimer.stop();
+    ++FStep;
+    FStage = TStage::Idle;
+    FLoading = {};
+    FFrontRefused = true;
+    Q_EMIT PatchRefused();
+    if (FWaiting.Due && InSight()) Guard([this] { Start(); });
 }
 
 void TLivePage::resizeEvent(QResizeEvent* E)

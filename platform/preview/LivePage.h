@@ -10,7 +10,9 @@
 // A version of a document without scripts, shown over one without them, is
 // patched into the page in front instead: the page changes where the text
 // did and nowhere else, which costs the window next to nothing and keeps the
-// reader on the same element.
+// reader on the same element. Such a patch costs little enough to be sent
+// at each key (PatchDocument): the one that waits for a pause in the typing
+// is the load.
 #pragma once
 
 #include <QByteArray>
@@ -44,6 +46,16 @@ public:
     void ShowDocument(const std::string& Path, const QByteArray& Bytes, bool Utf8);
     // Shows the file at Path as saved.
     void ShowFile(const std::string& Path);
+    // Whether a later version of the document in front is worth offering
+    // as a patch: the page in front may take one (its load ran no script,
+    // and it has not turned one down since).
+    bool Patches() const;
+    // Patches Bytes, the document at Path, into the page in front, as
+    // ShowDocument would when it can: true when the patch is on its way
+    // (Updated follows, or PatchRefused); false, nothing sent, when the
+    // version is one to load (by ShowDocument, after a pause) or another
+    // is on its way. A version the page turns down is not loaded either.
+    bool PatchDocument(const std::string& Path, const QByteArray& Bytes, bool Utf8);
     // A version asked for while another is on its way waits for it; only
     // the latest one waits.
     bool Updating() const { return FStage != TStage::Idle; }
@@ -76,6 +88,9 @@ public:
 Q_SIGNALS:
     // A new version took the old one's place (or could not be shown).
     void Updated();
+    // The page turned down the version PatchDocument sent: it shows the
+    // one before, and the version is to be loaded.
+    void PatchRefused();
     // The page came into sight again: shown, or its window restored.
     void CameIntoSight();
     void ConsoleMessage(int Level, const QString& Message, int Line, const QUrl& Source);
@@ -112,6 +127,7 @@ private:
     void GiveText();
     void PutAway(int Index);
     void Finish();
+    void Refuse();
     TWebEngineView* Make(int Index);
     int Back() const { return FFront < 0 ? 0 : 1 - FFront; }
     bool Patchable(std::string_view Bytes) const;
@@ -122,6 +138,12 @@ private:
     int FFront = -1;
     // The document in front, when it can be patched into a later version.
     bool FFrontPatchable = false;
+    // The page in front turned down a patch offered at a key: it is loaded
+    // after the pause, not offered one at every key meanwhile.
+    bool FFrontRefused = false;
+    // The patch on its way came from PatchDocument: turned down, it is not
+    // loaded.
+    bool FPatchOnly = false;
     // Bumped at each document put in front: a late answer about an earlier
     // one is dropped.
     unsigned FFronts = 0;

@@ -75,6 +75,11 @@ class TestLivePage : public TPadFixture {
         Memo()->setFocus();
         QTRY_VERIFY(Memo()->hasFocus());
     }
+    // One of the live page's timers: the pause a load waits for
+    // (LiveQuietTimer), the longest it waits while typing goes on
+    // (LiveLongestTimer), the turn after a key a patch waits for
+    // (LivePatchTimer).
+    QTimer* Timer(const char* Name) const { return Live()->findChild<QTimer*>(QLatin1String(Name)); }
     void TypeAtEnd(const QString& Text)
     {
         QTest::keyClick(Memo(), Qt::Key_End, Qt::ControlModifier);
@@ -370,6 +375,103 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(Js("String(window.kept)"), QString("undefined"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(Js("document.readyState"), QString("complete"), 10000);
         QCOMPARE(Shown, Js("document.documentElement.outerHTML"));
+    }
+
+    // A page that can be patched is patched right after the key, without
+    // the pause in the typing a load waits for: the change is on the page
+    // though neither of the timers that end a pause has run out.
+    void patchedAtTheKey()
+    {
+        OpenLive("<!DOCTYPE html><p id=\"p\">one</p>\n");
+        QVERIFY(Live()->Patches());
+        QSignalSpy Quiet(Timer("LiveQuietTimer"), &QTimer::timeout);
+        QSignalSpy Longest(Timer("LiveLongestTimer"), &QTimer::timeout);
+        QSignalSpy Patch(Timer("LivePatchTimer"), &QTimer::timeout);
+        QSignalSpy Refused(Live(), &TLivePage::PatchRefused);
+        Js("window.kept = 'same page'");
+        TypeAtEnd("<p id=\"t\">typed</p>");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Js("String(document.getElementById('t') && document.getElementById('t').textContent)"), QString("typed"),
+            10000);
+        QCOMPARE(Quiet.count(), 0);
+        QCOMPARE(Longest.count(), 0);
+        QVERIFY(!Patch.isEmpty());
+        QVERIFY(Refused.isEmpty());
+        QCOMPARE(Js("window.kept"), QString("same page"));
+        // Nothing left to show once the patch is in.
+        QTRY_VERIFY(!Live()->Updating());
+        QVERIFY(!Timer("LiveQuietTimer")->isActive() && !Timer("LiveLongestTimer")->isActive());
+        QVERIFY(Memo()->hasFocus());
+    }
+
+    // Keys typed while a patch is on its way go together into the next one,
+    // sent once the page has answered: two patches for six keys, and the
+    // page is the text as typed.
+    void keysWhilePatchingGoTogether()
+    {
+        OpenLive("<!DOCTYPE html><p id=\"p\">one</p><p id=\"t\">x</p>\n");
+        QSignalSpy Updated(Live(), &TLivePage::Updated);
+        QSignalSpy Quiet(Timer("LiveQuietTimer"), &QTimer::timeout);
+        // Right after the first patch is sent (this is told after the live
+        // page's own handler), the other keys come.
+        bool Typed = false, OnItsWay = false;
+        connect(Timer("LivePatchTimer"), &QTimer::timeout, this, [&] {
+            if (Typed) return;
+            Typed = true;
+            OnItsWay = Live()->Updating();
+            QTest::keyClicks(Memo(), "bcdef");
+        });
+        QTest::keyClick(Memo(), Qt::Key_End, Qt::ControlModifier);
+        for (int I = 0; I < 5; ++I) QTest::keyClick(Memo(), Qt::Key_Left);
+        QTest::keyClick(Memo(), Qt::Key_A);
+        const QString T = QStringLiteral("document.getElementById('t').textContent");
+        QTRY_COMPARE_WITH_TIMEOUT(Js(T), QString("xabcdef"), 10000);
+        QTRY_VERIFY(!Live()->Updating());
+        QVERIFY(Typed && OnItsWay);
+        QCOMPARE(Updated.count(), 2);
+        QCOMPARE(Quiet.count(), 0);
+        QCOMPARE(OurJs("window.orvaneText"), QString::fromStdString(Memo()->Text()));
+    }
+
+    // A version that must be loaded afresh is still given only after the
+    // pause: on a page with a script, a change that adds one to a page
+    // without, a page whose script only its parse shows, and a change that
+    // adds such a script (the page turns down the patch offered).
+    void loadsWaitForThePause_data()
+    {
+        QTest::addColumn<QByteArray>("Page");
+        QTest::addColumn<QByteArray>("Added");
+        QTest::addColumn<bool>("Patches");
+        const QByteArray Typed("<p id=\"t\">typed</p>");
+        QTest::newRow("page with a script") << QByteArray("<title>t</title><script></script>") << Typed << false;
+        QTest::newRow("script added") << QByteArray("<title>t</title>") << Typed + "<script></script>" << true;
+        QTest::newRow("script of the parse")
+            << QByteArray("<iframe srcdoc=\"&lt;script&gt;&lt;/script&gt;\"></iframe>") << Typed << false;
+        QTest::newRow("script of the parse added")
+            << QByteArray("<title>t</title>") << Typed + "<iframe srcdoc=\"&lt;script&gt;&lt;/script&gt;\"></iframe>"
+            << true;
+    }
+    void loadsWaitForThePause()
+    {
+        QFETCH(QByteArray, Page);
+        QFETCH(QByteArray, Added);
+        QFETCH(bool, Patches);
+        OpenLive(("<!DOCTYPE html>" + Page + "\n").toStdString());
+        QTRY_COMPARE(Live()->Patches(), Patches);
+        QSignalSpy Quiet(Timer("LiveQuietTimer"), &QTimer::timeout);
+        QSignalSpy Longest(Timer("LiveLongestTimer"), &QTimer::timeout);
+        // How many pauses had ended by each update.
+        QList<qsizetype> Ended;
+        connect(Live(), &TLivePage::Updated, this, [&] { Ended << Quiet.count() + Longest.count(); });
+        Js("window.kept = 'same page'");
+        Memo()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        Memo()->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, Added.size(), Added.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!Ended.isEmpty() && !Live()->Updating() &&
+                                     Js("String(!!document.getElementById('t'))") == QLatin1String("true"),
+                                 10000);
+        QCOMPARE(Js("String(window.kept)"), QString("undefined"));
+        QVERIFY2(std::all_of(Ended.begin(), Ended.end(), [](qsizetype N) { return N > 0; }),
+                 qPrintable(QString::number(Ended.first())));
     }
 
     // The functions the program puts into the page, and the text it keeps
