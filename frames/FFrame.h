@@ -56,18 +56,20 @@ struct TViewOptions {
     int LiveSplit = 500;
     // The editor's colours: light, dark, or as the desktop is.
     TColourChoice Colours = TColourChoice::Desktop;
+    // Misspelled words of the page's text underlined.
+    bool CheckSpelling = false;
     bool operator==(const TViewOptions& O) const
     {
         return Colouring == O.Colouring && LineNumbers == O.LineNumbers && WordWrap == O.WordWrap &&
                TextZoom == O.TextZoom && PageZoom == O.PageZoom && CloseTags == O.CloseTags &&
                SuggestAsYouType == O.SuggestAsYouType && FoldElements == O.FoldElements && TabIndents == O.TabIndents &&
                LivePreview == O.LivePreview && LiveFollowsTyping == O.LiveFollowsTyping && LiveSplit == O.LiveSplit &&
-               Colours == O.Colours;
+               Colours == O.Colours && CheckSpelling == O.CheckSpelling;
     }
 };
 
 // The commands on the document's markup, where it has any.
-enum class TMarkupCommand { GoToMatchingTag, SelectElement, Suggest, Fold, Unfold };
+enum class TMarkupCommand { GoToMatchingTag, SelectElement, Suggest, Fold, Unfold, NextMisspelling };
 
 // Whether the document is shown coloured.
 enum class TColouring { Shown, Off, TooLarge, LongLine };

@@ -25,6 +25,9 @@ struct TFrameProblems;
 namespace Html {
 class TTagTools;
 }
+namespace Spell {
+class TSpellCheck;
+}
 
 // Final: the constructor calls CloseFile, and through it SetModified, which
 // a descendant's overrides would not take part in while it runs.
@@ -67,6 +70,9 @@ public:
     // turned on; null until then.
     TLivePage* LivePage() const;
     QSplitter* LiveSplitter() const;
+    // The spelling's check of the text, made when first turned on; null
+    // until then.
+    Spell::TSpellCheck* SpellCheck() const { return FSpell; }
 
 protected:
     void resizeEvent(QResizeEvent* E) override;
@@ -109,8 +115,9 @@ private:
 
     std::unique_ptr<Ui::HtmFrame> ui;
     std::unique_ptr<TFrameProblems> FProblems;
-    Html::TTagTools* FTags = nullptr; // the editor's child
-    bool FChangeDeclaration = false;  // by the next save (the page's declaration)
+    Html::TTagTools* FTags = nullptr;     // the editor's child
+    Spell::TSpellCheck* FSpell = nullptr; // the editor's child
+    bool FChangeDeclaration = false;      // by the next save (the page's declaration)
     // The charset the text's first 1024 bytes declare, and where.
     TDeclaredCharset HeadDeclaration() const;
     // The live page, its views, timers and flags (HtmFrameLive.cpp).

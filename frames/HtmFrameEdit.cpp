@@ -8,6 +8,7 @@
 #include "platform/preview/WebBrowser.h"
 #include "frames/HtmFrameLive.h"
 #include "frames/html/TagTools.h"
+#include "frames/spell/SpellCheck.h"
 #include "ui_HtmFrame.h"
 
 #include <algorithm>
@@ -111,6 +112,9 @@ void THtmFrame::Markup(TMarkupCommand Command)
     case TMarkupCommand::Suggest:
         FTags->Suggest();
         break;
+    case TMarkupCommand::NextMisspelling:
+        if (FSpell && FSpell->On()) FSpell->NextMisspelling();
+        break;
     case TMarkupCommand::Fold:
     case TMarkupCommand::Unfold:
         TTextFrame::Markup(Command);
@@ -138,6 +142,11 @@ void THtmFrame::SetViewOptions(const TViewOptions& Options)
     FTags->SetSuggestAsYouType(FViewOptions.SuggestAsYouType);
     FTags->SetFoldKeys(FViewOptions.FoldElements);
     FTags->SetTabIndents(FViewOptions.TabIndents);
+    if (FViewOptions.CheckSpelling && !FSpell) {
+        FSpell = new Spell::TSpellCheck(ui->HtmMemo, FTags);
+        FSpell->SetNotice([this](const QString& Text) { Q_EMIT OnNotice(this, Text); });
+    }
+    if (FSpell) FSpell->SetOn(FViewOptions.CheckSpelling);
     ui->HtmView->SetZoomFactor(PageZoomFactor(FViewOptions.PageZoom));
     FLive->ApplyLiveLayout();
     // The other version, the saved file's or the text's, is due.
