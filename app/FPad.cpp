@@ -4,6 +4,7 @@
 #include "app/FPadForm.h"
 #include "app/PadAbout.h"
 #include "app/ProblemsPanel.h"
+#include "app/SpellingCommands.h"
 #include "app/RecentFiles.h"
 #include "app/ViewChoices.h"
 #include "files/Errors.h"
@@ -138,6 +139,7 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     FProblemsPanel = new TProblemsPanel({ui->ProblemsAction, ui->NextProblemAction, ui->PreviousProblemAction,
                                          ui->centralwidget, ui->ClientLayout, ui->ProblemList},
                                         this);
+    FSpellingCommands = new TSpellingCommands(this);
     Bind(ui->NewWindowAction, &QAction::triggered, this, &TFramePad::NewWindowActionExecute);
     Bind(ui->PrintAction, &QAction::triggered, this, &TFramePad::PrintActionExecute);
     ui->PrintAction->setEnabled(false);
@@ -180,6 +182,7 @@ void TFramePad::AttachFrame(TFileFrame* Frame, const std::string& DocumentName)
     Bind(Frame, &TFileFrame::OnEditStateChange, this, &TFramePad::FrameEditStateChange);
     FViewChoices->Attach(Frame);
     FProblemsPanel->Attach(Frame);
+    FSpellingCommands->Attach(Frame);
     Bind(Frame, &TFileFrame::OnFormatChange, this, &TFramePad::FrameFormatChange);
     FEncodingMenus->Attach(Frame);
     // A frame that holds a document already is not told again.

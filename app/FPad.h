@@ -22,6 +22,7 @@ class TFindForm;
 class TGoToLineForm;
 class TEncodingMenus;
 class TProblemsPanel;
+class TSpellingCommands;
 class TRecentFiles;
 class TViewChoices;
 struct TFramePadForm;
@@ -120,6 +121,7 @@ private:
     TRecentFiles* FRecentFiles = nullptr;
     TEncodingMenus* FEncodingMenus = nullptr;
     TProblemsPanel* FProblemsPanel = nullptr;
+    TSpellingCommands* FSpellingCommands = nullptr;
     TViewChoices* FViewChoices = nullptr;
     TFileFrame* FFileFrame = nullptr;
     QString FAppTitle;

@@ -113,7 +113,10 @@ void THtmFrame::Markup(TMarkupCommand Command)
         FTags->Suggest();
         break;
     case TMarkupCommand::NextMisspelling:
-        if (FSpell && FSpell->On()) FSpell->NextMisspelling();
+        if (FSpell && FSpell->On())
+            FSpell->NextMisspelling();
+        else
+            Q_EMIT OnNotice(this, QStringLiteral("Spelling is not checked: View > Check spelling"));
         break;
     case TMarkupCommand::Fold:
     case TMarkupCommand::Unfold:

@@ -293,8 +293,11 @@ void TSpellCheck::Checked(unsigned Generation, TFlight Flight, const std::shared
         }
     }
     ForgetEdits();
-    for (const std::string& L : Result.Missing)
-        if (FTold.insert(L).second && FNotice) FNotice(TSpeller::MissingHint(L));
+    for (const std::string& L : Result.Missing) {
+        // Once for each language, however the page spells its name.
+        const QString Hint = TSpeller::MissingHint(L);
+        if (FTold.insert(Hint.toStdString()).second && FNotice) FNotice(Hint);
+    }
     if (!FPump->isActive()) Pump();
 }
 

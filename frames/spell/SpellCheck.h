@@ -75,7 +75,7 @@ private:
     bool FHeard = false; // the speller's changes of the accepted words
     void* FDocument = nullptr;
     std::function<void(const QString&)> FNotice;
-    std::set<std::string> FTold;
+    std::set<std::string> FTold; // the hints told
     QTimer* FPump;
 
     // Each edit, as the text's version it made: a result for an older

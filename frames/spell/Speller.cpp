@@ -94,16 +94,22 @@ struct TDictionary {
         Known.emplace(Word, Right);
         return Right;
     }
+    // The words given to Hunspell: its remove() forbids a word, which
+    // only those it did not know before may be.
+    std::unordered_set<std::string> Added;
     void Add(const std::string& Word)
     {
         std::string W;
-        if (Encoded(Word, W)) Speller->add(W);
+        if (Encoded(Word, W) && !Speller->spell(W)) {
+            Speller->add(W);
+            Added.insert(Word);
+        }
         Known.clear();
     }
     void Remove(const std::string& Word)
     {
         std::string W;
-        if (Encoded(Word, W)) Speller->remove(W);
+        if (Added.erase(Word) && Encoded(Word, W)) Speller->remove(W);
         Known.clear();
     }
 };
