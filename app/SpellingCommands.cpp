@@ -37,6 +37,9 @@ void TSpellingCommands::Attach(TFileFrame* Frame)
 {
     FFileFrame = Frame;
     Bind(Frame, &TFileFrame::OnEditStateChange, this, &TSpellingCommands::FrameEditStateChange);
+    // A document closed, opened or new tells its modified flag, not always
+    // its editing.
+    Bind(Frame, &TFileFrame::OnModifiedChange, this, &TSpellingCommands::FrameEditStateChange);
     UpdateAction();
 }
 

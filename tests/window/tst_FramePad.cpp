@@ -308,7 +308,8 @@ private Q_SLOTS:
                  (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Cut\tCtrl+X", "C&opy\tCtrl+C", "&Paste\tCtrl+V",
                               "&Delete\tDel", "-", "&Select all\tCtrl+A", "-", "&Find...\tCtrl+F", "F&ind next\tF3",
                               "Fi&nd previous\tShift+F3", "R&eplace...\tCtrl+H", "&Go to line...\tCtrl+G", "-",
-                              "Go &to matching tag\tCtrl+Shift+M", "Se&lect element\tCtrl+Shift+E"}));
+                              "Go &to matching tag\tCtrl+Shift+M", "Se&lect element\tCtrl+Shift+E",
+                              "Ne&xt misspelling\tF7"}));
         QCOMPARE(F()->RedoAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
         QCOMPARE(F()->View1->title(), QStringLiteral("&View"));
         QCOMPARE(Items(F()->View1), (QStringList{"&Reload\tF5",
@@ -323,6 +324,7 @@ private Q_SLOTS:
                                                  "S&uggest as you type\t",
                                                  "&Fold elements\t",
                                                  "&Tab indents\t",
+                                                 "Check spellin&g\t",
                                                  "-",
                                                  "Preview &beside the text\tF12",
                                                  "Preview below t&he text\t",
