@@ -226,6 +226,8 @@ TStartTag ParseStartTag(std::string_view T, size_t Lt)
     return Tag;
 }
 
+} // namespace
+
 class TReader {
 public:
     TReader(std::string_view Text, TPageWords& Out) : T(Text), FOut(Out) {}
@@ -248,9 +250,8 @@ public:
         FOut.End = long(std::min(At, N));
     }
 
-    // Where the reading of a range from From begins, and the elements open
-    // there.
     Html::TTagScanner* Scanner = nullptr;
+    TReadPoints* Points = nullptr;
 
 private:
     struct TFrame {
@@ -272,7 +273,30 @@ private:
     }
     bool Prose() const { return !Top().NotProse && !Top().NoCheck; }
 
+    // Where the reading of a range from From begins, and the elements open
+    // there.
     size_t Begin(size_t From)
+    {
+        if (Points)
+            for (auto P = Points->FPoints.rbegin(); P != Points->FPoints.rend(); ++P)
+                if (P->From == long(From)) {
+                    for (const TReadPoints::TFrame& F : P->Open)
+                        FStack.push_back({F.Name, LanguageIndex(F.Language), F.NotProse, F.NoCheck, F.Foreign});
+                    return size_t(P->At);
+                }
+        const size_t At = Find(From);
+        if (Points) {
+            auto& Ps = Points->FPoints;
+            if (Ps.size() >= TReadPoints::MaxPoints) Ps.erase(Ps.begin());
+            TReadPoints::TPoint P{long(From), long(At), {}};
+            for (const TFrame& F : FStack)
+                P.Open.push_back({F.Name, FOut.Languages[size_t(F.Language)], F.NotProse, F.NoCheck, F.Foreign});
+            Ps.push_back(std::move(P));
+        }
+        return At;
+    }
+
+    size_t Find(size_t From)
     {
         size_t At = From;
         Html::TTag Tag;
@@ -489,13 +513,19 @@ private:
     }
 };
 
-} // namespace
+void TReadPoints::Changed(long Position)
+{
+    // A place's reading depends on the text before it alone.
+    FPoints.erase(std::remove_if(FPoints.begin(), FPoints.end(), [&](const TPoint& P) { return P.From > Position; }),
+                  FPoints.end());
+}
 
-TPageWords ReadPageWords(std::string_view Text, long From, long To, Html::TTagScanner& Scanner)
+TPageWords ReadPageWords(std::string_view Text, long From, long To, Html::TTagScanner& Scanner, TReadPoints* Points)
 {
     TPageWords Out;
     TReader Reader(Text, Out);
     Reader.Scanner = &Scanner;
+    Reader.Points = Points;
     Reader.Read(From, To);
     return Out;
 }

@@ -38,9 +38,33 @@ struct TPageWords {
     std::vector<std::string> Languages{std::string()};
 };
 
+// Where readings began and what was open there, kept while the text before
+// them is unchanged: the lines being typed in are read again and again,
+// and the scanner's walk to a place costs more than the line.
+class TReadPoints {
+public:
+    // The text changed from Position on.
+    void Changed(long Position);
+    void Clear() { FPoints.clear(); }
+
+private:
+    friend class TReader;
+    struct TFrame {
+        std::string Name, Language;
+        bool NotProse = false, NoCheck = false, Foreign = false;
+    };
+    struct TPoint {
+        long From = 0, At = 0;
+        std::vector<TFrame> Open;
+    };
+    std::vector<TPoint> FPoints; // the latest last
+    static constexpr size_t MaxPoints = 32;
+};
+
 // The words of Text from From to To (widened to whole items), the open
-// elements at From as Scanner finds them.
-TPageWords ReadPageWords(std::string_view Text, long From, long To, Html::TTagScanner& Scanner);
+// elements at From as Scanner finds them (or as Points kept them).
+TPageWords ReadPageWords(std::string_view Text, long From, long To, Html::TTagScanner& Scanner,
+                         TReadPoints* Points = nullptr);
 
 // A word's bytes as the page has them, its references decoded.
 std::string DecodeWord(std::string_view Bytes);

@@ -48,6 +48,7 @@ TSpellCheck::TSpellCheck(TMemo* Memo, Html::TTagTools* Tags) : QObject(Memo), FM
     connect(Memo, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int Updated) {
         // What scrolls into sight is checked before the rest.
         if (FOn && (Updated & S::SC_UPDATE_V_SCROLL) && !FDirty.empty() && !FPump->isActive()) FPump->start(0);
+        if (FOn && (Updated & S::SC_UPDATE_SELECTION)) CaretMoved();
     });
     connect(Memo, &TMemo::ContextMenuShowing, this, &TSpellCheck::ContextMenuShowing);
 }
@@ -99,6 +100,9 @@ void TSpellCheck::Reset()
     FEdits.clear();
     FPending.clear();
     FDirty.clear();
+    FPoints.Clear();
+    FLastEdit = -1;
+    FTyping = {-1, -1};
     FMemo->SendScintilla(S::SCI_SETINDICATORCURRENT, Indicator);
     FMemo->SendScintilla(S::SCI_INDICATORCLEARRANGE, 0L, long(FMemo->TextLength()));
     MarkDirty(0, long(FMemo->TextLength()));
@@ -108,6 +112,7 @@ void TSpellCheck::Reset()
 void TSpellCheck::TextModified(long Position, int Type, const char* Text, long Length)
 {
     CheckDocument();
+    FPoints.Changed(Position);
     const bool Insert = Type & S::SC_MOD_BEFOREINSERT;
     TEdit E{++FVersion, Position, Insert ? 0 : Length, Insert ? Length : 0};
     // What the edit puts in or takes away, to know whether it may change
@@ -121,6 +126,10 @@ void TSpellCheck::TextModified(long Position, int Type, const char* Text, long L
         Changed = Gone;
     }
     const bool Markup = (!Insert && Length > 4096) || Structural(Changed);
+    // The word being typed is looked at again with its line.
+    if (FTyping.first >= 0) MarkDirty(FTyping.first, FTyping.second);
+    FTyping = {-1, -1};
+    FLastEdit = Position + E.Inserted;
     if (!FInFlight.empty()) FEdits.push_back(E);
     // The ranges still to check move with the text.
     std::vector<std::pair<long, long>> Moved;
@@ -227,7 +236,7 @@ void TSpellCheck::Pump()
     long From = 0, To = 0;
     while (int(FInFlight.size()) < MaxInFlight && PickRange(From, To)) {
         auto Job = std::make_shared<TCheckJob>();
-        TPageWords Words = ReadPageWords(Text, From, To, FTags->Scanner());
+        TPageWords Words = ReadPageWords(Text, From, To, FTags->Scanner(), &FPoints);
         const TFlight Flight{FVersion, Words.Start, std::max(Words.End, To)};
         TakeDirty(Flight.Start, Flight.End);
         Job->Words = std::move(Words.Words);
@@ -285,11 +294,24 @@ void TSpellCheck::Checked(unsigned Generation, TFlight Flight, const std::shared
         MarkDirty(MapPosition(Flight.Version, Flight.Start), MapPosition(Flight.Version, Flight.End));
     } else {
         const long Shift = Start - Flight.Start;
-        FMemo->SendScintilla(S::SCI_SETINDICATORCURRENT, Indicator);
-        FMemo->SendScintilla(S::SCI_INDICATORCLEARRANGE, Start, End - Start);
+        std::vector<std::pair<long, long>> Words;
+        const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
         for (size_t I : Result.Misspelled) {
             const TPageWord& W = Job->Words[I];
-            FMemo->SendScintilla(S::SCI_INDICATORFILLRANGE, W.Start + Shift, W.End - W.Start);
+            const long A = W.Start + Shift, B = W.End + Shift;
+            // A word is not wrong before it is finished: the one just typed
+            // into is marked once the caret leaves it.
+            if (FLastEdit >= A && FLastEdit <= B && Caret >= A && Caret <= B) {
+                FTyping = {A, B};
+                continue;
+            }
+            Words.emplace_back(A, B);
+        }
+        // Marks changed only where they differ: a change repaints its lines.
+        if (Words != Marked(Start, End)) {
+            FMemo->SendScintilla(S::SCI_SETINDICATORCURRENT, Indicator);
+            FMemo->SendScintilla(S::SCI_INDICATORCLEARRANGE, Start, End - Start);
+            for (auto [A, B] : Words) FMemo->SendScintilla(S::SCI_INDICATORFILLRANGE, A, B - A);
         }
     }
     ForgetEdits();
@@ -301,6 +323,17 @@ void TSpellCheck::Checked(unsigned Generation, TFlight Flight, const std::shared
     if (!FPump->isActive()) Pump();
 }
 
+void TSpellCheck::CaretMoved()
+{
+    if (FTyping.first < 0) return;
+    const long Caret = FMemo->SendScintilla(S::SCI_GETCURRENTPOS);
+    if (Caret >= FTyping.first && Caret <= FTyping.second) return;
+    MarkDirty(FTyping.first, FTyping.second);
+    FTyping = {-1, -1};
+    FLastEdit = -1;
+    if (!FPump->isActive()) FPump->start(0);
+}
+
 bool TSpellCheck::Idle() const
 {
     return !FOn || (FDirty.empty() && FPending.empty() && FInFlight.empty());
@@ -308,12 +341,17 @@ bool TSpellCheck::Idle() const
 
 std::vector<std::pair<long, long>> TSpellCheck::Marked() const
 {
+    return Marked(0, long(FMemo->TextLength()));
+}
+
+std::vector<std::pair<long, long>> TSpellCheck::Marked(long From, long To) const
+{
     std::vector<std::pair<long, long>> R;
-    const long N = long(FMemo->TextLength());
-    long At = 0;
-    while (At < N) {
+    long At = From;
+    while (At < To) {
         const long End = FMemo->SendScintilla(S::SCI_INDICATOREND, Indicator, At);
-        if (FMemo->SendScintilla(S::SCI_INDICATORVALUEAT, Indicator, At) != 0) R.emplace_back(At, End);
+        if (FMemo->SendScintilla(S::SCI_INDICATORVALUEAT, Indicator, At) != 0)
+            R.emplace_back(std::max(At, From), std::min(End, To));
         if (End <= At) break;
         At = End;
     }

@@ -55,6 +55,7 @@ public:
 
     // The misspelled words as marked now, Start..End in bytes.
     std::vector<std::pair<long, long>> Marked() const;
+    std::vector<std::pair<long, long>> Marked(long From, long To) const;
     // Nothing left to check: every change has been checked and answered.
     bool Idle() const;
 
@@ -100,6 +101,12 @@ private:
         long Start, End;
     };
     std::vector<TFlight> FInFlight;
+    TReadPoints FPoints;
+    // Where the last edit ended, and the misspelled word being typed there,
+    // not marked while the caret is in it.
+    long FLastEdit = -1;
+    std::pair<long, long> FTyping{-1, -1};
+    void CaretMoved();
 
     void SetIndicatorLooks();
     void CheckDocument();

@@ -221,6 +221,27 @@ private Q_SLOTS:
         QVERIFY(ReadBytes(Spell::TSpeller::PersonalListPath().toStdString()).find("flibber") == std::string::npos);
     }
 
+    // A word being typed is not marked until the caret leaves it.
+    void typing()
+    {
+        THtmFrame* F = NewFrame();
+        Open(F, "<p>Some text</p>");
+        CaretAt(F, "text");
+        Memo(F)->SendScintilla(S::SCI_GOTOPOS, long(Memo(F)->Text().find("text")) + 4);
+        Memo(F)->setFocus();
+        QTest::keyClicks(Memo(F), " mroe");
+        Settle(F);
+        QCOMPARE(Underlined(F), QStringList{});
+        QTest::keyClicks(Memo(F), " ");
+        Settle(F);
+        QCOMPARE(Underlined(F), QStringList{"mroe"});
+        QTest::keyClicks(Memo(F), "wrold");
+        Settle(F);
+        QCOMPARE(Underlined(F), QStringList{"mroe"});
+        QTest::keyClick(Memo(F), Qt::Key_Home);
+        QTRY_COMPARE(Underlined(F), (QStringList{"mroe", "wrold"}));
+    }
+
     // The next misspelling after the caret, selected, around the end.
     void nextMisspelling()
     {
@@ -268,6 +289,7 @@ private Q_SLOTS:
         }
         Memo(F)->SendScintilla(S::SCI_GOTOPOS, 200000L);
         QTest::keyClick(Memo(F), Qt::Key_Backspace);
+        Memo(F)->SendScintilla(S::SCI_GOTOPOS, 0L);
         Settle(F);
         const auto Marks = F->SpellCheck()->Marked();
         THtmFrame* Fresh = NewFrame();
