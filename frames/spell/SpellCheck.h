@@ -64,7 +64,7 @@ public:
     static constexpr int Indicator = 23;
     // The text read at a time on the window's thread, and the jobs the
     // speller may hold at once.
-    static constexpr long ChunkBytes = 32 * 1024;
+    static constexpr long ChunkBytes = 32L * 1024;
     static constexpr int MaxInFlight = 3;
     // The pause after an edit before its lines are checked again.
     static constexpr int RecheckMs = 150;
