@@ -89,8 +89,8 @@ TViewChoices::TViewChoices(const TParts& Parts, QObject* Owner) : QObject(Owner)
     for (const auto& [Action, Typing] : Following)
         BindCommand(Action, this, [this, Typing = Typing] { SetViewOption(&TViewOptions::LiveFollowsTyping, Typing); });
     if (auto* View = Owner->findChild<QMenu*>(QStringLiteral("View1"))) {
-        AddColoursMenu(View);
         AddSpellingItem(View);
+        AddColoursMenu(View);
     }
 }
 
@@ -103,8 +103,8 @@ void TViewChoices::AddSpellingItem(QMenu* View)
     BindCommand(FSpellingAction, this, [this] { ToggleViewOption(&TViewOptions::CheckSpelling); });
     const QList<QAction*> Items = View->actions();
     const qsizetype At = Items.indexOf(FParts.TabIndentsAction);
+    // The Colours menu, added next, chooses the accelerators of both.
     View->insertAction(At >= 0 && At + 1 < Items.size() ? Items[At + 1] : nullptr, FSpellingAction);
-    AutoAccelerators(View);
 }
 
 void TViewChoices::AddColoursMenu(QMenu* View)

@@ -6,7 +6,7 @@
 // The page: the time from View > Check spelling turned on until every part
 // is checked (the dictionary loaded before, by a small page), against
 // Hunspell's own spell() called directly, in this process, over the same
-// words as the page gives them to the speller. The wall time of the check
+// words as the page gives them to the speller; the best of three each. The wall time of the check
 // is told beside the CPU the process used over it (CLOCK_PROCESS_CPUTIME_ID),
 // which it cannot be below unless the work was spread over threads.
 //
@@ -217,27 +217,43 @@ int main(int argc, char** argv)
     const int PauseMs = Spell::TSpellCheck::RecheckMs + 100;
     const std::vector<TKey> Off = Keys(Frame, KeyCount, PauseMs);
 
-    // The whole page.
-    QElapsedTimer Wall;
-    const double P0 = Clock(CLOCK_PROCESS_CPUTIME_ID), T0 = Clock(CLOCK_THREAD_CPUTIME_ID);
-    Wall.start();
-    SetSpelling(Frame, true);
-    if (!WaitIdle(Frame, 120000)) std::fprintf(stderr, "the page's check did not end\n");
-    const double PageWall = double(Wall.nsecsElapsed()) / 1e9;
-    const double PageCpu = Clock(CLOCK_PROCESS_CPUTIME_ID) - P0, PageThread = Clock(CLOCK_THREAD_CPUTIME_ID) - T0;
-    const size_t Marked = Frame->SpellCheck()->Marked().size();
-
-    // Hunspell alone, over the same words.
-    Html::TTagScanner Scanner;
-    const std::string Shown = Frame->Form()->HtmMemo->Text();
-    const Spell::TPageWords Read = Spell::ReadPageWords(Shown, 0, long(Shown.size()), Scanner);
+    // The whole page, three times (the best of each kept: a check of some
+    // 25 ms is moved by any other work on the machine), and Hunspell alone
+    // over the same words as often.
+    double PageWall = 1e9, PageCpu = 1e9, PageThread = 1e9, OwnTime = 1e9, OwnCpu = 1e9;
+    size_t Marked = 0, Wrong = 0, WordCount = 0;
+    // The first check is the one whose words the speller has not seen.
+    double FirstWall = 0, FirstCpu = 0;
     Hunspell Own((std::string(Dictionary) + ".aff").c_str(), (std::string(Dictionary) + ".dic").c_str());
-    QElapsedTimer OwnWall;
-    const double O0 = Clock(CLOCK_THREAD_CPUTIME_ID);
-    OwnWall.start();
-    size_t Wrong = 0;
-    for (const Spell::TPageWord& W : Read.Words) Wrong += Own.spell(W.Word) ? 0 : 1;
-    const double OwnTime = double(OwnWall.nsecsElapsed()) / 1e9, OwnCpu = Clock(CLOCK_THREAD_CPUTIME_ID) - O0;
+    for (int Run = 0; Run < 3; ++Run) {
+        SetSpelling(Frame, false);
+        Wait(100);
+        QElapsedTimer Wall;
+        const double P0 = Clock(CLOCK_PROCESS_CPUTIME_ID), T0 = Clock(CLOCK_THREAD_CPUTIME_ID);
+        Wall.start();
+        SetSpelling(Frame, true);
+        if (!WaitIdle(Frame, 120000)) std::fprintf(stderr, "the page's check did not end\n");
+        if (Run == 0) {
+            FirstWall = double(Wall.nsecsElapsed()) / 1e9;
+            FirstCpu = Clock(CLOCK_PROCESS_CPUTIME_ID) - P0;
+        }
+        PageWall = std::min(PageWall, double(Wall.nsecsElapsed()) / 1e9);
+        PageCpu = std::min(PageCpu, Clock(CLOCK_PROCESS_CPUTIME_ID) - P0);
+        PageThread = std::min(PageThread, Clock(CLOCK_THREAD_CPUTIME_ID) - T0);
+        Marked = Frame->SpellCheck()->Marked().size();
+
+        Html::TTagScanner Scanner;
+        const std::string Shown = Frame->Form()->HtmMemo->Text();
+        const Spell::TPageWords Read = Spell::ReadPageWords(Shown, 0, long(Shown.size()), Scanner);
+        WordCount = Read.Words.size();
+        QElapsedTimer OwnWall;
+        const double O0 = Clock(CLOCK_THREAD_CPUTIME_ID);
+        OwnWall.start();
+        Wrong = 0;
+        for (const Spell::TPageWord& W : Read.Words) Wrong += Own.spell(W.Word) ? 0 : 1;
+        OwnTime = std::min(OwnTime, double(OwnWall.nsecsElapsed()) / 1e9);
+        OwnCpu = std::min(OwnCpu, Clock(CLOCK_THREAD_CPUTIME_ID) - O0);
+    }
 
     const std::vector<TKey> On = Keys(Frame, KeyCount, PauseMs);
 
@@ -246,12 +262,13 @@ int main(int argc, char** argv)
         for (const TKey& K : V) X.push_back(K.*F);
         return Median(X) * 1e3;
     };
-    std::printf("page: %zu bytes, %zu words, %zu misspelled (marked %zu)\n", Text.size(), Read.Words.size(), Wrong,
-                Marked);
+    std::printf("page: %zu bytes, %zu words, %zu misspelled (marked %zu)\n", Text.size(), WordCount, Wrong, Marked);
     std::printf("whole page checked: %.3f s wall (process CPU %.3f s, window thread %.3f s)\n", PageWall, PageCpu,
                 PageThread);
     std::printf("Hunspell spell() over the same words: %.3f s wall (CPU %.3f s)\n", OwnTime, OwnCpu);
-    std::printf("ratio: %.2fx\n", PageWall / OwnTime);
+    std::printf("ratio: %.2fx wall, %.2fx CPU\n", PageWall / OwnTime, PageCpu / OwnCpu);
+    std::printf("the first check (no word seen before): %.3f s wall (process CPU %.3f s): %.2fx, %.2fx\n", FirstWall,
+                FirstCpu, FirstWall / OwnTime, FirstCpu / OwnCpu);
     std::printf("key + %d ms pause, window thread CPU: off %.3f ms, on %.3f ms, more %.3f ms\n", PauseMs,
                 Med(Off, &TKey::Thread), Med(On, &TKey::Thread), Med(On, &TKey::Thread) - Med(Off, &TKey::Thread));
     std::printf("key + %d ms pause, process CPU: off %.3f ms, on %.3f ms, more %.3f ms\n", PauseMs,

@@ -15,6 +15,7 @@ namespace Orvane::Spell {
 namespace {
 
 constexpr size_t None = std::string_view::npos;
+constexpr size_t MaxWordBytes = 100;
 
 bool Space(char C)
 {
@@ -472,7 +473,9 @@ private:
         bool Digits = false, HasLower = false;
         int Letters = 0;
         auto Finish = [&] {
-            if (!W.Word.empty() && !Digits && (HasLower || Letters < 2)) {
+            // No word of a language runs past Hunspell's limit (100 bytes):
+            // a longer run of letters is not prose, and is not handed on.
+            if (!W.Word.empty() && W.Word.size() <= MaxWordBytes && !Digits && (HasLower || Letters < 2)) {
                 W.Language = Language;
                 FOut.Words.push_back(std::move(W));
             }
