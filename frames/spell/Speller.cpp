@@ -263,20 +263,6 @@ void TSpeller::Run()
     }
 }
 
-void TSpeller::Drain()
-{
-    std::mutex Done;
-    std::condition_variable Told;
-    bool Finished = false;
-    Post([&](TState&) {
-        std::lock_guard<std::mutex> Lock(Done);
-        Finished = true;
-        Told.notify_all();
-    });
-    std::unique_lock<std::mutex> Lock(Done);
-    Told.wait(Lock, [&] { return Finished; });
-}
-
 void TSpeller::Check(std::shared_ptr<const TCheckJob> Job, QObject* Receiver, std::function<void(TCheckResult)> Done)
 {
     // The receiver is looked at only here, on its own thread.

@@ -69,10 +69,6 @@ public:
     // Hunspell's own program takes it), else the system's.
     static std::vector<std::string> DictionaryFolders();
 
-    // Waits until the thread has done everything asked before (for tests
-    // and benchmarks).
-    void Drain();
-
 Q_SIGNALS:
     // Words accepted now (Added), or words of the personal list gone from
     // it (Removed), by this window, another one or another program.
