@@ -13,10 +13,10 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
   libqscintilla2-qt6-dev libuchardet-dev qt6-webengine-dev qt6-svg-dev libgl-dev libxkbcommon-dev libxcb1-dev
-  qt6-qpa-plugins fonts-liberation libpcre2-dev libtidy-dev qt6-declarative-dev"
+  qt6-qpa-plugins fonts-liberation libpcre2-dev libtidy-dev qt6-declarative-dev libhunspell-dev"
 TEST_PACKAGES="xvfb xauth xdotool strace util-linux dbus dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream poppler-utils binutils-mingw-w64-x86-64 clang libclang-rt-14-dev
-  libbenchmark-dev file dpkg-dev python3 lintian man-db"
+  libbenchmark-dev file dpkg-dev python3 lintian man-db hunspell-en-us hunspell-fr"
 
 install_missing() {
   missing=""

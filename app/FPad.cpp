@@ -8,6 +8,7 @@
 #include "app/PadAbout.h"
 #include "app/OutlinePanel.h"
 #include "app/ProblemsPanel.h"
+#include "app/SpellingCommands.h"
 #include "app/RecentFiles.h"
 #include "app/ViewChoices.h"
 #include "app/WritingMenus.h"
@@ -147,6 +148,7 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     FOutlinePanel = new TOutlinePanel(ui->View1, ui->PreviousProblemAction, this);
     FFindInFiles = new TFindInFiles(this);
     FLineBreakMenu = new TLineBreakMenu(this);
+    FSpellingCommands = new TSpellingCommands(this);
     Bind(ui->NewWindowAction, &QAction::triggered, this, &TFramePad::NewWindowActionExecute);
     Bind(ui->PrintAction, &QAction::triggered, this, &TFramePad::PrintActionExecute);
     ui->PrintAction->setEnabled(false);
@@ -220,6 +222,7 @@ void TFramePad::ConnectFrame(TFileFrame* Frame)
     FProblemsPanel->Attach(Frame);
     FOutlinePanel->Attach(Frame);
     FWritingMenus->Attach(Frame);
+    FSpellingCommands->Attach(Frame);
     Bind(Frame, &TFileFrame::OnFormatChange, this, &TFramePad::FrameFormatChange);
     FEncodingMenus->Attach(Frame);
     FFindInFiles->Attach(Frame);

@@ -26,6 +26,7 @@ class TOutlinePanel;
 class TFindInFiles;
 class TLineBreakMenu;
 class TProblemsPanel;
+class TSpellingCommands;
 class TRecentFiles;
 class TOtherWindows;
 class TViewChoices;
@@ -144,6 +145,7 @@ private:
     TOutlinePanel* FOutlinePanel = nullptr;
     TFindInFiles* FFindInFiles = nullptr;
     TLineBreakMenu* FLineBreakMenu = nullptr;
+    TSpellingCommands* FSpellingCommands = nullptr;
     TViewChoices* FViewChoices = nullptr;
     TOtherWindows* FOtherWindows = nullptr;
     TWritingMenus* FWritingMenus = nullptr;

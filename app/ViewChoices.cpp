@@ -88,7 +88,23 @@ TViewChoices::TViewChoices(const TParts& Parts, QObject* Owner) : QObject(Owner)
     const std::pair<QAction*, bool> Following[] = {{FParts.LiveTypingAction, true}, {FParts.LiveSavingAction, false}};
     for (const auto& [Action, Typing] : Following)
         BindCommand(Action, this, [this, Typing = Typing] { SetViewOption(&TViewOptions::LiveFollowsTyping, Typing); });
-    if (auto* View = Owner->findChild<QMenu*>(QStringLiteral("View1"))) AddColoursMenu(View);
+    if (auto* View = Owner->findChild<QMenu*>(QStringLiteral("View1"))) {
+        AddSpellingItem(View);
+        AddColoursMenu(View);
+    }
+}
+
+void TViewChoices::AddSpellingItem(QMenu* View)
+{
+    FSpellingAction = new QAction(QStringLiteral("Check spelling"), View);
+    FSpellingAction->setObjectName(QStringLiteral("CheckSpellingAction"));
+    FSpellingAction->setCheckable(true);
+    FSpellingAction->setStatusTip(QStringLiteral("Underline the misspelled words of the page's text"));
+    BindCommand(FSpellingAction, this, [this] { ToggleViewOption(&TViewOptions::CheckSpelling); });
+    const QList<QAction*> Items = View->actions();
+    const qsizetype At = Items.indexOf(FParts.TabIndentsAction);
+    // The Colours menu, added next, chooses the accelerators of both.
+    View->insertAction(At >= 0 && At + 1 < Items.size() ? Items[At + 1] : nullptr, FSpellingAction);
 }
 
 void TViewChoices::AddColoursMenu(QMenu* View)
@@ -155,6 +171,7 @@ void TViewChoices::UpdateViewActions()
     FParts.SuggestAction->setChecked(O.SuggestAsYouType);
     FParts.FoldAction->setChecked(O.FoldElements);
     FParts.TabIndentsAction->setChecked(O.TabIndents);
+    if (FSpellingAction) FSpellingAction->setChecked(O.CheckSpelling);
     for (auto [Action, Choice] : FColourActions) Action->setChecked(O.Colours == Choice);
     for (auto [Action, Choice] : FToggles) Action->setChecked(O.*Choice);
     UpdateLiveActions();
@@ -232,6 +249,7 @@ TViewOptions TViewChoices::ReadViewOptions() const
     O.FoldElements = ReadBool(S, "View/FoldElements", O.FoldElements);
     O.TabIndents = ReadBool(S, "View/TabIndents", O.TabIndents);
     O.ExpandWithTab = ReadBool(S, "View/ExpandAbbreviationsWithTab", O.ExpandWithTab);
+    O.CheckSpelling = ReadBool(S, "View/CheckSpelling", O.CheckSpelling);
     const QString Live = S.value(QStringLiteral("View/LivePreview")).toString().trimmed().toLower();
     for (const auto& [Layout, Name] : LiveLayoutNames)
         if (Live == QLatin1String(Name)) O.LivePreview = Layout;
@@ -262,6 +280,7 @@ void TViewChoices::WriteViewOptions(const TViewOptions& Options)
     S.setValue(QStringLiteral("View/FoldElements"), Options.FoldElements);
     S.setValue(QStringLiteral("View/TabIndents"), Options.TabIndents);
     S.setValue(QStringLiteral("View/ExpandAbbreviationsWithTab"), Options.ExpandWithTab);
+    S.setValue(QStringLiteral("View/CheckSpelling"), Options.CheckSpelling);
     for (const auto& [Layout, Name] : LiveLayoutNames)
         if (Options.LivePreview == Layout) S.setValue(QStringLiteral("View/LivePreview"), QLatin1String(Name));
     S.setValue(QStringLiteral("View/LivePreviewFollows"),

@@ -1,6 +1,6 @@
 // The View menu's choices for the document: colouring and its colours
 // (View > Colours, light, dark or as the desktop), line numbers, word
-// wrap, the tag tools, folding, tab indents, the zoom, and the live page's
+// wrap, the tag tools, folding, tab indents, spelling, the zoom, and the live page's
 // place (beside the text, below it or neither; F12 turns it beside and off)
 // and what it follows (the typing or the saves). Each item changes the
 // frame's options; the items show them, and they are kept between runs, in
@@ -62,6 +62,8 @@ private:
     void ToggleViewOption(bool TViewOptions::*Choice);
     void ToggleColouring();
     void AddColoursMenu(QMenu* View);
+    // View > Check spelling, after the tag tools' choices.
+    void AddSpellingItem(QMenu* View);
     void ChangeLivePreview(TLiveLayout Layout);
     void Zoom(int Step);
     TViewOptions ReadViewOptions() const;
@@ -70,6 +72,7 @@ private:
     TParts FParts;
     std::vector<std::pair<QAction*, TColourChoice>> FColourActions;
     std::vector<std::pair<QAction*, bool TViewOptions::*>> FToggles;
+    QAction* FSpellingAction = nullptr;
     TFileFrame* FFileFrame = nullptr;
     TViewOptions FWrittenOptions;
 };

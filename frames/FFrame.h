@@ -63,13 +63,15 @@ struct TViewOptions {
     TColourChoice Colours = TColourChoice::Desktop;
     // Tab expands an abbreviation before the caret.
     bool ExpandWithTab = false;
+    // Misspelled words of the page's text underlined.
+    bool CheckSpelling = false;
     bool operator==(const TViewOptions& O) const
     {
         return Colouring == O.Colouring && LineNumbers == O.LineNumbers && WordWrap == O.WordWrap &&
                TextZoom == O.TextZoom && PageZoom == O.PageZoom && CloseTags == O.CloseTags &&
                SuggestAsYouType == O.SuggestAsYouType && FoldElements == O.FoldElements && TabIndents == O.TabIndents &&
                LivePreview == O.LivePreview && LiveFollowsTyping == O.LiveFollowsTyping && LiveSplit == O.LiveSplit &&
-               Colours == O.Colours && ExpandWithTab == O.ExpandWithTab;
+               Colours == O.Colours && ExpandWithTab == O.ExpandWithTab && CheckSpelling == O.CheckSpelling;
     }
 };
 
@@ -84,7 +86,9 @@ enum class TMarkupCommand {
     // document or the lines of the selection re-indented.
     ExpandAbbreviation,
     FormatDocument,
-    FormatSelection
+    FormatSelection,
+    // The next misspelled word after the caret, selected.
+    NextMisspelling
 };
 
 // Whether the document is shown coloured.

@@ -27,6 +27,9 @@ class TWritingTools;
 namespace Html {
 class TTagTools;
 }
+namespace Spell {
+class TSpellCheck;
+}
 
 // Final: the constructor calls CloseFile, and through it SetModified, which
 // a descendant's overrides would not take part in while it runs.
@@ -74,6 +77,9 @@ public:
     // The window's part on the session bus: the live page follows the
     // unsaved text of the files it uses that other windows have.
     void SetWindowBus(TWindowBus* Bus);
+    // The spelling's check of the text, made when first turned on; null
+    // until then.
+    Spell::TSpellCheck* SpellCheck() const { return FSpell; }
 
 protected:
     void resizeEvent(QResizeEvent* E) override;
@@ -121,8 +127,9 @@ private:
 
     std::unique_ptr<Ui::HtmFrame> ui;
     std::unique_ptr<TFrameProblems> FProblems;
-    Html::TTagTools* FTags = nullptr;  // the editor's child
-    TWritingTools* FWriting = nullptr; // the editor's child, after the tag tools
+    Html::TTagTools* FTags = nullptr;     // the editor's child
+    TWritingTools* FWriting = nullptr;    // the editor's child, after the tag tools
+    Spell::TSpellCheck* FSpell = nullptr; // the editor's child
     void BindWriting();
     bool FChangeDeclaration = false; // by the next save (the page's declaration)
     // The charset the text's first 1024 bytes declare, and where.

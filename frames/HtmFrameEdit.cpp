@@ -13,6 +13,7 @@
 #include "frames/writing/HtmlPlace.h"
 #include "frames/writing/WritingTools.h"
 #include "platform/widgets/ConfirmBox.h"
+#include "frames/spell/SpellCheck.h"
 #include "ui_HtmFrame.h"
 
 #include <algorithm>
@@ -139,6 +140,12 @@ void THtmFrame::Markup(TMarkupCommand Command)
     case TMarkupCommand::Suggest:
         FTags->Suggest();
         break;
+    case TMarkupCommand::NextMisspelling:
+        if (FSpell && FSpell->On())
+            FSpell->NextMisspelling();
+        else
+            Q_EMIT OnNotice(this, QStringLiteral("Spelling is not checked: View > Check spelling"));
+        break;
     case TMarkupCommand::Fold:
     case TMarkupCommand::Unfold:
         TTextFrame::Markup(Command);
@@ -174,6 +181,11 @@ void THtmFrame::SetViewOptions(const TViewOptions& Options)
     FTags->SetFoldKeys(FViewOptions.FoldElements);
     FTags->SetTabIndents(FViewOptions.TabIndents);
     FWriting->SetExpandWithTab(FViewOptions.ExpandWithTab);
+    if (FViewOptions.CheckSpelling && !FSpell) {
+        FSpell = new Spell::TSpellCheck(ui->HtmMemo, FTags);
+        FSpell->SetNotice([this](const QString& Text) { Q_EMIT OnNotice(this, Text); });
+    }
+    if (FSpell) FSpell->SetOn(FViewOptions.CheckSpelling);
     ui->HtmView->SetZoomFactor(PageZoomFactor(FViewOptions.PageZoom));
     FLive->ApplyLiveLayout();
     // The other version, the saved file's or the text's, is due.

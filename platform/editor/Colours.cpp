@@ -339,7 +339,7 @@ bool TColourSet::operator==(const TColourSet& O) const
            Margin == O.Margin && FoldMargin == O.FoldMargin && FoldSign == O.FoldSign && FoldLine == O.FoldLine &&
            BraceText == O.BraceText && BadBraceText == O.BadBraceText && TagPair == O.TagPair &&
            TagAlone == O.TagAlone && WarningMark == O.WarningMark && ScriptErrorMark == O.ScriptErrorMark &&
-           ErrorMark == O.ErrorMark && SwatchBorder == O.SwatchBorder;
+           ErrorMark == O.ErrorMark && SwatchBorder == O.SwatchBorder && Misspelling == O.Misspelling;
 }
 
 TColourSet LightColours(const QPalette& Desktop)
@@ -372,6 +372,7 @@ TColourSet LightColours(const QPalette& Desktop)
     // text's background.
     Set.TagPair = P.Highlight;
     Set.TagAlone = P.Highlight;
+    Set.Misspelling = Readable(QColor(0xe0, 0x10, 0x10), P.Base);
     Set.WarningMark = QColor(0xe0, 0xa0, 0x10);
     Set.ScriptErrorMark = QColor(0xb0, 0x30, 0xb0);
     Set.ErrorMark = QColor(0xd0, 0x20, 0x20);
@@ -399,6 +400,7 @@ TColourSet DarkColours()
     // squiggle lighter, to be seen under a dark tag.
     Set.TagPair = Set.Selection;
     Set.TagAlone = QColor(0x6c, 0xb0, 0xf0);
+    Set.Misspelling = QColor(0xff, 0x60, 0x60);
     Set.WarningMark = QColor(0xe8, 0xb0, 0x20);
     Set.ScriptErrorMark = QColor(0xd0, 0x70, 0xd0);
     Set.ErrorMark = QColor(0xf0, 0x48, 0x48);

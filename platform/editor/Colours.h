@@ -2,7 +2,8 @@
 // own palette on a light desktop (the editor has always looked so), and a
 // dark set of its own, each for the editor's parts, every style of the
 // lexers it uses (HTML with its embedded scripts, CSS, JavaScript), the
-// tag tools' marks, the problems' marks and colour swatches.
+// tag tools' marks, the misspellings' squiggle, the problems' marks and
+// colour swatches.
 #pragma once
 
 #include <QColor>
@@ -35,6 +36,9 @@ struct TColourSet {
     // the squiggle under a tag without one.
     QColor TagPair, TagAlone;
     static constexpr int TagPairAlpha = 70, TagPairOutlineAlpha = 200;
+    // The squiggle under a misspelled word: red, as word processors have
+    // it, and unlike the tag tools' marks.
+    QColor Misspelling;
     // The problems' marks in the margin (filled; their outlines darker).
     QColor WarningMark, ScriptErrorMark, ErrorMark;
     // The frame around a colour's swatch.

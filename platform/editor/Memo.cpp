@@ -478,6 +478,17 @@ void TMemo::keyPressEvent(QKeyEvent* E)
     }
     if (E->key() == Qt::Key_Escape) StopSearch();
     const Qt::KeyboardModifiers Mods = E->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    if ((E->key() == Qt::Key_Menu && Mods == Qt::NoModifier) ||
+        (E->key() == Qt::Key_F10 && Mods == Qt::ShiftModifier)) {
+        // The context menu of the caret's place, below the caret.
+        const long Caret = SendScintilla(SCI_GETCURRENTPOS);
+        const QPoint At(int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, Caret)),
+                        int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, Caret) +
+                            SendScintilla(SCI_TEXTHEIGHT, SendScintilla(SCI_LINEFROMPOSITION, Caret))));
+        QContextMenuEvent Menu(QContextMenuEvent::Keyboard, At, viewport()->mapToGlobal(At));
+        contextMenuEvent(&Menu);
+        return;
+    }
     if (Mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) && !InKeyMap(E->key(), Mods)) {
         // Scintilla would type the key's character; a combination that is
         // no command of the editor types nothing.
@@ -503,6 +514,10 @@ void TMemo::contextMenuEvent(QContextMenuEvent* E)
     Add(tr("&Delete"), HasSelection, SCI_CLEAR);
     Menu.addSeparator();
     Add(tr("Select &All"), TextLength() > 0, SCI_SELECTALL);
+    const bool Mouse = E->reason() == QContextMenuEvent::Mouse;
+    const long Position = Mouse ? SendScintilla(SCI_POSITIONFROMPOINT, long(E->pos().x()), long(E->pos().y()))
+                                : SendScintilla(SCI_GETCURRENTPOS);
+    Q_EMIT ContextMenuShowing(&Menu, Position);
     Menu.exec(E->globalPos());
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QColor;
+class QMenu;
 class QsciLexer;
 
 namespace Orvane {
@@ -221,6 +222,10 @@ Q_SIGNALS:
     // Another set of colours is shown (another choice, or the palette
     // changed): what others draw in the editor takes them again.
     void ColoursChange(Orvane::TMemo* Sender);
+    // The context menu is about to show, for the text at Position (under
+    // the pointer, or the caret for the Menu key and Shift+F10): what
+    // others add to it goes in now, at its top.
+    void ContextMenuShowing(QMenu* Menu, long Position);
 
 protected:
     bool event(QEvent* E) override;

@@ -353,8 +353,12 @@ private Q_SLOTS:
         // The web engine's libraries are the module's, not the program's;
         // Tidy is the checker's, the JavaScript engine the script worker's.
         for (const char* Lib : {"libqt6widgets6", "libqscintilla2-qt6", "libqt6svg6", "libc6",
-                                "libqt6webenginewidgets6", "libtidy5deb1", "libqt6qml6"})
+                                "libqt6webenginewidgets6", "libtidy5deb1", "libqt6qml6", "libhunspell"})
             QVERIFY2(Depends.Out.contains(QString::fromLatin1(Lib)), qPrintable(Depends.Out));
+        // The spelling check's dictionaries, any language's.
+        auto Recommends = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), Deb, QStringLiteral("Recommends")});
+        QVERIFY_RUN(Recommends);
+        QVERIFY2(Recommends.Out.contains(QStringLiteral("hunspell-dictionary")), qPrintable(Recommends.Out));
 
         // Nothing to run at install or removal: the module is private, so no
         // ldconfig either.

@@ -685,7 +685,12 @@ private Q_SLOTS:
         QApplication::sendEvent(Memo()->viewport(), &Wheel);
         QCOMPARE(Memo()->Zoom(), 1);
         QVERIFY(QFile::exists(ConfigFile()));
-        for (QAction* A : {F()->CloseTagsAction, F()->SuggestAction, F()->FoldAction, F()->TabIndentsAction}) {
+        // The tag tools' choices, and View > Check spelling after them.
+        auto Choices = [&] {
+            return QList<QAction*>{F()->CloseTagsAction, F()->SuggestAction, F()->FoldAction, F()->TabIndentsAction,
+                                   Pad->findChild<QAction*>("CheckSpellingAction")};
+        };
+        for (QAction* A : Choices()) {
             QVERIFY(!A->isChecked());
             A->trigger();
         }
@@ -697,16 +702,17 @@ private Q_SLOTS:
         QVERIFY(F()->LineNumbersAction->isChecked());
         QVERIFY(F()->WordWrapAction->isChecked());
         QCOMPARE(Memo()->Zoom(), 1);
-        for (QAction* A : {F()->CloseTagsAction, F()->SuggestAction, F()->FoldAction, F()->TabIndentsAction})
-            QVERIFY2(A->isChecked(), qPrintable(A->text()));
+        for (QAction* A : Choices()) QVERIFY2(A->isChecked(), qPrintable(A->text()));
         const TViewOptions Kept1 = Frame->ViewOptions();
-        QVERIFY(Kept1.CloseTags && Kept1.SuggestAsYouType && Kept1.FoldElements && Kept1.TabIndents);
+        QVERIFY(Kept1.CloseTags && Kept1.SuggestAsYouType && Kept1.FoldElements && Kept1.TabIndents &&
+                Kept1.CheckSpelling);
         QSettings Kept(ConfigFile(), QSettings::IniFormat);
-        QCOMPARE(Kept.allKeys(),
-                 (QStringList{"Recent/Files", "View/CloseTags", "View/Colours", "View/ExpandAbbreviationsWithTab",
-                              "View/FoldElements", "View/LineNumbers", "View/LivePreview", "View/LivePreviewFollows",
-                              "View/LivePreviewSplit", "View/PageZoom", "View/SuggestAsYouType", "View/SyntaxColouring",
-                              "View/TabIndents", "View/TextZoom", "View/WordWrap"}));
+        QCOMPARE(
+            Kept.allKeys(),
+            (QStringList{"Recent/Files", "View/CheckSpelling", "View/CloseTags", "View/Colours",
+                         "View/ExpandAbbreviationsWithTab", "View/FoldElements", "View/LineNumbers", "View/LivePreview",
+                         "View/LivePreviewFollows", "View/LivePreviewSplit", "View/PageZoom", "View/SuggestAsYouType",
+                         "View/SyntaxColouring", "View/TabIndents", "View/TextZoom", "View/WordWrap"}));
         F()->NormalSizeAction->trigger();
         QCOMPARE(Memo()->Zoom(), 0);
         F()->LineNumbersAction->trigger();

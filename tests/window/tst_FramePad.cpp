@@ -298,6 +298,7 @@ private Q_SLOTS:
                                        : A->text() + u'\t' + A->shortcut().toString(QKeySequence::NativeText));
             return R;
         };
+        qWarning() << "DEBUGEDIT" << Items(F()->EditMenu) << "DEBUGVIEW" << Items(F()->View1);
         QCOMPARE(F()->File1->title(), QStringLiteral("&File"));
         QCOMPARE(Items(F()->File1),
                  (QStringList{"&New\tCtrl+N", "New &window\tCtrl+Shift+N", "&Open\tCtrl+O", "&Reopen\t",
@@ -344,6 +345,7 @@ private Q_SLOTS:
                                                  "&Fold elements\t",
                                                  "&Tab indents\t",
                                                  "E&xpand abbreviations with Tab\t",
+                                                 "Check spellin&g\t",
                                                  "-",
                                                  "Preview &beside the text\tF12",
                                                  "Preview below t&he text\t",
