@@ -174,12 +174,10 @@ private Q_SLOTS:
     void availability()
     {
         Start();
-        const QStringList Always{"Paste",           "Find...",
-                                 "Find next",       "Find previous",
-                                 "Replace...",      "Find in files...",
-                                 "Go to line...",   "Go to matching tag",
-                                 "Select element",  "Expand abbreviation",
-                                 "Format document", "Open linked file"};
+        const QStringList Always{"Paste",           "Find...",          "Find next",           "Find previous",
+                                 "Replace...",      "Find in files...", "Go to line...",       "Go to matching tag",
+                                 "Select element",  "Next misspelling", "Expand abbreviation", "Format document",
+                                 "Open linked file"};
         QCOMPARE(Enabled(), Always); // a new, empty document
         for (QAction* A : {F()->ZoomInAction, F()->ZoomOutAction, F()->NormalSizeAction}) QVERIFY(A->isEnabled());
         Memo()->setFocus();

@@ -298,7 +298,6 @@ private Q_SLOTS:
                                        : A->text() + u'\t' + A->shortcut().toString(QKeySequence::NativeText));
             return R;
         };
-        qWarning() << "DEBUGEDIT" << Items(F()->EditMenu) << "DEBUGVIEW" << Items(F()->View1);
         QCOMPARE(F()->File1->title(), QStringLiteral("&File"));
         QCOMPARE(Items(F()->File1),
                  (QStringList{"&New\tCtrl+N", "New &window\tCtrl+Shift+N", "&Open\tCtrl+O", "&Reopen\t",
@@ -324,6 +323,7 @@ private Q_SLOTS:
                                                     "-",
                                                     "Go &to matching tag\tCtrl+Shift+M",
                                                     "Se&lect element\tCtrl+Shift+E",
+                                                    "Next misspelling\tF7",
                                                     "-",
                                                     "E&xpand abbreviation\tCtrl+E",
                                                     "For&mat document\tCtrl+Shift+I",
