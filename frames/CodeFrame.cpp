@@ -2,8 +2,10 @@
 
 #include "frames/CodeTools.h"
 #include "frames/problems/FrameProblems.h"
+#include "frames/writing/WritingTools.h"
 #include "platform/application/Application.h"
 #include "platform/editor/Memo.h"
+#include "platform/widgets/ConfirmBox.h"
 #include "platform/widgets/PageControl.h"
 
 #include <QApplication>
@@ -16,13 +18,22 @@ TCodeFrame::TCodeFrame(QWidget* Owner) : TTextFrame(Owner), FProblems(new TFrame
 
 TCodeFrame::~TCodeFrame() = default;
 
-void TCodeFrame::AttachForm(const TParts& Parts, std::function<QsciLexer*(QObject* Owner)> MakeLexer, int OperatorStyle)
+void TCodeFrame::AttachForm(const TParts& Parts, std::function<QsciLexer*(QObject* Owner)> MakeLexer, int OperatorStyle,
+                            TWritingSyntax Writing)
 {
     FParts = Parts;
     FParts.Memo->SetLexerMaker(std::move(MakeLexer));
     // The tools hear the caret before the frame does.
     FTools = new TCodeTools(FParts.Memo, OperatorStyle);
     FTools->SetSuggest([this](bool Asked) { Suggest(Asked); });
+    // Made after the code tools, so that it hears Tab before them and hands
+    // on what it does not expand.
+    FWriting = new TWritingTools(FParts.Memo, Writing);
+    FWriting->Notice = [this](const QString& Text) { Q_EMIT OnNotice(this, Text); };
+    FWriting->Ask = [this](const QString& Text) {
+        return YesNoBox(Text, this, TConfirmAnswer::No) == TConfirmAnswer::Yes;
+    };
+    FWriting->TabTaken = [this] { return SuggestionsShown(); };
     AttachMemo(FParts.Memo);
     Bind(FParts.Memo, &TMemo::Change, this, &TCodeFrame::MemoChange);
     Bind(FParts.PageControl, &QTabWidget::currentChanged, this, &TCodeFrame::PageControlChange);
@@ -129,7 +140,9 @@ TEditState TCodeFrame::EditState() const
 {
     // The "Preview" page holds a sentence: nothing to edit, search or zoom.
     if (!FileName().empty() && !TextShown()) return TEditState();
-    return TTextFrame::EditState();
+    TEditState State = TTextFrame::EditState();
+    State.CanFormat = !FileName().empty();
+    return State;
 }
 
 void TCodeFrame::Edit(TEditCommand Command)
@@ -148,9 +161,18 @@ void TCodeFrame::Markup(TMarkupCommand Command)
     case TMarkupCommand::Unfold:
         TTextFrame::Markup(Command);
         return;
+    case TMarkupCommand::ExpandAbbreviation:
+        FWriting->ExpandAbbreviation();
+        break;
+    case TMarkupCommand::FormatDocument:
+    case TMarkupCommand::FormatSelection:
+        FWriting->Format(Command == TMarkupCommand::FormatSelection);
+        break;
     case TMarkupCommand::GoToMatchingTag:
     case TMarkupCommand::SelectElement:
-        // No tags: the Edit menu has these off for this kind.
+    case TMarkupCommand::NextMisspelling:
+        // No tags, and no text for readers: the Edit menu has these off
+        // for this kind.
         break;
     }
     EditStateChange();
@@ -162,6 +184,7 @@ void TCodeFrame::SetViewOptions(const TViewOptions& Options)
     FTools->SetFoldKeys(FViewOptions.FoldElements);
     FTools->SetTabIndents(FViewOptions.TabIndents);
     FTools->SetSuggestAsYouType(FViewOptions.SuggestAsYouType);
+    FWriting->SetExpandWithTab(FViewOptions.ExpandWithTab);
 }
 
 void TCodeFrame::FocusDocument()

@@ -17,6 +17,8 @@ namespace Orvane {
 
 class TCodeTools;
 class TPageControl;
+class TWritingTools;
+enum class TWritingSyntax;
 struct TFrameProblems;
 enum class TCheckedAs;
 
@@ -39,6 +41,8 @@ public:
 
     // The editor's help with brackets and indentation.
     TCodeTools* Tools() const { return FTools; }
+    // The abbreviations and the formatting on the editor.
+    TWritingTools* WritingTools() const { return FWriting; }
 
     // The lexers' styles the brackets of the code are in.
     static constexpr int CssOperatorStyle = 5, ScriptOperatorStyle = 10;
@@ -56,8 +60,12 @@ protected:
         TMemo* Memo;
     };
     // Binds the form's parts, once the form is set up; MakeLexer makes the
-    // lexer the text is coloured by, OperatorStyle its style of brackets.
-    void AttachForm(const TParts& Parts, std::function<QsciLexer*(QObject* Owner)> MakeLexer, int OperatorStyle);
+    // lexer the text is coloured by, OperatorStyle its style of brackets,
+    // Writing the language its abbreviations and formatting are in.
+    void AttachForm(const TParts& Parts, std::function<QsciLexer*(QObject* Owner)> MakeLexer, int OperatorStyle,
+                    TWritingSyntax Writing);
+    // A list of the kind's own over the text takes Tab first.
+    virtual bool SuggestionsShown() const { return false; }
 
     // Hooks for a kind's own help. TextEdited: the user changed the text
     // (a check of the old text is stale, and is cancelled before this).
@@ -91,7 +99,8 @@ private:
     void ShowProblems();
 
     TParts FParts{};
-    TCodeTools* FTools = nullptr; // the editor's child
+    TCodeTools* FTools = nullptr;      // the editor's child
+    TWritingTools* FWriting = nullptr; // the editor's child, after the code tools
     std::unique_ptr<TFrameProblems> FProblems;
 };
 

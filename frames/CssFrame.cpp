@@ -7,7 +7,9 @@
 #include "frames/html/Links.h"
 #include "frames/outline/Outline.h"
 #include "frames/problems/HtmlCheck.h"
+#include "frames/suggest/SuggestList.h"
 #include "frames/suggest/Suggester.h"
+#include "frames/writing/WritingTools.h"
 #include "platform/editor/Memo.h"
 #include "ui_CssFrame.h"
 
@@ -18,7 +20,7 @@ TCssFrame::TCssFrame(QWidget* Owner) : TCodeFrame(Owner), ui(new Ui::CssFrame)
     ui->setupUi(this);
     AttachForm(
         {ui->PageControl, ui->TextSheet, ui->CssSheet, ui->CssNote, ui->CssMemo},
-        [](QObject* Editor) { return new TStylesheetLexer(Editor); }, CssOperatorStyle);
+        [](QObject* Editor) { return new TStylesheetLexer(Editor); }, CssOperatorStyle, TWritingSyntax::Css);
     // After the code tools: the list hears its keys (Return, Escape, the
     // arrows) before they would indent or move the caret.
     FSuggester = Css::AttachSuggestions(ui->CssMemo);
@@ -28,6 +30,11 @@ TCssFrame::TCssFrame(QWidget* Owner) : TCodeFrame(Owner), ui(new Ui::CssFrame)
 }
 
 TCssFrame::~TCssFrame() = default;
+
+bool TCssFrame::SuggestionsShown() const
+{
+    return FSuggester && FSuggester->List() && FSuggester->List()->isVisible();
+}
 
 void TCssFrame::SetViewOptions(const TViewOptions& Options)
 {

@@ -39,6 +39,7 @@ private:
     bool CheckedAs(TCheckedAs& As) const override;
     bool LinkAt(long Position, std::string& Reference) override;
     bool MakesLinks() const override { return true; }
+    bool SuggestionsShown() const override;
 
     std::unique_ptr<Ui::CssFrame> ui;
     TSuggester* FSuggester = nullptr; // the editor's child

@@ -3,6 +3,7 @@
 #include "frames/CodeLexers.h"
 #include "frames/outline/Outline.h"
 #include "frames/problems/HtmlCheck.h"
+#include "frames/writing/WritingTools.h"
 #include "ui_JsFrame.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ TJsFrame::TJsFrame(QWidget* Owner) : TCodeFrame(Owner), ui(new Ui::JsFrame)
     ui->setupUi(this);
     AttachForm(
         {ui->PageControl, ui->TextSheet, ui->JsSheet, ui->JsNote, ui->JsMemo},
-        [](QObject* Editor) { return new TScriptLexer(Editor); }, ScriptOperatorStyle);
+        [](QObject* Editor) { return new TScriptLexer(Editor); }, ScriptOperatorStyle, TWritingSyntax::Js);
     // The class is final: no descendant's CloseFile is passed by here.
     CloseFile();
 }

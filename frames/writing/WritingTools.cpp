@@ -339,7 +339,17 @@ void TWritingTools::FormatAnswered(const std::shared_ptr<TJob>& Job)
         Q_EMIT FormatEnded(false);
         return;
     }
-    const std::string Formatted = WithBreaks(Job->Answer.Text, LineBreak(), {}, {});
+    std::string Formatted = WithBreaks(Job->Answer.Text, LineBreak(), {}, {});
+    // The line breaks the piece ends with stay (a file's last one above
+    // all): they are the document's, not the formatter's to drop or add.
+    auto Blank = [](char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; };
+    size_t Kept = Job->Piece.size();
+    while (Kept > 0 && Blank(Job->Piece[Kept - 1])) --Kept;
+    size_t Cut = Formatted.size();
+    while (Cut > 0 && Blank(Formatted[Cut - 1])) --Cut;
+    Formatted.resize(Cut);
+    for (size_t I = Kept; I < Job->Piece.size(); ++I)
+        if (Job->Piece[I] == '\r' || Job->Piece[I] == '\n') Formatted += Job->Piece[I];
     // The safety net: what js-beautify gives back is put in only when it is
     // the same text, whitespace aside.
     if (!SameButWhitespace(Job->Piece, Formatted)) {

@@ -13,6 +13,7 @@
 #include "frames/css/CodeColouring.h"
 #include "frames/css/ColourSwatches.h"
 #include "frames/suggest/Suggester.h"
+#include "frames/writing/WritingTools.h"
 #include "platform/editor/Colours.h"
 #include "platform/editor/Memo.h"
 #include "platform/widgets/ProblemList.h"
@@ -20,6 +21,7 @@
 #include "ui_CssFrame.h"
 #include "ui_JsFrame.h"
 
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -139,6 +141,39 @@ private Q_SLOTS:
         QTest::keyClick(M, Qt::Key_Escape);
         QVERIFY(!Sheet->Suggester()->Listing());
         QCOMPARE(M->Text(), std::string("p {\r\n  col\r\n}\r\n"));
+    }
+
+    // The Edit menu's abbreviation and formatting in a stylesheet and a
+    // script, in their own languages.
+    void writing()
+    {
+        const std::string Css = Dir->Path("site.css"), Js = Dir->Path("site.js");
+        WriteBytes(Css, "a {\r\n  \r\n}\r\n");
+        WriteBytes(Js, "function f(){return 1;}\r\n");
+        Start();
+        Pad->OpenDocument(Css);
+        TMemo* M = ShownMemo();
+        QVERIFY(qobject_cast<TCssFrame*>(Shown()));
+        M->setFocus();
+        M->SendScintilla(S::SCI_GOTOPOS, M->SendScintilla(S::SCI_GETLINEENDPOSITION, 1L));
+        QTest::keyClicks(M, "m10");
+        auto* Expand = Pad->findChild<QAction*>(QStringLiteral("ExpandAbbreviationAction"));
+        auto* Format = Pad->findChild<QAction*>(QStringLiteral("FormatDocumentAction"));
+        QVERIFY(Expand && Format);
+        QTRY_VERIFY(Expand->isEnabled());
+        Expand->trigger();
+        QCOMPARE(QString::fromStdString(M->Text()), QStringLiteral("a {\r\n  margin: 10px;\r\n}\r\n"));
+
+        Pad->OpenDocument(Js);
+        M = ShownMemo();
+        QVERIFY(qobject_cast<TJsFrame*>(Shown()));
+        auto* Writing = static_cast<TCodeFrame*>(Shown())->WritingTools();
+        QSignalSpy Ended(Writing, &TWritingTools::FormatEnded);
+        QTRY_VERIFY(Format->isEnabled());
+        Format->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(Ended.count(), 1, 20000);
+        QCOMPARE(Ended.at(0).at(0).toBool(), true);
+        QCOMPARE(QString::fromStdString(M->Text()), QStringLiteral("function f() {\r\n  return 1;\r\n}\r\n"));
     }
 
     void script_data()

@@ -118,6 +118,8 @@ public:
     void Begin(QJSEngine* Engine, int32_t LimitMs)
     {
         std::lock_guard<std::mutex> Hold(FLock);
+        // Whatever stopped the job before, this one starts uninterrupted.
+        Engine->setInterrupted(false);
         FEngine = Engine;
         FTimed = LimitMs > 0;
         FDeadline = Clock::now() + std::chrono::milliseconds(LimitMs);
@@ -147,7 +149,9 @@ private:
                 FWake.wait(Hold);
                 continue;
             }
-            if (FWake.wait_until(Hold, FDeadline) == std::cv_status::timeout && FEngine && !FFired &&
+            // Woken at an old deadline after a new job began: only a job
+            // with a limit of its own is interrupted, at its own.
+            if (FWake.wait_until(Hold, FDeadline) == std::cv_status::timeout && FEngine && FTimed && !FFired &&
                 Clock::now() >= FDeadline) {
                 FEngine->setInterrupted(true);
                 FFired = true;
