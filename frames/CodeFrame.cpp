@@ -105,6 +105,11 @@ void TCodeFrame::Markup(TMarkupCommand Command)
     case TMarkupCommand::SelectElement:
         // No tags: the Edit menu has these off for this kind.
         break;
+    case TMarkupCommand::ExpandAbbreviation:
+    case TMarkupCommand::FormatDocument:
+    case TMarkupCommand::FormatSelection:
+        // The writing help is the page's: off here too.
+        break;
     }
     EditStateChange();
 }
