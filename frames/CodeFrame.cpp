@@ -103,12 +103,11 @@ void TCodeFrame::Markup(TMarkupCommand Command)
         return;
     case TMarkupCommand::GoToMatchingTag:
     case TMarkupCommand::SelectElement:
-        // No tags: the Edit menu has these off for this kind.
-        break;
     case TMarkupCommand::ExpandAbbreviation:
     case TMarkupCommand::FormatDocument:
     case TMarkupCommand::FormatSelection:
-        // The writing help is the page's: off here too.
+        // No tags, and the writing help is the page's: the Edit menu has
+        // these off for this kind.
         break;
     }
     EditStateChange();
