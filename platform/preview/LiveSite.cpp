@@ -122,6 +122,15 @@ void TLiveSite::Stirred(const QString& Name)
     (void)LookAt(Path.toStdString(), Now);
     // A file replaced by a rename is a new file under the old name.
     if (Now.Present && !FWatch->files().contains(Name)) Watch(Path, *It);
+    // Put in place whole by a rename, as editors save: shown at once. A
+    // file written where it is may be half written yet, and waits until it
+    // has been left alone.
+    if (Now.Present && It->Seen.Present && (Now.Inode != It->Seen.Inode || Now.Device != It->Seen.Device) &&
+        !FStirred.contains(Path)) {
+        It->Seen = Now;
+        DiskChanged(Path);
+        return;
+    }
     FStirred[Path] = Now;
     FQuiet.start();
 }

@@ -79,8 +79,9 @@ public:
 
     // At most this many files are watched.
     static constexpr int MaxFiles = 256;
-    // How long a file must be left alone before its change counts: a
-    // program that empties a file and then writes it makes one change.
+    // How long a file written where it is must be left alone before its
+    // change counts: a program that empties a file and then writes it
+    // makes one change. A file put in place by a rename counts at once.
     // Shorter than the frame's wait for its own file: a stylesheet's change
     // is on screen at once.
     static constexpr int QuietMs = 40;

@@ -185,6 +185,10 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(Colour(), QString("rgb(7, 8, 9)"), 5000);
         WriteBytes(Dir->Path("site/site.css"), "p { color: rgb(4, 5, 6); }\n");
         QTRY_COMPARE_WITH_TIMEOUT(Colour(), QString("rgb(4, 5, 6)"), 5000);
+        // Saved as editors save: a new file put in place by a rename.
+        WriteBytes(Dir->Path("site/site.css.new"), "p { color: rgb(10, 11, 12); }\n");
+        QVERIFY(::rename(Dir->Path("site/site.css.new").c_str(), Dir->Path("site/site.css").c_str()) == 0);
+        QTRY_COMPARE_WITH_TIMEOUT(Colour(), QString("rgb(10, 11, 12)"), 5000);
         QCOMPARE(LivePage(), Page);
         StateKept();
         QCOMPARE(Document(), Before);
