@@ -6,6 +6,7 @@
 #include "app/LineBreakMenu.h"
 #include "app/OtherWindows.h"
 #include "app/PadAbout.h"
+#include "app/LivePageChoices.h"
 #include "app/OutlinePanel.h"
 #include "app/ProblemsPanel.h"
 #include "app/RecentFiles.h"
@@ -145,6 +146,7 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     FOutlinePanel = new TOutlinePanel(ui->View1, ui->PreviousProblemAction, this);
     FFindInFiles = new TFindInFiles(this);
     FLineBreakMenu = new TLineBreakMenu(this);
+    FLivePageChoices = new TLivePageChoices(this);
     Bind(ui->NewWindowAction, &QAction::triggered, this, &TFramePad::NewWindowActionExecute);
     Bind(ui->PrintAction, &QAction::triggered, this, &TFramePad::PrintActionExecute);
     ui->PrintAction->setEnabled(false);
@@ -217,6 +219,7 @@ void TFramePad::ConnectFrame(TFileFrame* Frame)
     FEncodingMenus->Attach(Frame);
     FFindInFiles->Attach(Frame);
     FLineBreakMenu->Attach(Frame);
+    FLivePageChoices->Attach(Frame);
     FOtherWindows->Attach(Frame);
 }
 

@@ -25,6 +25,7 @@ class TEncodingMenus;
 class TOutlinePanel;
 class TFindInFiles;
 class TLineBreakMenu;
+class TLivePageChoices;
 class TProblemsPanel;
 class TRecentFiles;
 class TOtherWindows;
@@ -143,6 +144,7 @@ private:
     TOutlinePanel* FOutlinePanel = nullptr;
     TFindInFiles* FFindInFiles = nullptr;
     TLineBreakMenu* FLineBreakMenu = nullptr;
+    TLivePageChoices* FLivePageChoices = nullptr;
     TViewChoices* FViewChoices = nullptr;
     TOtherWindows* FOtherWindows = nullptr;
     TFileFrame* FFileFrame = nullptr;

@@ -6,6 +6,7 @@
 #include "frames/HtmFrameLive.h"
 
 #include "frames/HtmFrame.h"
+#include "frames/HtmFramePointer.h"
 
 #include "frames/encoding/TextEncoding.h"
 #include "frames/html/LivePatch.h"
@@ -82,6 +83,8 @@ void THtmLive::MakeLivePage()
     Bind(FLivePage, &TLivePage::DialogsNotShown, &FFrame, &THtmFrame::HtmViewDialogsNotShown);
     Bind(FLivePage, &TLivePage::ZoomWheel, &FFrame, &THtmFrame::HtmViewZoomWheel);
     Bind(FLiveSplitter, &QSplitter::splitterMoved, this, &THtmLive::LiveSplitterMoved);
+    FPointer = new THtmPointer(FFrame, ui, *FLivePage);
+    Bind(FLivePage, &TLivePage::CameIntoSight, FPointer, &THtmPointer::ApplyOptions);
     // Moved into the splitter, the editor keeps the focus it had.
     if (EditorFocused) ui->HtmMemo->setFocus();
 }
@@ -109,6 +112,10 @@ void THtmLive::ApplyLiveLayout()
         ApplyLiveSplit();
     }
     FLivePage->SetZoomFactor(THtmFrame::PageZoomFactor(FFrame.FViewOptions.PageZoom));
+    const bool WidthChanged = FLivePage->LayoutWidth() != FFrame.FViewOptions.LiveWidth;
+    FLivePage->SetLayoutWidth(FFrame.FViewOptions.LiveWidth);
+    if (WidthChanged && Wanted && LiveOn()) TellLiveWidth();
+    FPointer->ApplyOptions();
     if (Wanted == LiveOn()) return;
     if (!Wanted) {
         // Hidden, it renders nothing; the page is put away by the engine.
@@ -120,6 +127,7 @@ void THtmLive::ApplyLiveLayout()
         return;
     }
     FLivePage->setVisible(true);
+    if (FFrame.FViewOptions.LiveWidth != 0) TellLiveWidth();
     FLiveSplitDue = true;
     ApplyLiveSplit();
     FLiveDue = FLiveFromFile = true;
@@ -149,8 +157,16 @@ void THtmLive::TellLiveLimit()
     Q_EMIT FFrame.OnNotice(&FFrame, QLatin1String(LiveLimitHint));
 }
 
+void THtmLive::TellLiveWidth()
+{
+    for (const TLiveWidth& W : LiveWidths)
+        if (W.Width == FFrame.FViewOptions.LiveWidth)
+            Q_EMIT FFrame.OnNotice(&FFrame, QStringLiteral("Live preview width: %1").arg(QLatin1String(W.Caption)));
+}
+
 void THtmLive::LiveTextChange()
 {
+    if (FPointer) FPointer->TextChanged();
     if (!LiveOn()) return;
     if (!LiveFollowsTyping()) {
         TellLiveLimit();
@@ -193,6 +209,7 @@ void THtmLive::LiveTimeUp()
 
 void THtmLive::LiveCaretMove()
 {
+    if (FPointer) FPointer->CaretMoved();
     if (!FLiveWaitsForCaret || CaretInScript()) return;
     FLiveWaitsForCaret = false;
     LiveTimeUp();
@@ -240,12 +257,20 @@ void THtmLive::RenderLive()
 {
     FLiveDue = FLiveWaitsForCaret = false;
     if (FileName().empty()) return;
+    // The text as the editor holds it, which the offsets into the page
+    // shown count in: the bytes given, unless they are another encoding's.
+    const TMemo* Memo = ui->HtmMemo;
+    const TDocFormat& Format = FFrame.DocFormat().Format();
+    const auto Text = [Memo] { return QByteArray(Memo->CharacterPointer(), qsizetype(Memo->TextLength())); };
     if (LiveFollowsTyping()) {
         bool Utf8 = false;
         const QByteArray Bytes = LiveBytes(Utf8);
+        FLivePage->SetNextSource(Format.Bytes || Format.Encoding == Encodings::Utf8 ? Bytes : Text());
         FLivePage->ShowDocument(FilePath(), Bytes, Utf8);
-    } else
+    } else {
+        FLivePage->SetNextSource(Text());
         FLivePage->ShowFile(FilePath());
+    }
 }
 
 } // namespace Orvane

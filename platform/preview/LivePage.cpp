@@ -18,7 +18,9 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace Orvane {
 
@@ -36,6 +38,16 @@ const QString& LivePatchScript()
 {
     static const QString Source = [] {
         QFile File(QStringLiteral(":/preview/LivePatch.js"));
+        return File.open(QIODevice::ReadOnly) ? QString::fromUtf8(File.readAll()) : QString();
+    }();
+    return Source;
+}
+
+// The map between the text and the page's nodes (LiveSource.js), read once.
+const QString& LiveSourceScript()
+{
+    static const QString Source = [] {
+        QFile File(QStringLiteral(":/preview/LiveSource.js"));
         return File.open(QIODevice::ReadOnly) ? QString::fromUtf8(File.readAll()) : QString();
     }();
     return Source;
@@ -161,21 +173,61 @@ bool TLivePage::InSight() const
 void TLivePage::SetZoomFactor(double Factor)
 {
     FZoomFactor = Factor;
-    for (const auto& V : FViews)
-        if (V) V->SetZoomFactor(Factor);
+    Lay();
+}
+
+void TLivePage::SetLayoutWidth(int Width)
+{
+    if (Width == FLayoutWidth) return;
+    FLayoutWidth = std::max(0, Width);
+    Lay();
+}
+
+double TLivePage::ViewZoom() const
+{
+    if (FLayoutWidth <= 0) return FZoomFactor;
+    // The engine's own bounds.
+    return std::clamp(std::min(FZoomFactor, double(width()) / FLayoutWidth), 0.25, 5.0);
+}
+
+QRect TLivePage::ViewRect() const
+{
+    if (FLayoutWidth <= 0) return rect();
+    const int Width = std::max(1, int(std::lround(FLayoutWidth * ViewZoom())));
+    return QRect((width() - Width) / 2, 0, Width, height());
+}
+
+void TLivePage::Lay()
+{
+    const QRect Place = ViewRect();
+    const double Zoom = ViewZoom();
+    const bool Zoomed = Zoom != FLaidZoom;
+    FLaidZoom = Zoom;
+    for (const auto& V : FViews) {
+        if (!V) continue;
+        V->Widget()->setGeometry(Place);
+        if (Zoomed) V->SetZoomFactor(Zoom);
+    }
+    Q_EMIT PageMoved();
+}
+
+void TLivePage::RunInFront(const QString& Script, std::function<void(const QVariant&)> Done)
+{
+    if (FFront < 0 || !FViews[FFront]) return;
+    FViews[FFront]->RunScript(Script, std::move(Done));
 }
 
 void TLivePage::ShowDocument(const std::string& Path, const QByteArray& Bytes, bool Utf8)
 {
     if (FCannotStart) return;
-    FWaiting = {true, false, false, Utf8, Path, Bytes};
+    FWaiting = {true, false, false, Utf8, Path, Bytes, std::exchange(FNextSource, {})};
     if (FStage == TStage::Idle && InSight()) Start();
 }
 
 void TLivePage::ShowFile(const std::string& Path)
 {
     if (FCannotStart) return;
-    FWaiting = {true, true, false, false, Path, {}};
+    FWaiting = {true, true, false, false, Path, {}, std::exchange(FNextSource, {})};
     if (FStage == TStage::Idle && InSight()) Start();
 }
 
@@ -198,6 +250,12 @@ TWebEngineView* TLivePage::Make(int Index)
     Host.ZoomWheel = [this](int Steps) {
         if (!FGoing) Q_EMIT ZoomWheel(Steps);
     };
+    Host.PageMoved = [this, Index] {
+        if (!FGoing && Index == FFront) Q_EMIT PageMoved();
+    };
+    Host.Pick = [this, Index](bool ByKey, QPointF At) {
+        return !FGoing && Index == FFront && FPicker && FPicker(ByKey, At);
+    };
     FViews[Index] = MakeWebEngineView(Host);
     // Once for the view: each document it shows has them from its start.
     if (FRules) {
@@ -205,12 +263,18 @@ TWebEngineView* TLivePage::Make(int Index)
                                                                          FRules->ScriptFreeFunction() +
                                                                          QLatin1String("\n);"));
         FViews[Index]->AddScript(QStringLiteral("orvane-live-patch"), LivePatchScript());
+        const QString StartTags = FRules->StartTagsFunction();
+        if (!StartTags.isEmpty()) {
+            FViews[Index]->AddScript(QStringLiteral("orvane-start-tags"),
+                                     QLatin1String("window.orvaneStartTags = (\n") + StartTags + QLatin1String("\n);"));
+            FViews[Index]->AddScript(QStringLiteral("orvane-live-source"), LiveSourceScript());
+        }
     }
     QWidget* W = FViews[Index]->Widget();
     W->setAccessibleName(QLatin1String(LiveName));
-    W->setGeometry(rect());
+    W->setGeometry(ViewRect());
     W->setVisible(false);
-    if (FZoomFactor != 1.0) FViews[Index]->SetZoomFactor(FZoomFactor);
+    if (ViewZoom() != 1.0) FViews[Index]->SetZoomFactor(ViewZoom());
     return FViews[Index].get();
 }
 
@@ -329,6 +393,8 @@ void TLivePage::Patch()
         FFrontLength = FPlan.Length;
         FFrontAscii = FPlan.Ascii;
         FFrontHasText = true;
+        FFrontSource = FLoading.Source;
+        ++FShownVersion;
         FPlan = {};
         FViews[FFront]->DocumentChanged(FLoading.Bytes);
         Finish();
@@ -470,6 +536,8 @@ void TLivePage::Swap()
     FFrontPath = FLoading.Path;
     FFrontHasText = false;
     FFrontBytes = {};
+    FFrontSource = FLoading.Source;
+    ++FShownVersion;
     if (FFrontPatchable) GiveText();
     Finish();
 }
@@ -521,9 +589,8 @@ void TLivePage::Finish()
 
 void TLivePage::resizeEvent(QResizeEvent* E)
 {
-    for (const auto& V : FViews)
-        if (V) V->Widget()->setGeometry(QRect(QPoint(0, 0), E->size()));
     QWidget::resizeEvent(E);
+    Lay();
 }
 
 void TLivePage::showEvent(QShowEvent* E)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPointF>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -99,6 +100,13 @@ struct TWebEngineViewHost {
     // The link under the pointer, empty when it leaves it; a local file
     // as its file: URL.
     std::function<void(const QUrl& Url)> LinkHovered;
+    // The page scrolled, or its content changed size.
+    std::function<void()> PageMoved;
+    // Ctrl and a click of the left button on the page, At in the view's
+    // pixels (ByKey false), or Ctrl+Return in it (ByKey true): true when
+    // the host takes it, and then the page sees none of it, press, moves or
+    // release.
+    std::function<bool(bool ByKey, QPointF At)> Pick;
 };
 
 // Makes a view, or null when the engine cannot. Never throws: it is called

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QFile>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QOffscreenSurface>
@@ -295,6 +296,11 @@ public:
         FZoomWheel = Host.ZoomWheel;
         FPage->ConsoleMessage = Host.ConsoleMessage;
         BindReading(Host);
+        FPick = Host.Pick;
+        if (Host.PageMoved) {
+            QObject::connect(FPage, &QWebEnginePage::scrollPositionChanged, this, Host.PageMoved);
+            QObject::connect(FPage, &QWebEnginePage::contentsSizeChanged, this, Host.PageMoved);
+        }
     }
 
     ~TEngineView() override
@@ -431,6 +437,7 @@ protected:
         if (Watched == FView && E->type() == QEvent::ChildAdded) {
             if (auto* Child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(E)->child())) Watch(Child);
         }
+        if (Watched != FView && FPick && TakePick(E)) return true;
         if (E->type() == QEvent::MouseButtonRelease && Watched != FView) {
             const Qt::MouseButton B = static_cast<QMouseEvent*>(E)->button();
             if (B == Qt::LeftButton || B == Qt::MiddleButton) FPage->NoteClick();
@@ -462,6 +469,49 @@ protected:
     }
 
 private:
+    // A Ctrl+click or Ctrl+Return the host takes: the page sees nothing of
+    // it, not the press, the moves while the button is held nor the release,
+    // and no shortcut of the window takes the key first.
+    bool TakePick(QEvent* E)
+    {
+        switch (E->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto* Mouse = static_cast<QMouseEvent*>(E);
+            if (FPickPress) return true;
+            if (Mouse->button() != Qt::LeftButton || Mouse->modifiers() != Qt::ControlModifier) return false;
+            const QPointF At = FView->mapFromGlobal(Mouse->globalPosition());
+            FPickPress = FPick(false, At);
+            return FPickPress;
+        }
+        case QEvent::MouseMove:
+            return FPickPress;
+        case QEvent::MouseButtonRelease:
+            if (!FPickPress) return false;
+            if (static_cast<QMouseEvent*>(E)->buttons() == Qt::NoButton) FPickPress = false;
+            return true;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto* Key = static_cast<QKeyEvent*>(E);
+            const bool Return = Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter;
+            if (E->type() == QEvent::KeyRelease) return Return && std::exchange(FPickKey, Key->isAutoRepeat());
+            if (!Return || (Key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
+            if (E->type() == QEvent::ShortcutOverride) {
+                // The key is the page's, not the window's Ctrl+Return.
+                E->accept();
+                return true;
+            }
+            FPickKey = FPick(true, {});
+            return FPickKey;
+        }
+        default:
+            return false;
+        }
+    }
+    std::function<bool(bool, QPointF)> FPick;
+    bool FPickPress = false, FPickKey = false;
+
     std::unique_ptr<QPrinter> FPrinter;
     std::vector<std::unique_ptr<QPrinter>> FPrinted; // the earlier prints'
     bool FPrinting = false;
