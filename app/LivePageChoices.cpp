@@ -107,6 +107,11 @@ void TLivePageChoices::SetWidth(int Width)
     O.LiveWidth = Width;
     FFileFrame->SetViewOptions(O);
     Q_EMIT FFileFrame->OnViewChange(FFileFrame);
+    // Chosen again, it is told again.
+    for (const TLiveWidth& W : LiveWidths)
+        if (W.Width == Width)
+            Q_EMIT FFileFrame->OnNotice(FFileFrame,
+                                        QStringLiteral("Live preview width: %1").arg(QLatin1String(W.Caption)));
 }
 
 } // namespace Orvane

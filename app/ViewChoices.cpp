@@ -134,6 +134,8 @@ void TViewChoices::RestoreKept()
     FFileFrame->SetViewOptions(ReadViewOptions());
     FWrittenOptions = FFileFrame->ViewOptions();
     UpdateViewActions();
+    // The View items of other concerns show them too.
+    Q_EMIT FFileFrame->OnViewChange(FFileFrame);
 }
 
 void TViewChoices::UpdateViewActions()

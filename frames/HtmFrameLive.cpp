@@ -112,9 +112,7 @@ void THtmLive::ApplyLiveLayout()
         ApplyLiveSplit();
     }
     FLivePage->SetZoomFactor(THtmFrame::PageZoomFactor(FFrame.FViewOptions.PageZoom));
-    const bool WidthChanged = FLivePage->LayoutWidth() != FFrame.FViewOptions.LiveWidth;
     FLivePage->SetLayoutWidth(FFrame.FViewOptions.LiveWidth);
-    if (WidthChanged && Wanted && LiveOn()) TellLiveWidth();
     FPointer->ApplyOptions();
     if (Wanted == LiveOn()) return;
     if (!Wanted) {

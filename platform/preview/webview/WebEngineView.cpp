@@ -17,6 +17,7 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QFile>
+#include <QApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
@@ -297,6 +298,9 @@ public:
         FPage->ConsoleMessage = Host.ConsoleMessage;
         BindReading(Host);
         FPick = Host.Pick;
+        // The window's commands take their keys before the focused control
+        // does (Ctrl+Return is one): the page's keys are looked at first.
+        if (FPick) FPickKeys = std::make_unique<TPickKeys>(*this);
         if (Host.PageMoved) {
             QObject::connect(FPage, &QWebEnginePage::scrollPositionChanged, this, Host.PageMoved);
             QObject::connect(FPage, &QWebEnginePage::contentsSizeChanged, this, Host.PageMoved);
@@ -309,6 +313,7 @@ public:
         // own thread, which nothing here can wait for: that printer is left
         // to the end of the process rather than freed under the painter.
         if (FPrinting) (void)FPrinter.release();
+        FPickKeys.reset();
         // The page must go before its profile.
         delete FView;
         delete FProfile;
@@ -437,7 +442,9 @@ protected:
         if (Watched == FView && E->type() == QEvent::ChildAdded) {
             if (auto* Child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(E)->child())) Watch(Child);
         }
-        if (Watched != FView && FPick && TakePick(E)) return true;
+        if (Watched != FView && FPick && E->type() != QEvent::ShortcutOverride && E->type() != QEvent::KeyPress &&
+            E->type() != QEvent::KeyRelease && TakePick(E))
+            return true;
         if (E->type() == QEvent::MouseButtonRelease && Watched != FView) {
             const Qt::MouseButton B = static_cast<QMouseEvent*>(E)->button();
             if (B == Qt::LeftButton || B == Qt::MiddleButton) FPage->NoteClick();
@@ -511,6 +518,28 @@ private:
     }
     std::function<bool(bool, QPointF)> FPick;
     bool FPickPress = false, FPickKey = false;
+    // Watches every key of the application for the view's own.
+    class TPickKeys final : public QObject {
+    public:
+        explicit TPickKeys(TEngineView& View) : FView(View) { qApp->installEventFilter(this); }
+        ~TPickKeys() override { qApp->removeEventFilter(this); }
+
+    protected:
+        // The engine's own widgets are built without type information, which
+        // the sanitizer's check of a cast would take for broken objects.
+        __attribute__((no_sanitize("vptr"))) bool eventFilter(QObject* Watched, QEvent* E) override
+        {
+            const QEvent::Type Type = E->type();
+            if (Type != QEvent::ShortcutOverride && Type != QEvent::KeyPress && Type != QEvent::KeyRelease)
+                return false;
+            if (!Watched->isWidgetType() || !FView.FView->isAncestorOf(static_cast<QWidget*>(Watched))) return false;
+            return FView.TakePick(E);
+        }
+
+    private:
+        TEngineView& FView;
+    };
+    std::unique_ptr<TPickKeys> FPickKeys;
 
     std::unique_ptr<QPrinter> FPrinter;
     std::vector<std::unique_ptr<QPrinter>> FPrinted; // the earlier prints'
