@@ -162,7 +162,8 @@ TLivePage::~TLivePage()
 
 QWidget* TLivePage::View() const
 {
-    return FFront >= 0 ? FViews[FFront]->Widget() : nullptr;
+    // Null too while the views go: their last answers come then.
+    return FFront >= 0 && FViews[FFront] ? FViews[FFront]->Widget() : nullptr;
 }
 
 bool TLivePage::InSight() const
