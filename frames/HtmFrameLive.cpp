@@ -259,11 +259,15 @@ void THtmLive::RenderLive()
     // shown count in: the bytes given, unless they are another encoding's.
     const TMemo* Memo = ui->HtmMemo;
     const TDocFormat& Format = FFrame.DocFormat().Format();
-    const auto Text = [Memo] { return QByteArray(Memo->CharacterPointer(), qsizetype(Memo->TextLength())); };
+    const std::string_view Shown(Memo->CharacterPointer(), Memo->TextLength());
+    const auto Text = [Shown] { return QByteArray(Shown.data(), qsizetype(Shown.size())); };
     if (LiveFollowsTyping()) {
         bool Utf8 = false;
         const QByteArray Bytes = LiveBytes(Utf8);
-        FLivePage->SetNextSource(Format.Bytes || Format.Encoding == Encodings::Utf8 ? Bytes : Text());
+        // The same bytes (UTF-8, or ASCII in any encoding) are given once.
+        const bool Same = Format.Bytes || Format.Encoding == Encodings::Utf8 ||
+                          std::string_view(Bytes.constData(), size_t(Bytes.size())) == Shown;
+        FLivePage->SetNextSource(Same ? Bytes : Text());
         FLivePage->ShowDocument(FilePath(), Bytes, Utf8);
     } else {
         FLivePage->SetNextSource(Text());

@@ -53,6 +53,10 @@ TLiveOverlay::TLiveOverlay(TLivePage& Page) : QObject(&Page), FPage(Page)
 
 void TLiveOverlay::Outline(std::vector<long> Offsets, unsigned Version, bool Reveal)
 {
+    // The same element of the same version, drawn: a key typed inside it
+    // costs nothing more. A version, a scroll or a change of size asks anew
+    // by itself.
+    if (FWanted && !Reveal && Version == FVersion && Offsets == FOffsets && (FShown || FAsking)) return;
     FOffsets = std::move(Offsets);
     FVersion = Version;
     FWanted = !FOffsets.empty();

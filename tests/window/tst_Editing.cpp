@@ -696,11 +696,12 @@ private Q_SLOTS:
         const TViewOptions Kept1 = Frame->ViewOptions();
         QVERIFY(Kept1.CloseTags && Kept1.SuggestAsYouType && Kept1.FoldElements && Kept1.TabIndents);
         QSettings Kept(ConfigFile(), QSettings::IniFormat);
-        QCOMPARE(Kept.allKeys(),
-                 (QStringList{"Recent/Files", "View/CloseTags", "View/Colours", "View/FoldElements", "View/LineNumbers",
-                              "View/LivePreview", "View/LivePreviewFollows", "View/LivePreviewSplit", "View/PageZoom",
-                              "View/SuggestAsYouType", "View/SyntaxColouring", "View/TabIndents", "View/TextZoom",
-                              "View/WordWrap"}));
+        QCOMPARE(
+            Kept.allKeys(),
+            (QStringList{"Recent/Files", "View/CloseTags", "View/Colours", "View/FoldElements", "View/LineNumbers",
+                         "View/LivePreview", "View/LivePreviewFollows", "View/LivePreviewOutline",
+                         "View/LivePreviewSplit", "View/LivePreviewWidth", "View/PageZoom", "View/SuggestAsYouType",
+                         "View/SyntaxColouring", "View/TabIndents", "View/TextZoom", "View/WordWrap"}));
         F()->NormalSizeAction->trigger();
         QCOMPARE(Memo()->Zoom(), 0);
         F()->LineNumbersAction->trigger();
