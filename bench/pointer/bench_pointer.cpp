@@ -74,6 +74,8 @@ int main(int argc, char** argv)
     const int Rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // As the program draws pages where OpenGL is the CPU's.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update "
                                           "--disable-domain-reliability --no-proxy-server --no-pings");
     QApplication App(argc, argv);
@@ -134,6 +136,12 @@ int main(int argc, char** argv)
         return R;
     };
 
+    // Once of each, unmeasured: the first round after the load pays for
+    // what the page and the engine do once.
+    for (const bool On : {true, false}) {
+        SetOutline(On);
+        (void)Measure(false);
+    }
     bool Checked = true;
     for (const bool Keys : {false, true}) {
         std::vector<double> Thread[2], Process[2];

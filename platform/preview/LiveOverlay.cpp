@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -23,6 +24,10 @@ constexpr QRgb OutlineColour = qRgb(0x1a, 0x73, 0xe8);
 // How long an answer of the page is waited for before the next question
 // goes without it: a page busy in a script answers late, or never.
 constexpr qint64 AnswerMs = 1000;
+
+// How many tags before and after the one asked for the page tells the
+// boxes of.
+constexpr int Near = 16;
 
 QString Json(const QJsonObject& Object)
 {
@@ -46,6 +51,8 @@ TLiveOverlay::TLiveOverlay(TLivePage& Page) : QObject(&Page), FPage(Page)
         Edge->hide();
     }
     connect(&Page, &TLivePage::PageMoved, this, [this] {
+        ++FMoves;
+        FNearValid = false;
         if (FWanted) Ask();
     });
     Page.SetPicker([this](bool ByKey, QPointF At) { return Pick(ByKey, At); });
@@ -64,6 +71,22 @@ void TLiveOverlay::Outline(std::vector<long> Offsets, unsigned Version, bool Rev
     if (!FWanted) {
         Hide();
         return;
+    }
+    // An element near the last one asked for, in the same version and with
+    // the page where it was then, is drawn at once: a caret moved down a
+    // page asks the page nothing.
+    if (FNearValid && FNearVersion == Version && Version == FPage.ShownVersion()) {
+        const auto Known = FNear.find(FOffsets.front());
+        if (Known != FNear.end()) {
+            const QRectF& B = Known->second;
+            const bool InSight = B.bottom() >= 0 && B.top() <= FNearViewport.height() && B.right() >= 0 &&
+                                 B.left() <= FNearViewport.width();
+            if (!FReveal || InSight) {
+                FReveal = false;
+                DrawCss(B);
+                return;
+            }
+        }
     }
     Ask();
 }
@@ -105,22 +128,22 @@ void TLiveOverlay::Ask()
     }
     QJsonArray At;
     for (const long Offset : FOffsets) At.append(qint64(Offset));
-    QJsonObject Query{{QStringLiteral("at"), At}, {QStringLiteral("reveal"), FReveal}};
+    QJsonObject Query{{QStringLiteral("at"), At}, {QStringLiteral("reveal"), FReveal}, {QStringLiteral("near"), Near}};
     const QString Give = GiveText(Query);
     const bool Own = Query.contains(QStringLiteral("own"));
     FReveal = false;
     FAsking = true;
     FAgain = false;
     FAskedAt.start();
-    const unsigned Asked = ++FAsked, Version = FVersion;
+    const unsigned Asked = ++FAsked, Version = FVersion, Moves = FMoves;
     QPointer<TLiveOverlay> Self(this);
     FPage.RunInFront(Give + QLatin1String("orvaneSource.box(") + Json(Query) + QLatin1Char(')'),
-                     [Self, Asked, Version, Own](const QVariant& Value) {
-                         if (Self) Self->Answered(Value, Version, Asked, Own);
+                     [Self, Asked, Version, Own, Moves](const QVariant& Value) {
+                         if (Self) Self->Answered(Value, Version, Asked, Own, Moves);
                      });
 }
 
-void TLiveOverlay::Answered(const QVariant& Value, unsigned Version, unsigned Asked, bool Own)
+void TLiveOverlay::Answered(const QVariant& Value, unsigned Version, unsigned Asked, bool Own, unsigned Moves)
 {
     if (Asked != FAsked) return;
     FAsking = false;
@@ -133,11 +156,22 @@ void TLiveOverlay::Answered(const QVariant& Value, unsigned Version, unsigned As
             FAgain = true;
         } else {
             const QVariantList Box = Value.toList();
-            QWidget* View = FPage.View();
-            if (Box.size() == 6 && View) {
-                const double Scale = Box[5].toDouble() / View->devicePixelRatioF();
-                Draw(QRectF(View->x() + Box[1].toDouble() * Scale, View->y() + Box[2].toDouble() * Scale,
-                            Box[3].toDouble() * Scale, Box[4].toDouble() * Scale));
+            const auto Rect = [&Box](qsizetype I) {
+                return QRectF(Box[I].toDouble(), Box[I + 1].toDouble(), Box[I + 2].toDouble(), Box[I + 3].toDouble());
+            };
+            if (Box.size() >= 8 && (Box.size() - 8) % 5 == 0) {
+                const long Found = long(Box[0].toLongLong());
+                FNearRatio = Box[5].toDouble();
+                FNearViewport = QSizeF(Box[6].toDouble(), Box[7].toDouble());
+                FNear.clear();
+                FNear.emplace(Found, Rect(1));
+                for (qsizetype I = 8; I + 4 < Box.size(); I += 5) FNear.emplace(long(Box[I].toLongLong()), Rect(I + 1));
+                // Known as the page is now unless it moved meanwhile.
+                FNearValid = Moves == FMoves;
+                FNearVersion = Version;
+                // An answer about an element the caret has left since is
+                // not drawn.
+                if (std::find(FOffsets.begin(), FOffsets.end(), Found) != FOffsets.end()) DrawCss(Rect(1));
             } else {
                 FShown = false;
                 for (QWidget* Edge : FEdges) Edge->hide();
@@ -145,6 +179,14 @@ void TLiveOverlay::Answered(const QVariant& Value, unsigned Version, unsigned As
         }
     }
     if (std::exchange(FAgain, false)) Ask();
+}
+
+void TLiveOverlay::DrawCss(const QRectF& Box)
+{
+    QWidget* View = FPage.View();
+    if (!View) return;
+    const double Scale = FNearRatio / View->devicePixelRatioF();
+    Draw(QRectF(View->x() + Box.x() * Scale, View->y() + Box.y() * Scale, Box.width() * Scale, Box.height() * Scale));
 }
 
 void TLiveOverlay::Draw(const QRectF& Box)
@@ -159,15 +201,19 @@ void TLiveOverlay::Draw(const QRectF& Box)
                             {B.left(), B.bottom() - Thickness + 1, B.width(), Thickness},
                             {B.left(), B.top(), Thickness, B.height()},
                             {B.right() - Thickness + 1, B.top(), Thickness, B.height()}};
+    // Over the view in front, which a new version's view covers: raised
+    // only then, for a raise repaints.
+    const bool Raise = View != FRaisedOver;
+    if (FShown) FRaisedOver = View;
     for (size_t I = 0; I < FEdges.size(); ++I) {
         const QRect Part = Edges[I] & Sight;
         if (!FShown || Part.isEmpty()) {
             FEdges[I]->hide();
             continue;
         }
-        FEdges[I]->setGeometry(Part);
-        FEdges[I]->show();
-        FEdges[I]->raise();
+        if (FEdges[I]->geometry() != Part) FEdges[I]->setGeometry(Part);
+        if (Raise) FEdges[I]->raise();
+        if (FEdges[I]->isHidden()) FEdges[I]->show();
     }
 }
 

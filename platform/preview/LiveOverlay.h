@@ -18,7 +18,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <QRectF>
+#include <QSizeF>
+
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 class QJsonObject;
@@ -56,7 +60,9 @@ Q_SIGNALS:
 
 private:
     void Ask();
-    void Answered(const QVariant& Value, unsigned Version, unsigned Asked, bool Own);
+    void Answered(const QVariant& Value, unsigned Version, unsigned Asked, bool Own, unsigned Moves);
+    // Box in the page's CSS pixels, and in the live page's own.
+    void DrawCss(const QRectF& Box);
     void Draw(const QRectF& Box);
     bool Pick(bool ByKey, QPointF At);
     // The script that makes sure the map has the text of the version in
@@ -79,6 +85,16 @@ private:
     bool FGivenAny = false, FOwnLost = false;
     bool FShown = false;
     QRect FBox;
+    const QWidget* FRaisedOver = nullptr; // the view the outline was raised over
+    // The boxes the page told of with its last answer, by their tags'
+    // offsets, in its CSS pixels, while the page is as it was then (the
+    // same version, no scroll or change of size since, FMoves counting
+    // those); its device pixels to a CSS pixel, and its viewport.
+    std::unordered_map<long, QRectF> FNear;
+    bool FNearValid = false;
+    unsigned FNearVersion = 0, FMoves = 0;
+    double FNearRatio = 1;
+    QSizeF FNearViewport;
 };
 
 } // namespace Orvane

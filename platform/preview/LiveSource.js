@@ -93,7 +93,7 @@
       const root = shadowRoot(e);
       if (root) push(fragmentFirst(root));
     }
-    built = {text, bytes: tags.bytes, nodes, offsets};
+    built = {text, bytes: tags.bytes, at: tags.at, nodes, offsets};
     return built;
   };
 
@@ -127,8 +127,11 @@
     // The box of the first element of q.at (byte offsets of start tags,
     // the innermost first) that the document has, in the viewport's CSS
     // pixels, scrolled into sight first when q.reveal and out of it:
-    // [offset, left, top, width, height]; [] for none, null when the page
-    // does not hold the text meant.
+    // [offset, left, top, width, height, device pixels to a CSS pixel,
+    // viewport width, viewport height, and the offset, left, top, width and
+    // height of each of the elements of up to q.near tags before and after
+    // it, which the caret goes to next most often]; [] for none, null when
+    // the page does not hold the text meant.
     box: q => {
       const map = mapOf(q);
       if (map === null) return null;
@@ -140,7 +143,18 @@
           intoView(e, {block: 'center', inline: 'nearest'});
           r = box(e);
         }
-        return [at, ...rectOf(r), devicePixelRatio];
+        const answer = [at, ...rectOf(r), devicePixelRatio, innerWidth, innerHeight];
+        let lo = 0, hi = map.at.length;
+        while (lo < hi) {
+          const mid = (lo + hi) >> 1;
+          if (map.at[mid] < at) lo = mid + 1; else hi = mid;
+        }
+        const near = q.near || 0;
+        for (let k = Math.max(0, lo - near); k < Math.min(map.at.length, lo + near + 1); ++k) {
+          const n = map.nodes.get(map.at[k]);
+          if (n && k !== lo) answer.push(map.at[k], ...rectOf(box(n)));
+        }
+        return answer;
       }
       return [];
     },
