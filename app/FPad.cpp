@@ -6,6 +6,7 @@
 #include "app/LineBreakMenu.h"
 #include "app/OtherWindows.h"
 #include "app/PadAbout.h"
+#include "app/LivePageChoices.h"
 #include "app/OutlinePanel.h"
 #include "app/ProblemsPanel.h"
 #include "app/SpellingCommands.h"
@@ -149,6 +150,7 @@ TFramePad::TFramePad(QWidget* Owner) : QMainWindow(Owner), ui(new TFramePadForm)
     FFindInFiles = new TFindInFiles(this);
     FLineBreakMenu = new TLineBreakMenu(this);
     FSpellingCommands = new TSpellingCommands(this);
+    FLivePageChoices = new TLivePageChoices(this);
     Bind(ui->NewWindowAction, &QAction::triggered, this, &TFramePad::NewWindowActionExecute);
     Bind(ui->PrintAction, &QAction::triggered, this, &TFramePad::PrintActionExecute);
     ui->PrintAction->setEnabled(false);
@@ -227,6 +229,7 @@ void TFramePad::ConnectFrame(TFileFrame* Frame)
     FEncodingMenus->Attach(Frame);
     FFindInFiles->Attach(Frame);
     FLineBreakMenu->Attach(Frame);
+    FLivePageChoices->Attach(Frame);
     FOtherWindows->Attach(Frame);
 }
 

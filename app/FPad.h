@@ -25,6 +25,7 @@ class TEncodingMenus;
 class TOutlinePanel;
 class TFindInFiles;
 class TLineBreakMenu;
+class TLivePageChoices;
 class TProblemsPanel;
 class TSpellingCommands;
 class TRecentFiles;
@@ -146,6 +147,7 @@ private:
     TFindInFiles* FFindInFiles = nullptr;
     TLineBreakMenu* FLineBreakMenu = nullptr;
     TSpellingCommands* FSpellingCommands = nullptr;
+    TLivePageChoices* FLivePageChoices = nullptr;
     TViewChoices* FViewChoices = nullptr;
     TOtherWindows* FOtherWindows = nullptr;
     TWritingMenus* FWritingMenus = nullptr;

@@ -1,6 +1,7 @@
 #include "app/ViewChoices.h"
 
 #include "app/Commands.h"
+#include "frames/HtmFrameLive.h"
 #include "platform/application/ActionKeys.h"
 #include "platform/application/Application.h"
 
@@ -155,6 +156,8 @@ void TViewChoices::RestoreKept()
     FFileFrame->SetViewOptions(ReadViewOptions());
     FWrittenOptions = FFileFrame->ViewOptions();
     UpdateViewActions();
+    // The View items of other concerns show them too.
+    Q_EMIT FFileFrame->OnViewChange(FFileFrame);
 }
 
 void TViewChoices::UpdateViewActions()
@@ -261,6 +264,10 @@ TViewOptions TViewChoices::ReadViewOptions() const
     bool SplitRead = false;
     const int Split = S.value(QStringLiteral("View/LivePreviewSplit")).toString().toInt(&SplitRead);
     if (SplitRead && Split >= 50 && Split <= 950) O.LiveSplit = Split;
+    O.LiveOutline = ReadBool(S, "View/LivePreviewOutline", O.LiveOutline);
+    const QString Width = S.value(QStringLiteral("View/LivePreviewWidth")).toString().trimmed().toLower();
+    for (const TLiveWidth& W : LiveWidths)
+        if (Width == QLatin1String(W.Name)) O.LiveWidth = W.Width;
     return O;
 }
 
@@ -286,6 +293,9 @@ void TViewChoices::WriteViewOptions(const TViewOptions& Options)
     S.setValue(QStringLiteral("View/LivePreviewFollows"),
                Options.LiveFollowsTyping ? QStringLiteral("typing") : QStringLiteral("saving"));
     S.setValue(QStringLiteral("View/LivePreviewSplit"), Options.LiveSplit);
+    S.setValue(QStringLiteral("View/LivePreviewOutline"), Options.LiveOutline);
+    for (const TLiveWidth& W : LiveWidths)
+        if (Options.LiveWidth == W.Width) S.setValue(QStringLiteral("View/LivePreviewWidth"), QLatin1String(W.Name));
     for (const auto& C : ColourChoices)
         if (Options.Colours == C.Choice) S.setValue(QStringLiteral("View/Colours"), QLatin1String(C.Name));
     S.sync();

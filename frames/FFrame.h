@@ -59,6 +59,10 @@ struct TViewOptions {
     TLiveLayout LivePreview = TLiveLayout::Off;
     bool LiveFollowsTyping = true;
     int LiveSplit = 500;
+    // The element at the caret outlined on the live page; the width the
+    // page is laid out at, in CSS pixels (0: the width it is given).
+    bool LiveOutline = true;
+    int LiveWidth = 0;
     // The editor's colours: light, dark, or as the desktop is.
     TColourChoice Colours = TColourChoice::Desktop;
     // Tab expands an abbreviation before the caret.
@@ -71,7 +75,8 @@ struct TViewOptions {
                TextZoom == O.TextZoom && PageZoom == O.PageZoom && CloseTags == O.CloseTags &&
                SuggestAsYouType == O.SuggestAsYouType && FoldElements == O.FoldElements && TabIndents == O.TabIndents &&
                LivePreview == O.LivePreview && LiveFollowsTyping == O.LiveFollowsTyping && LiveSplit == O.LiveSplit &&
-               Colours == O.Colours && ExpandWithTab == O.ExpandWithTab && CheckSpelling == O.CheckSpelling;
+               Colours == O.Colours && ExpandWithTab == O.ExpandWithTab && CheckSpelling == O.CheckSpelling &&
+               LiveOutline == O.LiveOutline && LiveWidth == O.LiveWidth;
     }
 };
 

@@ -137,6 +137,7 @@ private:
     // The live page, its views, timers and flags (HtmFrameLive.cpp).
     std::unique_ptr<THtmLive> FLive;
     friend class THtmLive;
+    friend class THtmPointer;
 };
 
 } // namespace Orvane

@@ -9,6 +9,7 @@
 #include "frames/HtmFrameLive.h"
 
 #include "frames/HtmFrame.h"
+#include "frames/HtmFramePointer.h"
 
 #include "frames/encoding/TextEncoding.h"
 #include "frames/html/LivePatch.h"
@@ -99,6 +100,8 @@ void THtmLive::MakeLivePage()
     Bind(FLivePage, &TLivePage::DialogsNotShown, &FFrame, &THtmFrame::HtmViewDialogsNotShown);
     Bind(FLivePage, &TLivePage::ZoomWheel, &FFrame, &THtmFrame::HtmViewZoomWheel);
     Bind(FLiveSplitter, &QSplitter::splitterMoved, this, &THtmLive::LiveSplitterMoved);
+    FPointer = new THtmPointer(FFrame, ui, *FLivePage);
+    Bind(FLivePage, &TLivePage::CameIntoSight, FPointer, &THtmPointer::ApplyOptions);
     // Moved into the splitter, the editor keeps the focus it had.
     if (EditorFocused) ui->HtmMemo->setFocus();
 }
@@ -132,6 +135,8 @@ void THtmLive::ApplyLiveLayout()
         ApplyLiveSplit();
     }
     FLivePage->SetZoomFactor(THtmFrame::PageZoomFactor(FFrame.FViewOptions.PageZoom));
+    FLivePage->SetLayoutWidth(FFrame.FViewOptions.LiveWidth);
+    FPointer->ApplyOptions();
     if (Wanted == LiveOn()) return;
     if (!Wanted) {
         // Hidden, it renders nothing; the page is put away by the engine.
@@ -144,6 +149,7 @@ void THtmLive::ApplyLiveLayout()
         return;
     }
     FLivePage->setVisible(true);
+    if (FFrame.FViewOptions.LiveWidth != 0) TellLiveWidth();
     FLiveSplitDue = true;
     ApplyLiveSplit();
     FLiveDue = FLiveFromFile = true;
@@ -173,8 +179,16 @@ void THtmLive::TellLiveLimit()
     Q_EMIT FFrame.OnNotice(&FFrame, QLatin1String(LiveLimitHint));
 }
 
+void THtmLive::TellLiveWidth()
+{
+    for (const TLiveWidth& W : LiveWidths)
+        if (W.Width == FFrame.FViewOptions.LiveWidth)
+            Q_EMIT FFrame.OnNotice(&FFrame, QStringLiteral("Live preview width: %1").arg(QLatin1String(W.Caption)));
+}
+
 void THtmLive::LiveTextChange()
 {
+    if (FPointer) FPointer->TextChanged();
     if (!LiveOn()) return;
     if (!LiveFollowsTyping()) {
         TellLiveLimit();
@@ -271,6 +285,7 @@ void THtmLive::LiveTimeUp()
 
 void THtmLive::LiveCaretMove()
 {
+    if (FPointer) FPointer->CaretMoved();
     if (!FLiveWaitsForCaret || CaretInScript()) return;
     FLiveWaitsForCaret = false;
     LiveTimeUp();
@@ -318,12 +333,24 @@ void THtmLive::RenderLive()
 {
     FLiveDue = FLiveWaitsForCaret = false;
     if (FileName().empty()) return;
+    // The text as the editor holds it, which the offsets into the page
+    // shown count in: the bytes given, unless they are another encoding's.
+    const TMemo* Memo = ui->HtmMemo;
+    const TDocFormat& Format = FFrame.DocFormat().Format();
+    const std::string_view Shown(Memo->CharacterPointer(), Memo->TextLength());
+    const auto Text = [Shown] { return QByteArray(Shown.data(), qsizetype(Shown.size())); };
     if (LiveFollowsTyping()) {
         bool Utf8 = false;
         const QByteArray Bytes = LiveBytes(Utf8);
+        // The same bytes (UTF-8, or ASCII in any encoding) are given once.
+        const bool Same = Format.Bytes || Format.Encoding == Encodings::Utf8 ||
+                          std::string_view(Bytes.constData(), size_t(Bytes.size())) == Shown;
+        FLivePage->SetNextSource(Same ? Bytes : Text());
         FLivePage->ShowDocument(FilePath(), Bytes, Utf8);
-    } else
+    } else {
+        FLivePage->SetNextSource(Text());
         FLivePage->ShowFile(FilePath());
+    }
 }
 
 } // namespace Orvane

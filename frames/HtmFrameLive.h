@@ -21,7 +21,23 @@ namespace Orvane {
 
 class THtmFrame;
 class TWindowBus;
+class THtmPointer;
 class TLivePage;
+
+// The widths the live page may be laid out at (View > "Live preview
+// width"), in CSS pixels (0: the width it is given), as the menu and the
+// configuration name them.
+struct TLiveWidth {
+    int Width;
+    const char* Caption;
+    const char* Name;
+};
+inline constexpr TLiveWidth LiveWidths[] = {
+    {0, "Fit", "fit"},
+    {390, "Phone (390 px)", "phone"},
+    {820, "Tablet (820 px)", "tablet"},
+    {1280, "Desktop (1280 px)", "desktop"},
+};
 
 class THtmLive : public QObject {
 public:
@@ -32,6 +48,9 @@ public:
     // The page and its splitter, made when first turned on; null until then.
     TLivePage* LivePage() const { return FLivePage; }
     QSplitter* LiveSplitter() const { return FLiveSplitter; }
+    // The outline of the element at the caret and the Ctrl+click on the
+    // page; null until the page is made.
+    THtmPointer* Pointer() const { return FPointer; }
 
     // Laid out as the View choices say.
     void ApplyLiveLayout();
@@ -71,6 +90,7 @@ private:
     void LiveIntoSight();
     void LiveSplitterMoved();
     void TellLiveLimit();
+    void TellLiveWidth();
     bool CaretInScript() const;
     void RenderLive();
     QByteArray LiveBytes(bool& Utf8) const;
@@ -80,6 +100,7 @@ private:
     THtmFrame& FFrame;
     Ui::HtmFrame* ui;
     TLivePage* FLivePage = nullptr;
+    THtmPointer* FPointer = nullptr; // the page's child
     QSplitter* FLiveSplitter = nullptr;
     QTimer* FLiveQuiet = nullptr;
     QTimer* FLiveLongest = nullptr;

@@ -43,12 +43,22 @@ QString ScriptFreeFunction()
     return Source;
 }
 
+QString StartTagsFunction()
+{
+    static const QString Source = [] {
+        QFile File(QStringLiteral(":/html/StartTags.js"));
+        return File.open(QIODevice::ReadOnly) ? QString::fromUtf8(File.readAll()) : QString();
+    }();
+    return Source;
+}
+
 namespace {
 
 class THtmlPatchRules final : public TLivePatchRules {
 public:
     bool Patchable(std::string_view Bytes) const override { return Html::Patchable(Bytes); }
     QString ScriptFreeFunction() const override { return Html::ScriptFreeFunction(); }
+    QString StartTagsFunction() const override { return Html::StartTagsFunction(); }
 };
 
 } // namespace

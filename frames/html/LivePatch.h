@@ -23,7 +23,12 @@ bool Patchable(std::string_view Bytes);
 // runs no script.
 QString ScriptFreeFunction();
 
-// Both, as the live page asks for them.
+// The function, as a script's source, that gives the start tags written
+// in a text (StartTags.js), for the live page's map between the text and
+// its elements.
+QString StartTagsFunction();
+
+// All of them, as the live page asks for them.
 const TLivePatchRules& LivePatchRules();
 
 } // namespace Orvane::Html

@@ -19,7 +19,9 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace Orvane {
 
@@ -47,6 +49,16 @@ const QString& LiveSiteScript()
 {
     static const QString Source = [] {
         QFile File(QStringLiteral(":/preview/LiveSite.js"));
+        return File.open(QIODevice::ReadOnly) ? QString::fromUtf8(File.readAll()) : QString();
+    }();
+    return Source;
+}
+
+// The map between the text and the page's nodes (LiveSource.js), read once.
+const QString& LiveSourceScript()
+{
+    static const QString Source = [] {
+        QFile File(QStringLiteral(":/preview/LiveSource.js"));
         return File.open(QIODevice::ReadOnly) ? QString::fromUtf8(File.readAll()) : QString();
     }();
     return Source;
@@ -171,7 +183,8 @@ TLivePage::~TLivePage()
 
 QWidget* TLivePage::View() const
 {
-    return FFront >= 0 ? FViews[FFront]->Widget() : nullptr;
+    // Null too while the views go: their last answers come then.
+    return FFront >= 0 && FViews[FFront] ? FViews[FFront]->Widget() : nullptr;
 }
 
 bool TLivePage::InSight() const
@@ -182,21 +195,55 @@ bool TLivePage::InSight() const
 void TLivePage::SetZoomFactor(double Factor)
 {
     FZoomFactor = Factor;
-    for (const auto& V : FViews)
-        if (V) V->SetZoomFactor(Factor);
+    Lay();
+}
+
+void TLivePage::SetLayoutWidth(int Width)
+{
+    if (Width == FLayoutWidth) return;
+    FLayoutWidth = std::max(0, Width);
+    Lay();
+}
+
+double TLivePage::ViewZoom() const
+{
+    if (FLayoutWidth <= 0) return FZoomFactor;
+    // The engine's own bounds.
+    return std::clamp(std::min(FZoomFactor, double(width()) / FLayoutWidth), 0.25, 5.0);
+}
+
+QRect TLivePage::ViewRect() const
+{
+    if (FLayoutWidth <= 0) return rect();
+    const int Width = std::max(1, int(std::lround(FLayoutWidth * ViewZoom())));
+    return QRect((width() - Width) / 2, 0, Width, height());
+}
+
+void TLivePage::Lay()
+{
+    const QRect Place = ViewRect();
+    const double Zoom = ViewZoom();
+    const bool Zoomed = Zoom != FLaidZoom;
+    FLaidZoom = Zoom;
+    for (const auto& V : FViews) {
+        if (!V) continue;
+        V->Widget()->setGeometry(Place);
+        if (Zoomed) V->SetZoomFactor(Zoom);
+    }
+    Q_EMIT PageMoved();
 }
 
 void TLivePage::ShowDocument(const std::string& Path, const QByteArray& Bytes, bool Utf8)
 {
     if (FCannotStart) return;
-    FWaiting = {true, false, false, Utf8, Path, Bytes};
+    FWaiting = {true, false, false, Utf8, Path, Bytes, std::exchange(FNextSource, {})};
     if (FStage == TStage::Idle && InSight()) Start();
 }
 
 void TLivePage::ShowFile(const std::string& Path)
 {
     if (FCannotStart) return;
-    FWaiting = {true, true, false, false, Path, {}};
+    FWaiting = {true, true, false, false, Path, {}, std::exchange(FNextSource, {})};
     if (FStage == TStage::Idle && InSight()) Start();
 }
 
@@ -246,6 +293,12 @@ TWebEngineView* TLivePage::Make(int Index)
     Host.LocalFileLoaded = [this](const QByteArray& Path, TLocalUse Use) {
         if (!FGoing) FSite->Loaded(Path, Use);
     };
+    Host.PageMoved = [this, Index] {
+        if (!FGoing && Index == FFront) Q_EMIT PageMoved();
+    };
+    Host.Pick = [this, Index](bool ByKey, QPointF At) {
+        return !FGoing && Index == FFront && FPicker && FPicker(ByKey, At);
+    };
     FViews[Index] = MakeWebEngineView(Host);
     FSite->GiveTo([View = FViews[Index].get()](const QByteArray& Path, const QByteArray& Bytes) {
         View->SetFileBytes(Path, Bytes, true);
@@ -257,12 +310,18 @@ TWebEngineView* TLivePage::Make(int Index)
                                                                          FRules->ScriptFreeFunction() +
                                                                          QLatin1String("\n);"));
         FViews[Index]->AddScript(QStringLiteral("orvane-live-patch"), LivePatchScript());
+        const QString StartTags = FRules->StartTagsFunction();
+        if (!StartTags.isEmpty()) {
+            FViews[Index]->AddScript(QStringLiteral("orvane-start-tags"),
+                                     QLatin1String("window.orvaneStartTags = (\n") + StartTags + QLatin1String("\n);"));
+            FViews[Index]->AddScript(QStringLiteral("orvane-live-source"), LiveSourceScript());
+        }
     }
     QWidget* W = FViews[Index]->Widget();
     W->setAccessibleName(QLatin1String(LiveName));
-    W->setGeometry(rect());
+    W->setGeometry(ViewRect());
     W->setVisible(false);
-    if (FZoomFactor != 1.0) FViews[Index]->SetZoomFactor(FZoomFactor);
+    if (ViewZoom() != 1.0) FViews[Index]->SetZoomFactor(ViewZoom());
     return FViews[Index].get();
 }
 
@@ -395,6 +454,8 @@ void TLivePage::Patch()
         FFrontLength = FPlan.Length;
         FFrontAscii = FPlan.Ascii;
         FFrontHasText = true;
+        FFrontSource = FLoading.Source;
+        ++FShownVersion;
         FPlan = {};
         FViews[FFront]->DocumentChanged(FLoading.Bytes);
         Finish();
@@ -538,6 +599,8 @@ void TLivePage::Swap()
     FFrontPath = FLoading.Path;
     FFrontHasText = false;
     FFrontBytes = {};
+    FFrontSource = FLoading.Source;
+    ++FShownVersion;
     if (FFrontPatchable) GiveText();
     Finish();
 }
@@ -595,7 +658,9 @@ bool TLivePage::RunInFront(const QString& Script, std::function<void(const QVari
 {
     // A version on its way to the back would be shown as it loaded: the
     // change waits for it.
-    if (FFront < 0 || FStage == TStage::Asking || FStage == TStage::Loading || FStage == TStage::Settling) return false;
+    if (FFront < 0 || !FViews[FFront] || FStage == TStage::Asking || FStage == TStage::Loading ||
+        FStage == TStage::Settling)
+        return false;
     FViews[FFront]->RunScript(Script, std::move(Done));
     return true;
 }
@@ -626,9 +691,8 @@ void TLivePage::Refuse()
 
 void TLivePage::resizeEvent(QResizeEvent* E)
 {
-    for (const auto& V : FViews)
-        if (V) V->Widget()->setGeometry(QRect(QPoint(0, 0), E->size()));
     QWidget::resizeEvent(E);
+    Lay();
 }
 
 void TLivePage::showEvent(QShowEvent* E)

@@ -75,6 +75,34 @@ public:
     // The version shown, loaded afresh behind and swapped in, its place
     // kept (a file it uses changed).
     void Reload();
+    // The page laid out at Width CSS pixels (its media queries see that
+    // width), centred, and scaled down where it does not fit; 0: at the
+    // control's own width.
+    void SetLayoutWidth(int Width);
+    int LayoutWidth() const { return FLayoutWidth; }
+
+    // The text the next version shows, as the editor holds it (UTF-8),
+    // whatever encoding its bytes are in: what the offsets into the page
+    // shown count in. Given before ShowDocument or ShowFile.
+    void SetNextSource(const QByteArray& Source) { FNextSource = Source; }
+    // The text of the version in front, and a number that changes with
+    // each version put in front, patched or loaded; whether the page in
+    // front holds that text in our world itself (LivePatch.js's
+    // orvaneText).
+    const QByteArray& FrontSource() const { return FFrontSource; }
+    unsigned ShownVersion() const { return FShownVersion; }
+    bool FrontHoldsText() const
+    {
+        return FFrontHasText && FFrontBytes.size() == FFrontSource.size() &&
+               FFrontBytes.constData() == FFrontSource.constData();
+    }
+    // Runs Script in our world of the page in front, if there is one and
+    // no version is on its way to the front; Done hears the value, or
+    // nothing. False when it did not run.
+    bool RunInFront(const QString& Script, std::function<void(const QVariant& Value)> Done);
+    // What a Ctrl+click or a Ctrl+Return on the page in front does: true
+    // when it was taken, and the page saw none of it.
+    void SetPicker(std::function<bool(bool ByKey, QPointF At)> Picker) { FPicker = std::move(Picker); }
 
     // How long a page may take to answer before it counts as stuck.
     static constexpr int AnswerMs = 400;
@@ -97,6 +125,9 @@ Q_SIGNALS:
     void DialogsNotShown();
     // Ctrl and the wheel over the page, in notches.
     void ZoomWheel(int Steps);
+    // The page in front scrolled, or its content or its view changed size
+    // or place.
+    void PageMoved();
 
 protected:
     void resizeEvent(QResizeEvent* E) override;
@@ -113,6 +144,7 @@ private:
         bool Utf8 = false;
         std::string Path;
         QByteArray Bytes;
+        QByteArray Source;
     };
 
     void Start();
@@ -131,7 +163,10 @@ private:
     TWebEngineView* Make(int Index);
     int Back() const { return FFront < 0 ? 0 : 1 - FFront; }
     bool Patchable(std::string_view Bytes) const;
-    bool RunInFront(const QString& Script, std::function<void(const QVariant&)> Done);
+    // The views' place and zoom for the width chosen.
+    void Lay();
+    QRect ViewRect() const;
+    double ViewZoom() const;
 
     const TLivePatchRules* FRules = nullptr;
     std::unique_ptr<TWebEngineView> FViews[2];
@@ -176,6 +211,11 @@ private:
     int FPolls = 0;
     QTimer FTimer;
     double FZoomFactor = 1.0;
+    int FLayoutWidth = 0;
+    double FLaidZoom = 1.0; // the views' zoom, as last laid out
+    QByteArray FNextSource, FFrontSource;
+    unsigned FShownVersion = 0;
+    std::function<bool(bool, QPointF)> FPicker;
     QWidget* FWatchedWindow = nullptr;
     TLiveSite* FSite = nullptr;
     std::string FSitePath;  // the document whose files the site follows

@@ -1,7 +1,7 @@
 // What the live page is told of the documents it shows by the layer that
 // knows their language: which of them may be patched into the page in
-// front rather than loaded. The page itself knows no HTML; it applies the
-// answers.
+// front rather than loaded, and how their text's tags are read. The page
+// itself knows no HTML; it applies the answers.
 #pragma once
 
 #include <QString>
@@ -24,6 +24,13 @@ public:
     // script of any kind. Evaluated in the program's own world of the
     // page, which shares the page's document but none of its scripts.
     virtual QString ScriptFreeFunction() const = 0;
+    // The source of a script whose value is a function that reads a text
+    // of the language and gives the start tags written in it, in order:
+    // {at: [the byte offset of each in the text as UTF-8], names: [each
+    // name in lower case], bytes: the text's length in UTF-8}. The live
+    // page lays them beside the page's elements, to tell which element
+    // each part of the text made (LiveSource.js). Empty: no such map.
+    virtual QString StartTagsFunction() const { return {}; }
 };
 
 } // namespace Orvane

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPointF>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -112,6 +113,13 @@ struct TWebEngineViewHost {
     // bytes), as the request rules let it: the document's own document
     // aside, everything it and its frames load. Told for each request.
     std::function<void(const QByteArray& Path, TLocalUse Use)> LocalFileLoaded;
+    // The page scrolled, or its content changed size.
+    std::function<void()> PageMoved;
+    // Ctrl and a click of the left button on the page, At in the view's
+    // pixels (ByKey false), or Ctrl+Return in it (ByKey true): true when
+    // the host takes it, and then the page sees none of it, press, moves or
+    // release.
+    std::function<bool(bool ByKey, QPointF At)> Pick;
 };
 
 // Makes a view, or null when the engine cannot. Never throws: it is called

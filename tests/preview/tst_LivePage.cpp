@@ -7,6 +7,7 @@
 #include "frames/HtmFrame.h"
 #include "frames/html/LivePatch.h"
 #include "platform/editor/Memo.h"
+#include "platform/preview/LiveOverlay.h"
 #include "platform/preview/LivePage.h"
 #include "platform/preview/WebBrowser.h"
 #include "platform/widgets/PageControl.h"
@@ -84,6 +85,33 @@ class TestLivePage : public TPadFixture {
     {
         QTest::keyClick(Memo(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(Memo(), Text);
+    }
+    // The box of the element the page's own script finds by Selector, in
+    // the live page's pixels, as the outline should have it.
+    QRect BoxOf(const QString& Selector)
+    {
+        const QStringList Box = Js(QString("(() => { const r = document.querySelector('%1').getBoundingClientRect();"
+                                           " return [r.left, r.top, r.width, r.height, innerWidth].join(); })()")
+                                       .arg(Selector))
+                                    .split(',');
+        if (Box.size() != 5) return {};
+        const QWidget* View = Live()->View();
+        const double Scale = View->width() / Box[4].toDouble();
+        return QRect(qRound(View->x() + Box[0].toDouble() * Scale), qRound(View->y() + Box[1].toDouble() * Scale),
+                     qRound(Box[2].toDouble() * Scale), qRound(Box[3].toDouble() * Scale));
+    }
+    static bool Near(const QRect& A, const QRect& B)
+    {
+        return !A.isEmpty() && qAbs(A.left() - B.left()) <= 1 && qAbs(A.top() - B.top()) <= 1 &&
+               qAbs(A.right() - B.right()) <= 1 && qAbs(A.bottom() - B.bottom()) <= 1;
+    }
+    TLiveOverlay* Overlay() const { return Live() ? Live()->findChild<TLiveOverlay*>() : nullptr; }
+    // The caret just after the first occurrence of What in the text.
+    void CaretAfter(const char* What)
+    {
+        const long At = long(Memo()->Text().find(What));
+        QVERIFY2(At >= 0, What);
+        Memo()->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, At + long(std::strlen(What)));
     }
     QStringList Listing() const
     {
@@ -515,6 +543,171 @@ private Q_SLOTS:
         QTRY_VERIFY(!Live()->Updating());
         QCOMPARE(std::count_if(Views.begin(), Views.end(), [](QWebEngineView* V) { return V->isVisible(); }), 1);
         QVERIFY(Memo()->hasFocus());
+    }
+
+    // The element the caret is in is outlined over the page, on its box, on
+    // a page patched as it is typed and on one loaded afresh (it has a
+    // script): it moves with the caret, follows each version and the
+    // page's scrolling, and is scrolled into sight when the caret moves to
+    // an element out of it.
+    void outlineFollowsTheCaret_data()
+    {
+        QTest::addColumn<QByteArray>("Script");
+        QTest::newRow("patched") << QByteArray();
+        QTest::newRow("loaded afresh") << QByteArray("<script>window.ran = true</script>");
+    }
+    void outlineFollowsTheCaret()
+    {
+        QFETCH(QByteArray, Script);
+        OpenLive(("<!DOCTYPE html><title>t</title>" + Script +
+                  "<div id=\"a\" style=\"margin: 40px; padding: 10px\"><p id=\"b\">one <b id=\"c\">two</b> and"
+                  " more</p></div><p id=\"d\" style=\"margin-top: 3000px\">far</p>\n")
+                     .toStdString());
+        QVERIFY(Overlay());
+        CaretAfter("<b id=\"c\">t");
+        QTRY_VERIFY2(Near(Overlay()->Outlined(), BoxOf("#c")), qPrintable(QString("%1,%2 %3x%4")
+                                                                              .arg(Overlay()->Outlined().x())
+                                                                              .arg(Overlay()->Outlined().y())
+                                                                              .arg(Overlay()->Outlined().width())
+                                                                              .arg(Overlay()->Outlined().height())));
+        QVERIFY(Memo()->hasFocus());
+        // In a start tag, its element; in an end tag, the one it ends.
+        CaretAfter("<p id");
+        QTRY_VERIFY(Near(Overlay()->Outlined(), BoxOf("#b")));
+        CaretAfter("</p></d");
+        QTRY_VERIFY(Near(Overlay()->Outlined(), BoxOf("#a")));
+        // Typed: the next version's box of the same element.
+        QSignalSpy Updated(Live(), &TLivePage::Updated);
+        QWebEnginePage* Before = LivePage();
+        CaretAfter("one");
+        QTest::keyClicks(Memo(), " longer and longer, and longer still, to the next line of the paragraph");
+        QTRY_VERIFY_WITH_TIMEOUT(!Updated.isEmpty() && !Live()->Updating() &&
+                                     Js("document.getElementById('b').textContent").contains("still"),
+                                 10000);
+        QCOMPARE(LivePage() == Before, Script.isEmpty());
+        QCOMPARE(Js("String(window.ran)"), Script.isEmpty() ? QString("undefined") : QString("true"));
+        QTRY_VERIFY(Near(Overlay()->Outlined(), BoxOf("#b")));
+        // To an element out of sight: the page is scrolled to it.
+        QCOMPARE(Js("String(window.scrollY)"), QString("0"));
+        CaretAfter(">fa");
+        QTRY_VERIFY(Js("String(window.scrollY)").toInt() > 2000);
+        QTRY_VERIFY(Near(Overlay()->Outlined(), BoxOf("#d")));
+        // The page scrolled by its reader: the outline goes with it.
+        Js("window.scrollBy(0, 40)");
+        QTRY_VERIFY(Near(Overlay()->Outlined(), BoxOf("#d")));
+        // Turned off, nothing is outlined; on again, the element is.
+        Pad->findChild<QAction*>("LiveOutlineAction")->trigger();
+        QVERIFY(!Frame->ViewOptions().LiveOutline);
+        QVERIFY(Overlay()->Outlined().isEmpty());
+        Pad->findChild<QAction*>("LiveOutlineAction")->trigger();
+        QTRY_VERIFY(Near(Overlay()->Outlined(), BoxOf("#d")));
+    }
+
+    // Ctrl+click on an element of the page, or Ctrl+Return on the one with
+    // the focus, puts the caret on its start tag and the focus in the
+    // text: an element inside others, a cell of a table whose <tbody> the
+    // parser made (the cell's own tag), that <tbody> itself (its table's
+    // tag). The page sees nothing of the click or the key.
+    void pickOnThePageFindsTheTag_data()
+    {
+        QTest::addColumn<QByteArray>("Html");
+        QTest::addColumn<QString>("Selector");
+        QTest::addColumn<QByteArray>("Tag");
+        QTest::addColumn<bool>("ByKey");
+        // The Ctrl key pressed before the click or the Return is the page's
+        // to see: nobody knows yet what comes with it.
+        const QByteArray Counting("<script>window.seen = 0; for (const e of ['pointerdown', 'mousedown', 'mouseup', "
+                                  "'click', 'auxclick', 'keydown', 'keypress', 'keyup']) addEventListener(e, event => "
+                                  "{ if (event.key !== 'Control') ++window.seen; }, true);</script>");
+        QTest::newRow("nested element") << QByteArray("<div><p>one <span>two <b id=\"t\">three</b></span></p></div>")
+                                        << "#t" << QByteArray("<b id") << false;
+        QTest::newRow("cell in an implied tbody, page with a script")
+            << Counting + "<table><tr><td>1</td><td id=\"t\">cell</td></tr></table>"
+            << "#t" << QByteArray("<td id") << false;
+        QTest::newRow("the implied tbody")
+            << QByteArray("<style>tbody { display: block; padding: 30px; }</style><table id=\"x\"><tr><td>cell"
+                          "</td></tr></table>")
+            << "tbody" << QByteArray("<table id") << false;
+        QTest::newRow("Ctrl+Return on a focused link") << Counting + "<p>a <a id=\"t\" href=\"#x\">link</a></p>"
+                                                       << "#t" << QByteArray("<a id") << true;
+    }
+    void pickOnThePageFindsTheTag()
+    {
+        QFETCH(QByteArray, Html);
+        QFETCH(QString, Selector);
+        QFETCH(QByteArray, Tag);
+        QFETCH(bool, ByKey);
+        OpenLive(("<!DOCTYPE html><title>t</title>" + Html + "\n").toStdString());
+        QVERIFY(Overlay());
+        const long Expected = long(Memo()->Text().find(Tag.constData()));
+        QVERIFY(Expected > 0);
+        QWidget* Target = Live()->View()->focusProxy();
+        QVERIFY(Target);
+        if (ByKey) {
+            Js(QString("document.querySelector('%1').focus()").arg(Selector));
+            Target->setFocus();
+            QTRY_VERIFY(Target->hasFocus());
+            QTRY_COMPARE(Js("document.activeElement.id"), QString("t"));
+            QTest::keyClick(Target, Qt::Key_Return, Qt::ControlModifier);
+        } else {
+            const QRect Box = BoxOf(Selector);
+            const QPoint At = Target->mapFrom(Live(), Box.topLeft() + QPoint(5, 5));
+            QTest::mouseClick(Target, Qt::LeftButton, Qt::ControlModifier, At);
+        }
+        QTRY_COMPARE(long(Memo()->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)), Expected + 1);
+        QTRY_VERIFY(Memo()->hasFocus());
+        if (Html.contains("window.seen")) {
+            QTest::qWait(200);
+            QCOMPARE(Js("String(window.seen)"), QString("0"));
+        }
+    }
+
+    // The widths the page is laid out at: its media queries see a phone's
+    // only at a phone's width; a width wider than the room is scaled down
+    // to fit, centred; the width chosen shows in the hint panel, and is kept.
+    void widthsAndMediaQueries_data()
+    {
+        QTest::addColumn<QString>("Action");
+        QTest::addColumn<int>("Width");
+        QTest::addColumn<bool>("Narrow");
+        QTest::newRow("fit") << "LiveWidthFitAction" << 0 << false;
+        QTest::newRow("phone") << "LiveWidthPhoneAction" << 390 << true;
+        QTest::newRow("tablet") << "LiveWidthTabletAction" << 820 << false;
+        QTest::newRow("desktop") << "LiveWidthDesktopAction" << 1280 << false;
+    }
+    void widthsAndMediaQueries()
+    {
+        QFETCH(QString, Action);
+        QFETCH(int, Width);
+        QFETCH(bool, Narrow);
+        Pad->resize(1400, 700);
+        OpenLive("<!DOCTYPE html><style>p { color: rgb(0, 0, 0); } @media (max-width: 500px) { p { color: rgb(1, 2, "
+                 "3); } }</style><p id=\"p\">text</p>\n");
+        QTRY_VERIFY(Live()->width() > 600);
+        const QString Colour = QStringLiteral("getComputedStyle(document.getElementById('p')).color");
+        QCOMPARE(Js(Colour), QString("rgb(0, 0, 0)"));
+        QAction* Chosen = Pad->findChild<QAction*>(Action);
+        QVERIFY(Chosen && Chosen->isCheckable());
+        QCOMPARE(Chosen->isChecked(), Width == 0);
+        Chosen->trigger();
+        QVERIFY(Chosen->isChecked());
+        QCOMPARE(Frame->ViewOptions().LiveWidth, Width);
+        const QString Caption = Chosen->text().remove('&');
+        QCOMPARE(Pad->Form()->StatusBar->PanelText(HintPanel), "Live preview width: " + Caption);
+        const auto Shown = [&] {
+            const int Inner = Js("String(innerWidth)").toInt();
+            const QRect View = Live()->View()->geometry();
+            const bool Centred = qAbs(View.center().x() - Live()->rect().center().x()) <= 1;
+            const bool Fits = View.left() >= 0 && View.right() <= Live()->rect().right();
+            return (Width == 0 ? View == Live()->rect() : qAbs(Inner - Width) <= 1 && Centred && Fits) &&
+                   Js(Colour) == (Narrow ? QLatin1String("rgb(1, 2, 3)") : QLatin1String("rgb(0, 0, 0)"));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(Shown(), 10000);
+        // Kept for the next run.
+        Pad.reset();
+        Start();
+        QVERIFY(Pad->findChild<QAction*>(Action)->isChecked());
+        QCOMPARE(Frame->ViewOptions().LiveWidth, Width);
     }
 
     // Which documents may be all their parse gives, as far as their bytes

@@ -3,6 +3,7 @@
 // reach (no other local file, nothing of one sent away), what it may ask for
 // (nothing is granted), the context menu's items, and the reader's place.
 #include "PreviewFixture.h"
+#include "platform/preview/LiveOverlay.h"
 #include "platform/preview/LivePage.h"
 #include "support/WindowTestMain.h"
 
@@ -507,6 +508,26 @@ private:
                    "catch (e) { window.result = i.naturalWidth + ' wide, blocked'; } };</script>"
                 << "3 wide, blocked"
                 << "/dot.png?private";
+        // The element at the caret outlined on the live page, and the map
+        // between the text and the nodes that finds it, are the program's:
+        // the page's document, its layout and its world are as a load gives
+        // them, however long the outline is shown.
+        if (Take(TReach::OtherOrigin, AlsoLive))
+            QTest::newRow("outline and map of the caret's element")
+                << ""
+                << "<p id=\"caret\">the caret is here</p><script>const p = document.getElementById('caret');"
+                   "const seen = () => [document.documentElement.outerHTML, JSON.stringify(p.getBoundingClientRect()),"
+                   "getComputedStyle(p).outline, scrollY].join();"
+                   "window.onload = () => { const before = seen(); let changes = 0;"
+                   "new MutationObserver(r => changes += r.length).observe(document,"
+                   "{subtree: true, childList: true, attributes: true, characterData: true});"
+                   "setTimeout(() => {"
+                   "const names = Object.getOwnPropertyNames(window).filter(n => /orvane/i.test(n));"
+                   "const roots = [...document.querySelectorAll('*')].filter(e => e.shadowRoot).length;"
+                   "window.result = [changes + ' changes', seen() === before ? 'as loaded' : 'changed',"
+                   "names.length + ' names', roots + ' shadow roots'].join(', '); }, 3000); };</script>"
+                << "0 changes, as loaded, 0 names, 0 shadow roots"
+                << "";
         if (Take(TReach::Web, AlsoLive))
             QTest::newRow("script navigation to the web") << ""
                                                           << "<script>location.href = '%1page.htm';</script>"
@@ -544,6 +565,15 @@ private:
         const QString Base = Web->Url();
         const bool Navigates = QByteArray(QTest::currentDataTag()) == "script navigation to the web";
         QVERIFY(OpenLive(Page(QString(Head).replace("%1", Base), QString(Body).replace("%1", Base)), !Navigates));
+        // The caret in the element a case names, which the live page then
+        // outlines.
+        TLiveOverlay* Overlay = W->Frame->LivePage()->findChild<TLiveOverlay*>();
+        QVERIFY(Overlay);
+        const long Caret = long(W->F()->HtmMemo->Text().find("id=\"caret\">"));
+        if (Caret >= 0) {
+            W->F()->HtmMemo->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, Caret + 12);
+            QTRY_VERIFY(!Overlay->Outlined().isEmpty());
+        }
         QString Got;
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {

@@ -709,7 +709,8 @@ private Q_SLOTS:
             Kept.allKeys(),
             (QStringList{"Recent/Files", "View/CheckSpelling", "View/CloseTags", "View/Colours",
                          "View/ExpandAbbreviationsWithTab", "View/FoldElements", "View/LineNumbers", "View/LivePreview",
-                         "View/LivePreviewFollows", "View/LivePreviewSplit", "View/PageZoom", "View/SuggestAsYouType",
+                         "View/LivePreviewFollows", "View/LivePreviewOutline", "View/LivePreviewSplit",
+                         "View/LivePreviewWidth", "View/PageZoom", "View/SuggestAsYouType",
                          "View/SyntaxColouring", "View/TabIndents", "View/TextZoom", "View/WordWrap"}));
         F()->NormalSizeAction->trigger();
         QCOMPARE(Memo()->Zoom(), 0);

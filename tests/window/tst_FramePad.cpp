@@ -350,6 +350,8 @@ private Q_SLOTS:
                                                  "Preview &beside the text\tF12",
                                                  "Preview below t&he text\t",
                                                  "L&ive preview follows\t",
+                                                 "Show the ele&ment at the caret\t",
+                                                 "Live preview wi&dth\t",
                                                  "-",
                                                  "&Zoom in\tCtrl++",
                                                  "Z&oom out\tCtrl+-",
@@ -362,6 +364,8 @@ private Q_SLOTS:
         QCOMPARE(F()->ZoomInAction->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+=")));
         QCOMPARE(Items(Pad->findChild<QMenu*>("ColoursMenu")),
                  (QStringList{"&Light\t", "&Dark\t", "&As the desktop\t"}));
+        QCOMPARE(Items(Pad->findChild<QMenu*>("LiveWidthMenu")),
+                 (QStringList{"&Fit\t", "&Phone (390 px)\t", "&Tablet (820 px)\t", "&Desktop (1280 px)\t"}));
         QCOMPARE(F()->About1->title(), QStringLiteral("&Help"));
         QCOMPARE(Items(F()->About1), QStringList{"&About\t"});
         for (QAction* A : F()->ActionList->actions() + F()->EditActionList->actions())

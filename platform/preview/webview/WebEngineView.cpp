@@ -17,7 +17,9 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QFile>
+#include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QOffscreenSurface>
@@ -297,6 +299,14 @@ public:
         FZoomWheel = Host.ZoomWheel;
         FPage->ConsoleMessage = Host.ConsoleMessage;
         BindReading(Host);
+        FPick = Host.Pick;
+        // The window's commands take their keys before the focused control
+        // does (Ctrl+Return is one): the page's keys are looked at first.
+        if (FPick) FPickKeys = std::make_unique<TPickKeys>(*this);
+        if (Host.PageMoved) {
+            QObject::connect(FPage, &QWebEnginePage::scrollPositionChanged, this, Host.PageMoved);
+            QObject::connect(FPage, &QWebEnginePage::contentsSizeChanged, this, Host.PageMoved);
+        }
     }
 
     ~TEngineView() override
@@ -305,6 +315,7 @@ public:
         // own thread, which nothing here can wait for: that printer is left
         // to the end of the process rather than freed under the painter.
         if (FPrinting) (void)FPrinter.release();
+        FPickKeys.reset();
         // The page must go before its profile.
         delete FView;
         delete FProfile;
@@ -438,6 +449,9 @@ protected:
         if (Watched == FView && E->type() == QEvent::ChildAdded) {
             if (auto* Child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(E)->child())) Watch(Child);
         }
+        if (Watched != FView && FPick && E->type() != QEvent::ShortcutOverride && E->type() != QEvent::KeyPress &&
+            E->type() != QEvent::KeyRelease && TakePick(E))
+            return true;
         if (E->type() == QEvent::MouseButtonRelease && Watched != FView) {
             const Qt::MouseButton B = static_cast<QMouseEvent*>(E)->button();
             if (B == Qt::LeftButton || B == Qt::MiddleButton) FPage->NoteClick();
@@ -469,6 +483,71 @@ protected:
     }
 
 private:
+    // A Ctrl+click or Ctrl+Return the host takes: the page sees nothing of
+    // it, not the press, the moves while the button is held nor the release,
+    // and no shortcut of the window takes the key first.
+    bool TakePick(QEvent* E)
+    {
+        switch (E->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto* Mouse = static_cast<QMouseEvent*>(E);
+            if (FPickPress) return true;
+            if (Mouse->button() != Qt::LeftButton || Mouse->modifiers() != Qt::ControlModifier) return false;
+            const QPointF At = FView->mapFromGlobal(Mouse->globalPosition());
+            FPickPress = FPick(false, At);
+            return FPickPress;
+        }
+        case QEvent::MouseMove:
+            return FPickPress;
+        case QEvent::MouseButtonRelease:
+            if (!FPickPress) return false;
+            if (static_cast<QMouseEvent*>(E)->buttons() == Qt::NoButton) FPickPress = false;
+            return true;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto* Key = static_cast<QKeyEvent*>(E);
+            const bool Return = Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter;
+            if (E->type() == QEvent::KeyRelease) return Return && std::exchange(FPickKey, Key->isAutoRepeat());
+            if (!Return || (Key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
+            if (E->type() == QEvent::ShortcutOverride) {
+                // The key is the page's, not the window's Ctrl+Return.
+                E->accept();
+                return true;
+            }
+            FPickKey = FPick(true, {});
+            return FPickKey;
+        }
+        default:
+            return false;
+        }
+    }
+    std::function<bool(bool, QPointF)> FPick;
+    bool FPickPress = false, FPickKey = false;
+    // Watches every key of the application for the view's own.
+    class TPickKeys final : public QObject {
+    public:
+        explicit TPickKeys(TEngineView& View) : FView(View) { qApp->installEventFilter(this); }
+        ~TPickKeys() override { qApp->removeEventFilter(this); }
+
+    protected:
+        // The engine's own widgets are built without type information, which
+        // the sanitizer's check of a cast would take for broken objects.
+        __attribute__((no_sanitize("vptr"))) bool eventFilter(QObject* Watched, QEvent* E) override
+        {
+            const QEvent::Type Type = E->type();
+            if (Type != QEvent::ShortcutOverride && Type != QEvent::KeyPress && Type != QEvent::KeyRelease)
+                return false;
+            if (!Watched->isWidgetType() || !FView.FView->isAncestorOf(static_cast<QWidget*>(Watched))) return false;
+            return FView.TakePick(E);
+        }
+
+    private:
+        TEngineView& FView;
+    };
+    std::unique_ptr<TPickKeys> FPickKeys;
+
     std::unique_ptr<QPrinter> FPrinter;
     std::vector<std::unique_ptr<QPrinter>> FPrinted; // the earlier prints'
     bool FPrinting = false;
