@@ -228,6 +228,7 @@ void THtmLive::LivePatchDue()
         return;
     bool Utf8 = false;
     const QByteArray Bytes = LiveBytes(Utf8);
+    FLivePage->SetNextSource(ShownSource(Bytes));
     if (!FLivePage->PatchDocument(FilePath(), Bytes, Utf8)) {
         // Not one to patch: loaded after the pause.
         LiveWaitForPause();
@@ -333,24 +334,28 @@ void THtmLive::RenderLive()
 {
     FLiveDue = FLiveWaitsForCaret = false;
     if (FileName().empty()) return;
-    // The text as the editor holds it, which the offsets into the page
-    // shown count in: the bytes given, unless they are another encoding's.
-    const TMemo* Memo = ui->HtmMemo;
-    const TDocFormat& Format = FFrame.DocFormat().Format();
-    const std::string_view Shown(Memo->CharacterPointer(), Memo->TextLength());
-    const auto Text = [Shown] { return QByteArray(Shown.data(), qsizetype(Shown.size())); };
     if (LiveFollowsTyping()) {
         bool Utf8 = false;
         const QByteArray Bytes = LiveBytes(Utf8);
-        // The same bytes (UTF-8, or ASCII in any encoding) are given once.
-        const bool Same = Format.Bytes || Format.Encoding == Encodings::Utf8 ||
-                          std::string_view(Bytes.constData(), size_t(Bytes.size())) == Shown;
-        FLivePage->SetNextSource(Same ? Bytes : Text());
+        FLivePage->SetNextSource(ShownSource(Bytes));
         FLivePage->ShowDocument(FilePath(), Bytes, Utf8);
     } else {
-        FLivePage->SetNextSource(Text());
+        FLivePage->SetNextSource(ShownSource({}));
         FLivePage->ShowFile(FilePath());
     }
+}
+
+QByteArray THtmLive::ShownSource(const QByteArray& Bytes) const
+{
+    // The text as the editor holds it, which the offsets into the page
+    // shown count in: the bytes given, unless they are another encoding's.
+    // The same bytes (UTF-8, or ASCII in any encoding) are given once.
+    const TMemo* Memo = ui->HtmMemo;
+    const TDocFormat& Format = FFrame.DocFormat().Format();
+    const std::string_view Shown(Memo->CharacterPointer(), Memo->TextLength());
+    const bool Same = !Bytes.isNull() && (Format.Bytes || Format.Encoding == Encodings::Utf8 ||
+                                          std::string_view(Bytes.constData(), size_t(Bytes.size())) == Shown);
+    return Same ? Bytes : QByteArray(Shown.data(), qsizetype(Shown.size()));
 }
 
 } // namespace Orvane

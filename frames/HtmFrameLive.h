@@ -85,6 +85,9 @@ private:
     void LiveWaitForPause();
     void LivePatchSoon();
     void LivePatchDue();
+    // The text a version of Bytes shows, as the editor holds it (what the
+    // page's offsets count in); a null Bytes: the file as saved.
+    QByteArray ShownSource(const QByteArray& Bytes) const;
     void LivePatched();
     void LivePatchRefused();
     void LiveIntoSight();

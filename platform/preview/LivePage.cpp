@@ -256,7 +256,7 @@ bool TLivePage::Patches() const
 bool TLivePage::PatchDocument(const std::string& Path, const QByteArray& Bytes, bool Utf8)
 {
     if (FStage != TStage::Idle || !InSight() || !Patches() || Path != FFrontPath) return false;
-    FLoading = {true, false, false, Utf8, Path, Bytes};
+    FLoading = {true, false, false, Utf8, Path, Bytes, std::exchange(FNextSource, {})};
     if (!Plan()) {
         FLoading = {};
         FPlan = {};
