@@ -152,6 +152,12 @@ void TCodeFrame::Markup(TMarkupCommand Command)
     case TMarkupCommand::SelectElement:
         // No tags: the Edit menu has these off for this kind.
         break;
+    case TMarkupCommand::ExpandAbbreviation:
+    case TMarkupCommand::FormatDocument:
+    case TMarkupCommand::FormatSelection:
+    case TMarkupCommand::NextMisspelling:
+        // The writing help and the spelling are the HTML frame's.
+        return;
     }
     EditStateChange();
 }
