@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <iconv.h>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
@@ -466,7 +468,13 @@ int main(int argc, char** argv)
     if (Memory) Limit(RLIMIT_AS, Memory, Memory);
 #endif
     std::set_new_handler(OutOfMemory);
-    void* Shared = ::mmap(nullptr, sizeof(TSpellProgress), PROT_READ | PROT_WRITE, MAP_SHARED, SpellProgressFd, 0);
+    // Only the program's memory for it, a file in memory: never a file some
+    // other starter left open as descriptor 3.
+    struct stat Info {};
+    void* Shared = MAP_FAILED;
+    if (::fcntl(SpellProgressFd, F_GET_SEALS) >= 0 && ::fstat(SpellProgressFd, &Info) == 0 &&
+        size_t(Info.st_size) >= sizeof(TSpellProgress))
+        Shared = ::mmap(nullptr, sizeof(TSpellProgress), PROT_READ | PROT_WRITE, MAP_SHARED, SpellProgressFd, 0);
     Progress = Shared == MAP_FAILED ? &Unshared : static_cast<TSpellProgress*>(Shared);
 
     TSpeller Speller;
