@@ -251,6 +251,7 @@ struct TSpeller::TState {
         }
         std::vector<std::string> Arguments = {Program, std::to_string(Limits.Memory)};
         std::vector<char*> Argv;
+        Argv.reserve(Arguments.size() + 1);
         for (std::string& A : Arguments) Argv.push_back(A.data());
         Argv.push_back(nullptr);
         posix_spawn_file_actions_t Actions;
@@ -328,7 +329,7 @@ struct TSpeller::TState {
         const bool Timed = Limits.Time.count() > 0;
         size_t Sent = 0;
         char Buffer[1 << 16];
-        auto Fail = [&](std::string Reason, bool Kill) {
+        auto Fail = [&](const std::string& Reason, bool Kill) {
             if (Kill) ::kill(Pid, SIGKILL);
             const std::string Ended = StopWorker(Kill);
             Why = Reason.empty() ? Ended : Reason;
