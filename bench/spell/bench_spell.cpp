@@ -10,13 +10,18 @@
 // is told beside the CPU the process used over it (CLOCK_PROCESS_CPUTIME_ID),
 // which it cannot be below unless the work was spread over threads.
 //
+// Hunspell runs in the spell worker, a process of its own: its CPU is not
+// in the editor's process figures and is told apart, from the worker's
+// /proc/PID/schedstat (the nanoseconds it ran; the worker has one thread).
+//
 // A key: a letter typed in the middle of the page, then a pause (longer
 // than the check's wait after an edit, so that the recheck of the line is
 // in it), then Undo and another pause, unmeasured. The figures are the CPU
-// of the window's thread (CLOCK_THREAD_CPUTIME_ID) and of the whole process
-// (CLOCK_PROCESS_CPUTIME_ID, the speller's thread in it) over the key and
-// its pause, medians over the keys, with the check off and then on, in one
-// process; the wall time of each interval is checked against the CPU.
+// of the window's thread (CLOCK_THREAD_CPUTIME_ID), of the editor's whole
+// process (CLOCK_PROCESS_CPUTIME_ID, the speller's thread in it) and of the
+// worker over the key and its pause, medians over the keys, with the check
+// off and then on, in one process; the wall time of each interval is
+// checked against the CPU.
 //
 //   bench_spell [--keys N]
 #include "frames/HtmFrame.h"
@@ -57,6 +62,17 @@ double Clock(clockid_t Id)
     timespec T;
     ::clock_gettime(Id, &T);
     return double(T.tv_sec) + double(T.tv_nsec) / 1e9;
+}
+
+// The CPU the spell worker has used, in seconds; 0 while none runs.
+double WorkerCpu()
+{
+    const int Pid = Spell::TSpeller::Instance().WorkerProcess();
+    if (Pid <= 0) return 0;
+    std::ifstream F("/proc/" + std::to_string(Pid) + "/schedstat");
+    unsigned long long Ns = 0;
+    F >> Ns;
+    return double(Ns) / 1e9;
 }
 
 void Wait(int Ms)
@@ -138,7 +154,7 @@ void SetSpelling(THtmFrame* Frame, bool On)
 }
 
 struct TKey {
-    double Thread, Process, Wall;
+    double Thread, Process, Worker, Wall;
 };
 
 double Median(std::vector<double> V)
@@ -161,11 +177,11 @@ std::vector<TKey> Keys(THtmFrame* Frame, int Count, int PauseMs)
         Wait(PauseMs);
         QKeyEvent Key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
         QElapsedTimer Wall;
-        const double T0 = Clock(CLOCK_THREAD_CPUTIME_ID), P0 = Clock(CLOCK_PROCESS_CPUTIME_ID);
+        const double T0 = Clock(CLOCK_THREAD_CPUTIME_ID), P0 = Clock(CLOCK_PROCESS_CPUTIME_ID), W0 = WorkerCpu();
         Wall.start();
         QApplication::sendEvent(Memo, &Key);
         Wait(PauseMs);
-        const TKey F{Clock(CLOCK_THREAD_CPUTIME_ID) - T0, Clock(CLOCK_PROCESS_CPUTIME_ID) - P0,
+        const TKey F{Clock(CLOCK_THREAD_CPUTIME_ID) - T0, Clock(CLOCK_PROCESS_CPUTIME_ID) - P0, WorkerCpu() - W0,
                      double(Wall.nsecsElapsed()) / 1e9};
         if (F.Thread > F.Wall + 0.002) WallBelowCpu = true;
         R.push_back(F);
@@ -220,23 +236,27 @@ int main(int argc, char** argv)
     // The whole page, three times (the best of each kept: a check of some
     // 25 ms is moved by any other work on the machine), and Hunspell alone
     // over the same words as often.
-    double PageWall = 1e9, PageCpu = 1e9, PageThread = 1e9, OwnTime = 1e9, OwnCpu = 1e9;
+    double PageWall = 1e9, PageCpu = 1e9, PageThread = 1e9, PageWorker = 1e9, PageAll = 1e9, OwnTime = 1e9,
+           OwnCpu = 1e9;
     size_t Marked = 0, Wrong = 0, WordCount = 0;
     // The first check is the one whose words the speller has not seen.
-    double FirstWall = 0, FirstCpu = 0;
+    double FirstWall = 0, FirstCpu = 0, FirstWorker = 0;
     Hunspell Own((std::string(Dictionary) + ".aff").c_str(), (std::string(Dictionary) + ".dic").c_str());
     for (int Run = 0; Run < 3; ++Run) {
         SetSpelling(Frame, false);
         Wait(100);
         QElapsedTimer Wall;
-        const double P0 = Clock(CLOCK_PROCESS_CPUTIME_ID), T0 = Clock(CLOCK_THREAD_CPUTIME_ID);
+        const double P0 = Clock(CLOCK_PROCESS_CPUTIME_ID), T0 = Clock(CLOCK_THREAD_CPUTIME_ID), W0 = WorkerCpu();
         Wall.start();
         SetSpelling(Frame, true);
         if (!WaitIdle(Frame, 120000)) std::fprintf(stderr, "the page's check did not end\n");
         if (Run == 0) {
             FirstWall = double(Wall.nsecsElapsed()) / 1e9;
             FirstCpu = Clock(CLOCK_PROCESS_CPUTIME_ID) - P0;
+            FirstWorker = WorkerCpu() - W0;
         }
+        PageWorker = std::min(PageWorker, WorkerCpu() - W0);
+        PageAll = std::min(PageAll, Clock(CLOCK_PROCESS_CPUTIME_ID) - P0 + WorkerCpu() - W0);
         PageWall = std::min(PageWall, double(Wall.nsecsElapsed()) / 1e9);
         PageCpu = std::min(PageCpu, Clock(CLOCK_PROCESS_CPUTIME_ID) - P0);
         PageThread = std::min(PageThread, Clock(CLOCK_THREAD_CPUTIME_ID) - T0);
@@ -263,16 +283,19 @@ int main(int argc, char** argv)
         return Median(X) * 1e3;
     };
     std::printf("page: %zu bytes, %zu words, %zu misspelled (marked %zu)\n", Text.size(), WordCount, Wrong, Marked);
-    std::printf("whole page checked: %.3f s wall (process CPU %.3f s, window thread %.3f s)\n", PageWall, PageCpu,
-                PageThread);
+    std::printf("whole page checked: %.3f s wall (editor's process CPU %.3f s, window thread %.3f s; worker CPU %.3f "
+                "s)\n",
+                PageWall, PageCpu, PageThread, PageWorker);
     std::printf("Hunspell spell() over the same words: %.3f s wall (CPU %.3f s)\n", OwnTime, OwnCpu);
-    std::printf("ratio: %.2fx wall, %.2fx CPU\n", PageWall / OwnTime, PageCpu / OwnCpu);
-    std::printf("the first check (no word seen before): %.3f s wall (process CPU %.3f s): %.2fx, %.2fx\n", FirstWall,
-                FirstCpu, FirstWall / OwnTime, FirstCpu / OwnCpu);
+    std::printf("ratio: %.2fx wall, %.2fx CPU (the editor's and the worker's)\n", PageWall / OwnTime, PageAll / OwnCpu);
+    std::printf("the first check (no word seen before): %.3f s wall (editor's process CPU %.3f s, worker CPU %.3f s): "
+                "%.2fx wall\n",
+                FirstWall, FirstCpu, FirstWorker, FirstWall / OwnTime);
     std::printf("key + %d ms pause, window thread CPU: off %.3f ms, on %.3f ms, more %.3f ms\n", PauseMs,
                 Med(Off, &TKey::Thread), Med(On, &TKey::Thread), Med(On, &TKey::Thread) - Med(Off, &TKey::Thread));
-    std::printf("key + %d ms pause, process CPU: off %.3f ms, on %.3f ms, more %.3f ms\n", PauseMs,
+    std::printf("key + %d ms pause, editor's process CPU: off %.3f ms, on %.3f ms, more %.3f ms\n", PauseMs,
                 Med(Off, &TKey::Process), Med(On, &TKey::Process), Med(On, &TKey::Process) - Med(Off, &TKey::Process));
+    std::printf("key + %d ms pause, worker CPU: on %.3f ms\n", PauseMs, Med(On, &TKey::Worker));
     if (WallBelowCpu) std::printf("warning: a key's thread CPU exceeded its wall time\n");
     if (PageWall + 0.01 < PageThread) std::printf("warning: the page's wall time is below its thread's CPU\n");
     std::remove(Path.c_str());

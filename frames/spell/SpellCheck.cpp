@@ -66,6 +66,7 @@ void TSpellCheck::SetOn(bool On)
     if (On == FOn) return;
     FOn = On;
     FDocument = nullptr;
+    FStopped = false;
     if (On) {
         if (!FHeard) {
             FHeard = true;
@@ -229,7 +230,7 @@ bool TSpellCheck::PickRange(long& From, long& To) const
 
 void TSpellCheck::Pump()
 {
-    if (!FOn) return;
+    if (!FOn || FStopped) return;
     CheckDocument();
     const std::string_view Text = FTags->Text();
     if (!FPending.empty()) SettlePending(Text);
@@ -288,6 +289,14 @@ void TSpellCheck::Checked(unsigned Generation, TFlight Flight, const std::shared
     });
     if (Mine == FInFlight.end()) return;
     FInFlight.erase(Mine);
+    if (!Result.Stopped.isEmpty()) {
+        // The marks made stay; nothing more is checked.
+        FStopped = true;
+        FInFlight.clear();
+        FPump->stop();
+        if (FTold.insert(Result.Stopped.toStdString()).second && FNotice) FNotice(Result.Stopped);
+        return;
+    }
     long Start = Flight.Start, End = Flight.End;
     if (!MapRange(Flight.Version, Start, End)) {
         // Edited while it was checked: again, where it is now.
@@ -336,7 +345,7 @@ void TSpellCheck::CaretMoved()
 
 bool TSpellCheck::Idle() const
 {
-    return !FOn || (FDirty.empty() && FPending.empty() && FInFlight.empty());
+    return !FOn || (FStopped && FInFlight.empty()) || (FDirty.empty() && FPending.empty() && FInFlight.empty());
 }
 
 std::vector<std::pair<long, long>> TSpellCheck::Marked() const

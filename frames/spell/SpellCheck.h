@@ -56,7 +56,8 @@ public:
     // The misspelled words as marked now, Start..End in bytes.
     std::vector<std::pair<long, long>> Marked() const;
     std::vector<std::pair<long, long>> Marked(long From, long To) const;
-    // Nothing left to check: every change has been checked and answered.
+    // Nothing left to check: every change has been checked and answered,
+    // or the speller has stopped.
     bool Idle() const;
 
     // The indicator the misspellings are marked with (the tag tools' are
@@ -73,7 +74,8 @@ private:
     TMemo* FMemo;
     Html::TTagTools* FTags;
     bool FOn = false;
-    bool FHeard = false; // the speller's changes of the accepted words
+    bool FHeard = false;   // the speller's changes of the accepted words
+    bool FStopped = false; // the speller stopped: nothing more is asked
     void* FDocument = nullptr;
     std::function<void(const QString&)> FNotice;
     std::set<std::string> FTold; // the hints told

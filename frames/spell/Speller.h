@@ -1,9 +1,12 @@
-// The program's one speller: Hunspell's dictionaries, loaded when a word
-// of their language is first checked, owned by a thread of their own
-// (Hunspell's objects are not safe to share between threads), and the
-// words the user accepts: the personal list in the configuration folder
-// (shared by every window and every run, read again when it changes on
-// disk) and the words ignored for this run.
+// The program's one speller: Hunspell and the system's dictionaries in the
+// spell worker (SpellJobs.h), a process of its own, started when a word is
+// first checked and kept for the next request, driven from a thread of the
+// speller's own; and the words the user accepts: the personal list in the
+// configuration folder (shared by every window and every run, read again
+// when it changes on disk, its words sent to the worker) and the words
+// ignored for this run. A worker that crashes or hangs is started again for
+// the next request, without the word that did it; one that goes on failing
+// stops spelling for the run, with a reason for the hint panel.
 #pragma once
 
 #include "frames/spell/PageWords.h"
@@ -11,6 +14,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -37,6 +42,16 @@ struct TCheckResult {
     std::vector<size_t> Misspelled; // indices into the job's words
     // The languages (as the page names them) that no dictionary here has.
     std::vector<std::string> Missing;
+    // Not empty when spelling has stopped: what the hint panel says
+    // ("Spelling stopped: ..."). Nothing of the job was checked.
+    QString Stopped;
+};
+
+// What a request may take: its time, on the clock and (rounded up to whole
+// seconds) as the worker's CPU time, and the worker's address space.
+struct TSpellLimits {
+    std::chrono::milliseconds Time{10000};
+    size_t Memory = size_t(1) << 30;
 };
 
 class TSpeller : public QObject {
@@ -65,9 +80,17 @@ public:
     // What the hint panel says of a language without a dictionary: its
     // name and the Debian package that brings one.
     static QString MissingHint(const std::string& Language);
-    // The folders dictionaries are looked for in: those DICPATH names (as
-    // Hunspell's own program takes it), else the system's.
-    static std::vector<std::string> DictionaryFolders();
+
+    // The worker: beside the program (SpellJobs.h), unless a program of the
+    // build tree said where it is instead. A change of the program or the
+    // limits takes effect at the next request, with a worker of its own and
+    // the failures before forgotten.
+    static std::string WorkerProgram();
+    static void SetWorkerProgram(std::string Path);
+    static TSpellLimits WorkerLimits();
+    static void SetWorkerLimits(const TSpellLimits& Limits);
+    // The worker's process id while it runs, else 0.
+    int WorkerProcess() const { return FWorkerPid.load(); }
 
 Q_SIGNALS:
     // Words accepted now (Added), or words of the personal list gone from
@@ -89,6 +112,9 @@ private:
     std::condition_variable FWake;
     std::deque<std::function<void(TState&)>> FQueue;
     bool FStop = false;
+    // Looked at by the thread while it waits for the worker.
+    std::atomic<bool> FQuit{false};
+    std::atomic<int> FWorkerPid{0};
 
     std::set<std::string> FPersonal; // as last read or written
     QFileSystemWatcher* FWatch = nullptr;

@@ -311,7 +311,8 @@ private Q_SLOTS:
         const QString Metainfo = Share + QStringLiteral("metainfo/org.example.Orvane.metainfo.xml");
         for (const QString& F : {Root.path() + QStringLiteral("/bin/orvane"),
                                  Root.path() + QStringLiteral("/" ORVANE_MODULE_DIR "/orvane-webview.so"),
-                                 Root.path() + QStringLiteral("/" ORVANE_CHECKER_FILE), Desktop, Metainfo,
+                                 Root.path() + QStringLiteral("/" ORVANE_CHECKER_FILE),
+                                 Root.path() + QStringLiteral("/" ORVANE_SPELL_WORKER_FILE), Desktop, Metainfo,
                                  Share + QStringLiteral("icons/hicolor/16x16/apps/orvane.png"),
                                  Share + QStringLiteral("icons/hicolor/32x32/apps/orvane.png"),
                                  Share + QStringLiteral("icons/hicolor/scalable/apps/orvane.svg"),
@@ -351,7 +352,8 @@ private Q_SLOTS:
         auto Depends = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), Deb, QStringLiteral("Depends")});
         QVERIFY_RUN(Depends);
         // The web engine's libraries are the module's, not the program's;
-        // Tidy is the checker's, the JavaScript engine the script worker's.
+        // Tidy is the checker's, the JavaScript engine the script worker's,
+        // Hunspell the spell worker's.
         for (const char* Lib : {"libqt6widgets6", "libqscintilla2-qt6", "libqt6svg6", "libc6",
                                 "libqt6webenginewidgets6", "libtidy5deb1", "libqt6qml6", "libhunspell"})
             QVERIFY2(Depends.Out.contains(QString::fromLatin1(Lib)), qPrintable(Depends.Out));
@@ -372,7 +374,7 @@ private Q_SLOTS:
         for (const char* File :
              {"/usr/share/applications/org.example.Orvane.desktop", "/usr/share/icons/hicolor/scalable/apps/orvane.svg",
               "/usr/" ORVANE_MODULE_DIR "/orvane-webview.so", "/usr/" ORVANE_CHECKER_FILE,
-              "/usr/" ORVANE_SCRIPT_WORKER_FILE, "/usr/share/man/man1/orvane.1.gz",
+              "/usr/" ORVANE_SCRIPT_WORKER_FILE, "/usr/" ORVANE_SPELL_WORKER_FILE, "/usr/share/man/man1/orvane.1.gz",
               "/usr/share/doc/orvane/changelog.gz", "/usr/share/doc/orvane/copyright"})
             QVERIFY2(QFile::exists(Root + QString::fromLatin1(File)), File);
         // The problems checker, unpacked, checks a page: its answer ends
@@ -388,6 +390,24 @@ private Q_SLOTS:
         const QByteArray Answer = Checker.readAllStandardOutput();
         QVERIFY2(Answer.contains("<foo> is not recognized!"), Answer.constData());
         QVERIFY(Answer.endsWith(QByteArray("E\0\0\0\0", 5)));
+        // The spell worker, unpacked, answers a hello and a check of two
+        // words with en_US: the second is misspelled.
+        if (QFile::exists(QStringLiteral("/usr/share/hunspell/en_US.dic"))) {
+            QProcess Speller;
+            QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+            Env.remove(QStringLiteral("DICPATH"));
+            Speller.setProcessEnvironment(Env);
+            Speller.start(Root + QStringLiteral("/usr/" ORVANE_SPELL_WORKER_FILE), {QStringLiteral("1073741824")});
+            QVERIFY2(Speller.waitForStarted(), qPrintable(Speller.errorString()));
+            static const char Request[] = "H\1\0\0\0\5\0\0\0en_US\0\0\0\0"
+                                          "C\2\0\0\0\0\0\0\0\1\0\0\0\0\0\0\0\2\0\0\0"
+                                          "\0\0\0\0\5\0\0\0hello\0\0\0\0\5\0\0\0wrold";
+            Speller.write(Request, sizeof Request - 1);
+            Speller.closeWriteChannel();
+            QVERIFY(Speller.waitForFinished(30000));
+            QCOMPARE(Speller.exitCode(), 0);
+            QCOMPARE(Speller.readAllStandardOutput(), QByteArray("D\1\0\0\0K\2\0\0\0\1\0\0\0\1\0\0\0\0\0\0\0", 5 + 17));
+        }
         // As every program's --version: no window, so no display needed.
         auto Version = Run(Root + QStringLiteral("/usr/bin/orvane"), {QStringLiteral("--version")}, {}, 10000, true);
         QVERIFY_RUN(Version);

@@ -4,7 +4,9 @@
 // a suggestion taken from the context menu, Add to dictionary shared by the
 // frames and read again from disk, Ignore, the next misspelling around the
 // end, the hint for a language without a dictionary, and marks that stay
-// right while the text is edited under a check.
+// right while the text is edited under a check; Hunspell in a worker of its
+// own, where a word that crashes or hangs it costs that word, and a worker
+// that goes on failing stops spelling with one hint, the editor going on.
 #include "frames/HtmFrame.h"
 #include "frames/spell/SpellCheck.h"
 #include "frames/spell/Speller.h"
@@ -13,11 +15,43 @@
 #include "ui_HtmFrame.h"
 
 #include <QMenu>
+#include <QProcess>
 #include <QtTest>
+
+#include <csignal>
 
 using namespace Orvane;
 using namespace TestSupport;
 using S = QsciScintillaBase;
+using Spell::TSpeller;
+
+namespace {
+
+// The worker the speller starts, and its limits, for as long as it lives.
+struct TWorkerAs {
+    const std::string Was = TSpeller::WorkerProgram();
+    const Spell::TSpellLimits WasLimits = TSpeller::WorkerLimits();
+    TWorkerAs(const std::string& Path, std::chrono::milliseconds Time)
+    {
+        TSpeller::SetWorkerProgram(Path);
+        Spell::TSpellLimits L;
+        L.Time = Time;
+        TSpeller::SetWorkerLimits(L);
+    }
+    ~TWorkerAs()
+    {
+        TSpeller::SetWorkerProgram(Was);
+        TSpeller::SetWorkerLimits(WasLimits);
+    }
+};
+
+void Executable(const std::string& Path, const std::string& Script)
+{
+    WriteBytes(Path, "#!/bin/sh\n" + Script + "\n");
+    QVERIFY(QFile::setPermissions(QString::fromStdString(Path), QFile::ReadOwner | QFile::ExeOwner));
+}
+
+} // namespace
 
 class TestSpelling : public QObject {
     Q_OBJECT
@@ -299,6 +333,121 @@ private Q_SLOTS:
         Settle(Fresh);
         QCOMPARE(Marks.size(), Fresh->SpellCheck()->Marked().size());
         QVERIFY(Marks == Fresh->SpellCheck()->Marked());
+    }
+
+    // A worker that crashes, hangs, says what is not its answer or is not
+    // there: started again once, then spelling stops with one hint, and the
+    // editor goes on (its text, its edits, its other frames).
+    void brokenWorker_data()
+    {
+        QTest::addColumn<QString>("Script");
+        QTest::addColumn<QString>("Expected");
+        QTest::newRow("killed by a signal") << "kill -SEGV $$"
+                                            << "Spelling stopped: the speller crashed";
+        QTest::newRow("ends without its answer") << "exit 0"
+                                                 << "Spelling stopped: the speller crashed";
+        QTest::newRow("not records") << "echo Hello; exec cat"
+                                     << "Spelling stopped: the speller crashed";
+        QTest::newRow("hangs") << "exec sleep 600"
+                               << "Spelling stopped: the speller ran out of time";
+        QTest::newRow("not there") << ""
+                                   << "";
+    }
+    void brokenWorker()
+    {
+        QFETCH(QString, Script);
+        QFETCH(QString, Expected);
+        const std::string Program = Dir->Path("worker");
+        const std::string Started = Dir->Path("started");
+        if (!Script.isEmpty())
+            Executable(Program, "echo x >> '" + Started + "'\n" + Script.toStdString());
+        else
+            Expected = QString::fromStdString("Spelling stopped: " + Program + ": No such file or directory");
+        TWorkerAs As(Program, std::chrono::milliseconds(300));
+        THtmFrame* F = NewFrame();
+        // The hanging worker, seen while it hangs, is killed.
+        int Hung = 0;
+        QTimer Look;
+        connect(&Look, &QTimer::timeout, [&] {
+            if (!Hung) Hung = TSpeller::Instance().WorkerProcess();
+        });
+        Look.start(5);
+        Open(F, "<p>Hello wrold</p>");
+        Look.stop();
+        QCOMPARE(Notices, QStringList{Expected});
+        QCOMPARE(Underlined(F), QStringList{});
+        if (!Script.isEmpty()) QCOMPARE(ReadBytes(Started), std::string("x\nx\n"));
+        if (Script.contains("sleep")) {
+            QVERIFY(Hung > 0);
+            QVERIFY(::kill(Hung, 0) != 0);
+        }
+        QCOMPARE(TSpeller::Instance().WorkerProcess(), 0);
+        // The editor goes on; another frame hears the reason once too, and
+        // the worker is not started again.
+        Memo(F)->setFocus();
+        QTest::keyClicks(Memo(F), "teh ");
+        Settle(F);
+        QVERIFY(Memo(F)->Text().find("teh ") != std::string::npos);
+        THtmFrame* G = NewFrame();
+        Open(G, "<p>teh</p>", "other.htm");
+        QCOMPARE(Notices, (QStringList{Expected, Expected}));
+        if (!Script.isEmpty()) QCOMPARE(ReadBytes(Started), std::string("x\nx\n"));
+    }
+
+    // A word that crashes Hunspell, or on which it never answers, ends only
+    // the worker: it is started again, the rest of the page is checked, and
+    // that word is never sent again.
+    void hostileWord_data()
+    {
+        QTest::addColumn<QString>("Word");
+        QTest::newRow("crashes") << "Kaboom";
+        QTest::newRow("hangs") << "Stuckword";
+    }
+    void hostileWord()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer's runtime must come first in the worker, before any other library");
+#endif
+        QFETCH(QString, Word);
+        const std::string Program = Dir->Path("worker");
+        const std::string Started = Dir->Path("started");
+        Executable(Program, "echo x >> '" + Started + "'\nLD_PRELOAD='" ORVANE_SPELL_CRASH "' exec '" +
+                                TSpeller::WorkerProgram() + "' \"$@\"");
+        TWorkerAs As(Program, std::chrono::milliseconds(1000));
+        THtmFrame* F = NewFrame();
+        const std::string W = Word.toStdString();
+        Open(F, "<p>Hello wrold " + W + " and teh end</p>");
+        QCOMPARE(Underlined(F), (QStringList{"wrold", "teh"}));
+        QCOMPARE(Notices, QStringList{});
+        QCOMPARE(ReadBytes(Started), std::string("x\nx\n"));
+        const int Worker = TSpeller::Instance().WorkerProcess();
+        QVERIFY(Worker > 0);
+        // Again, in another page and in the context menu: not sent.
+        THtmFrame* G = NewFrame();
+        Open(G, "<p>" + W + " mroe</p>", "other.htm");
+        QCOMPARE(Underlined(G), QStringList{"mroe"});
+        CaretAt(G, "mroe");
+        WithContextMenu(G, [](QMenu* Menu) { Pick(Menu, "more"); });
+        QCOMPARE(TSpeller::Instance().WorkerProcess(), Worker);
+        QCOMPARE(ReadBytes(Started), std::string("x\nx\n"));
+        QCOMPARE(Notices, QStringList{});
+    }
+
+    // The editor's own binary does not link Hunspell; only the worker does.
+    void editorDoesNotLinkHunspell()
+    {
+        auto Needed = [](const QString& File) {
+            QProcess P;
+            P.start(QStringLiteral("readelf"), {QStringLiteral("-d"), File});
+            if (!P.waitForFinished(30000) || P.exitCode() != 0) return QString();
+            return QString::fromUtf8(P.readAllStandardOutput());
+        };
+        const QString Editor = Needed(QStringLiteral(ORVANE_PROGRAM));
+        QVERIFY2(Editor.contains(QLatin1String("libQt6Widgets")), qPrintable(Editor));
+        QVERIFY2(!Editor.contains(QLatin1String("libhunspell")), qPrintable(Editor));
+        const QString Worker = Needed(QString::fromStdString(TSpeller::WorkerProgram()));
+        QVERIFY2(Worker.contains(QLatin1String("libhunspell")), qPrintable(Worker));
+        QVERIFY2(!Worker.contains(QLatin1String("libQt6")), qPrintable(Worker));
     }
 };
 
