@@ -710,8 +710,8 @@ private Q_SLOTS:
             (QStringList{"Recent/Files", "View/CheckSpelling", "View/CloseTags", "View/Colours",
                          "View/ExpandAbbreviationsWithTab", "View/FoldElements", "View/LineNumbers", "View/LivePreview",
                          "View/LivePreviewFollows", "View/LivePreviewOutline", "View/LivePreviewSplit",
-                         "View/LivePreviewWidth", "View/PageZoom", "View/SuggestAsYouType",
-                         "View/SyntaxColouring", "View/TabIndents", "View/TextZoom", "View/WordWrap"}));
+                         "View/LivePreviewWidth", "View/PageZoom", "View/SuggestAsYouType", "View/SyntaxColouring",
+                         "View/TabIndents", "View/TextZoom", "View/WordWrap"}));
         F()->NormalSizeAction->trigger();
         QCOMPARE(Memo()->Zoom(), 0);
         F()->LineNumbersAction->trigger();
