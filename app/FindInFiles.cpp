@@ -1,5 +1,7 @@
 #include "app/FindInFiles.h"
 
+#include "platform/application/WindowProcess.h"
+
 #include "app/Commands.h"
 #include "files/Errors.h"
 #include "platform/application/ActionKeys.h"
@@ -417,22 +419,7 @@ void TFindInFiles::OpenElsewhere(const std::string& Path, int Line, int Column)
 {
     // Another process of this program, as File > New window starts, with
     // the file: the name is handed on as its bytes, through no shell.
-    const std::string Program = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
-    std::vector<std::string> Arguments = WindowArguments(Path, Line, Column);
-    Arguments.insert(Arguments.begin(), Program);
-    std::vector<char*> Argv;
-    Argv.reserve(Arguments.size() + 1);
-    for (std::string& A : Arguments) Argv.push_back(A.data());
-    Argv.push_back(nullptr);
-    pid_t Pid = 0;
-    const int Error = ::posix_spawn(&Pid, Program.c_str(), nullptr, nullptr, Argv.data(), environ);
-    if (Error != 0) throw EFOpenError("Cannot start " + Program + ": " + std::strerror(Error));
-    // The window lives on its own; its end is heard, so that it leaves
-    // nothing behind in the process table.
-    std::thread([Pid] {
-        int Status = 0;
-        while (::waitpid(Pid, &Status, 0) < 0 && errno == EINTR) {}
-    }).detach();
+    StartWindowProcess(WindowArguments(Path, Line, Column));
 }
 
 } // namespace Orvane

@@ -1,5 +1,7 @@
 #include "app/OtherWindows.h"
 
+#include "platform/application/WindowProcess.h"
+
 #include "app/Commands.h"
 #include "files/Errors.h"
 #include "frames/FFrame.h"
@@ -170,13 +172,9 @@ bool TOtherWindows::ShowInOther(const std::string& Name, int Line, int Column)
 
 void TOtherWindows::StartWindow(const std::string& Path)
 {
-    // The name after "--", as the program's own argument: no shell, and
-    // no name taken for an option.
-    const QString Name = Shown(Path);
-    if (QFile::encodeName(Name).toStdString() != Path) throw EFOpenError("Cannot open file " + Path);
-    const QString Program = QCoreApplication::applicationFilePath();
-    if (!QProcess::startDetached(Program, {QStringLiteral("--"), Name}, QDir::currentPath()))
-        throw EFOpenError("Cannot start " + QFile::encodeName(Program).toStdString());
+    // The name after "--", as the program's own argument, as its bytes: no
+    // shell, and no name taken for an option.
+    StartWindowProcess({"--", Path});
 }
 
 } // namespace Orvane
