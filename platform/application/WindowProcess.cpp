@@ -36,8 +36,7 @@ void StartWindowProcess(const std::vector<std::string>& Arguments)
     if (Error != 0) throw EFOpenError("Cannot start " + Program + ": " + std::strerror(Error));
     std::thread([Pid] {
         int Status = 0;
-        while (::waitpid(Pid, &Status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(Pid, &Status, 0) < 0 && errno == EINTR) {}
     }).detach();
 }
 
