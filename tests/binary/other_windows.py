@@ -78,11 +78,18 @@ class Desk:
 
     def caret_on_link(self, wid):
         """The caret into the text, on the link's value (the tenth byte)."""
-        self.xdo("windowfocus", "--sync", wid)
-        # On a loaded machine the focus comes later than the window: keys
-        # sent before it would go to no window of this program.
+        # On a loaded machine the focus comes later than the window, and a
+        # window still starting may take it back once it is shown: asked
+        # again until it holds, so that no key goes to another window.
         pid = int(self.xdo("getwindowpid", wid).strip() or 0)
-        assert wait_for(lambda: self.focused_pid() == pid, 20), "the window did not take the focus"
+
+        def focused():
+            if self.focused_pid() == pid:
+                return True
+            self.xdo("windowfocus", wid)
+            return False
+
+        assert wait_for(focused, 30), "the window did not take the focus"
         self.xdo("key", "--clearmodifiers", "Tab")
         self.xdo("key", "--clearmodifiers", "ctrl+Home")
         for _ in range(10):
