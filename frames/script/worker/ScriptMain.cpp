@@ -160,11 +160,14 @@ private:
     }
 };
 
+// A resource's text; one whose name ends in ".z" is kept compressed as
+// qCompress writes it.
 QString Resource(const char* Path)
 {
     QFile F(QString::fromLatin1(Path));
     if (!F.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(F.readAll());
+    const QByteArray Bytes = F.readAll();
+    return QString::fromUtf8(F.fileName().endsWith(QLatin1String(".z")) ? qUncompress(Bytes) : Bytes);
 }
 
 // The engine the packages run in, made at the first job that needs it.
@@ -183,7 +186,7 @@ public:
         if (FCss.isUndefined()) {
             FWatchdog.Begin(&FEngine, 0);
             const QJSValue Loaded =
-                FEngine.evaluate(Resource(":/script/npm/css-tree/csstree.es2016.js"), QStringLiteral("csstree.js"));
+                FEngine.evaluate(Resource(":/script/npm/css-tree/csstree.es2016.js.z"), QStringLiteral("csstree.js"));
             const QJSValue Jobs = FEngine.evaluate(Resource(":/script/worker/Jobs.js"), QStringLiteral("Jobs.js"));
             FWatchdog.End();
             if (Loaded.isError())
