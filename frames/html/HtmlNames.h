@@ -43,6 +43,13 @@ struct TCharacterReference {
 // Sorted by name (case matters: "AMP" and "amp" are both there).
 const std::vector<TCharacterReference>& CharacterReferences();
 
+// The character reference at T[At] ('&'): the bytes it takes (Length) and
+// its text (Out, UTF-8); false where none starts there. Named ones need
+// their ';' (a browser reads a few without it, in text only, which no page
+// should lean on); numeric ones take it if there, and one naming no
+// character of Unicode's is U+FFFD.
+bool ReadReference(std::string_view T, size_t At, size_t& Length, std::string& Out);
+
 // The HTML lexer's word list: the elements and attributes, and the prefixes
 // of the attribute families that are open-ended (data-*, aria-*, the event
 // handlers on*), in the lexer's "^prefix" form.

@@ -93,59 +93,6 @@ bool Wanted(std::string_view Text, const TTag& Tag)
     return Heading(Tag.Name) || Landmark(Tag.Name) || Sectioning(Tag.Name) || HasId(Text, Tag);
 }
 
-void AppendCodePoint(std::string& Out, unsigned long C)
-{
-    if (C == 0 || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF)) C = 0xFFFD;
-    if (C < 0x80) {
-        Out += char(C);
-    } else if (C < 0x800) {
-        Out += char(0xC0 | (C >> 6));
-        Out += char(0x80 | (C & 0x3F));
-    } else if (C < 0x10000) {
-        Out += char(0xE0 | (C >> 12));
-        Out += char(0x80 | ((C >> 6) & 0x3F));
-        Out += char(0x80 | (C & 0x3F));
-    } else {
-        Out += char(0xF0 | (C >> 18));
-        Out += char(0x80 | ((C >> 12) & 0x3F));
-        Out += char(0x80 | ((C >> 6) & 0x3F));
-        Out += char(0x80 | (C & 0x3F));
-    }
-}
-
-// The reference at Text[P] ('&'), put into Out; its length, or 0 when it
-// is not one.
-size_t Reference(std::string_view Text, size_t P, std::string& Out)
-{
-    const size_t Semi = Text.find(';', P + 1);
-    if (Semi == std::string_view::npos || Semi - P > 40) return 0;
-    const std::string_view Name = Text.substr(P + 1, Semi - P - 1);
-    if (Name.empty()) return 0;
-    if (Name[0] == '#') {
-        const bool Hex = Name.size() > 1 && (Name[1] == 'x' || Name[1] == 'X');
-        unsigned long C = 0;
-        size_t Digits = 0;
-        for (size_t I = Hex ? 2 : 1; I < Name.size(); ++I, ++Digits) {
-            const char D = Name[I];
-            int V = -1;
-            if (D >= '0' && D <= '9') V = D - '0';
-            if (Hex && D >= 'a' && D <= 'f') V = D - 'a' + 10;
-            if (Hex && D >= 'A' && D <= 'F') V = D - 'A' + 10;
-            if (V < 0) return 0;
-            C = std::min(C * (Hex ? 16 : 10) + unsigned(V), 0x110000UL);
-        }
-        if (!Digits) return 0;
-        AppendCodePoint(Out, C);
-        return Semi - P + 1;
-    }
-    const auto& All = Html::CharacterReferences();
-    const auto It = std::lower_bound(All.begin(), All.end(), Name,
-                                     [](const Html::TCharacterReference& R, std::string_view N) { return R.Name < N; });
-    if (It == All.end() || It->Name != Name) return 0;
-    Out += It->Text;
-    return Semi - P + 1;
-}
-
 // What a reader reads of the markup From..To: its text without the tags,
 // the references as their characters, white space as one space.
 std::string ReadText(std::string_view Text, long From, long To)
@@ -167,7 +114,10 @@ std::string ReadText(std::string_view Text, long From, long To)
         if (Gap) Out += ' ';
         Gap = false;
         if (C == '&') {
-            if (const size_t Length = Reference(Text, P, Out)) {
+            size_t Length = 0;
+            std::string Character;
+            if (Html::ReadReference(Text.substr(0, size_t(To)), P, Length, Character)) {
+                Out += Character;
                 P += Length;
                 continue;
             }

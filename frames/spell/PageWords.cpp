@@ -63,77 +63,13 @@ bool ForPeople(std::string_view Attribute)
     return In(Attribute, {"alt", "title", "placeholder", "aria-label"});
 }
 
-void AppendUtf8(std::string& Out, char32_t C)
-{
-    if (C < 0x80) {
-        Out += char(C);
-    } else if (C < 0x800) {
-        Out += char(0xC0 | (C >> 6));
-        Out += char(0x80 | (C & 0x3F));
-    } else if (C < 0x10000) {
-        Out += char(0xE0 | (C >> 12));
-        Out += char(0x80 | ((C >> 6) & 0x3F));
-        Out += char(0x80 | (C & 0x3F));
-    } else {
-        Out += char(0xF0 | (C >> 18));
-        Out += char(0x80 | ((C >> 12) & 0x3F));
-        Out += char(0x80 | ((C >> 6) & 0x3F));
-        Out += char(0x80 | (C & 0x3F));
-    }
-}
-
-// The character reference at At ('&'): the bytes it takes and its text.
-// Named ones need their ';' (a browser reads a few without it, in text
-// only, which no page should lean on); numeric ones take it if there.
-bool ReadReference(std::string_view T, size_t At, size_t& Length, std::string& Out)
-{
-    const size_t N = T.size();
-    if (At + 1 < N && T[At + 1] == '#') {
-        size_t I = At + 2;
-        const bool Hex = I < N && (T[I] == 'x' || T[I] == 'X');
-        if (Hex) ++I;
-        char32_t Code = 0;
-        size_t Digits = 0;
-        for (; I < N && Digits < 8; ++I, ++Digits) {
-            const char C = T[I];
-            unsigned V = 0;
-            if (AsciiDigit(C))
-                V = unsigned(C - '0');
-            else if (Hex && Lower(C) >= 'a' && Lower(C) <= 'f')
-                V = unsigned(Lower(C) - 'a' + 10);
-            else
-                break;
-            Code = Code * (Hex ? 16 : 10) + V;
-        }
-        if (Digits == 0) return false;
-        if (I < N && T[I] == ';') ++I;
-        if (Code == 0 || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) Code = 0xFFFD;
-        Out.clear();
-        AppendUtf8(Out, Code);
-        Length = I - At;
-        return true;
-    }
-    size_t I = At + 1;
-    while (I < N && I - At <= 32 && (AsciiLetter(T[I]) || AsciiDigit(T[I]))) ++I;
-    if (I == At + 1 || I >= N || T[I] != ';') return false;
-    const std::string_view Name = T.substr(At + 1, I - At - 1);
-    const auto& Refs = Html::CharacterReferences();
-    const auto Found =
-        std::lower_bound(Refs.begin(), Refs.end(), Name,
-                         [](const Html::TCharacterReference& R, std::string_view K) { return R.Name < K; });
-    if (Found == Refs.end() || Found->Name != Name) return false;
-    Out.assign(Found->Text);
-    Length = I + 1 - At;
-    return true;
-}
-
 // The character at At: its code point, the bytes it takes, and for a
 // reference (References on) its text in Decoded (else Decoded is empty).
 char32_t CharAt(std::string_view T, size_t At, size_t End, bool References, size_t& Length, std::string& Decoded)
 {
     Decoded.clear();
     const auto* P = reinterpret_cast<const unsigned char*>(T.data() + At);
-    if (References && *P == '&' && ReadReference(T.substr(0, End), At, Length, Decoded)) {
+    if (References && *P == '&' && Html::ReadReference(T.substr(0, End), At, Length, Decoded)) {
         const auto* D = reinterpret_cast<const unsigned char*>(Decoded.data());
         const int L = Utf8SequenceLength(D, Decoded.size());
         return L > 0 ? Utf8Code(D, L) : 0xFFFD;
