@@ -6,6 +6,7 @@
 // process, which the program tells as one row and starts again for the
 // next job.
 #include "frames/script/ScriptJobs.h"
+#include "frames/worker/RecordInput.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,56 +43,18 @@ public:
     bool Job(int32_t& Id, int32_t& LimitMs, std::string& Name, std::string& Options, std::string& Text)
     {
         char Kind = 0;
-        if (!Bytes(&Kind, 1, true)) return false;
+        if (!FIn.Kind(Kind)) return false;
         if (Kind != ScriptJob) ::_exit(ScriptExitInput);
-        Id = Number();
-        LimitMs = Number();
-        TextOf(Name, ScriptNameLimit);
-        TextOf(Options, ScriptNameLimit);
-        TextOf(Text, ScriptInputLimit);
+        Id = FIn.Number();
+        LimitMs = FIn.Number();
+        FIn.Text(Name, ScriptNameLimit);
+        FIn.Text(Options, ScriptNameLimit);
+        FIn.Text(Text, ScriptInputLimit);
         return true;
     }
 
 private:
-    char FBuffer[1 << 16];
-    size_t FAt = 0, FHeld = 0;
-
-    // False only at the end, before a record's first byte (AtStart).
-    bool Bytes(char* To, size_t Size, bool AtStart = false)
-    {
-        while (Size > 0) {
-            if (FAt == FHeld) {
-                const ssize_t N = ::read(STDIN_FILENO, FBuffer, sizeof FBuffer);
-                if (N < 0 && errno == EINTR) continue;
-                if (N <= 0) {
-                    if (AtStart) return false;
-                    ::_exit(ScriptExitInput); // a record cut short
-                }
-                FAt = 0;
-                FHeld = size_t(N);
-            }
-            const size_t Take = std::min(Size, FHeld - FAt);
-            std::memcpy(To, FBuffer + FAt, Take);
-            FAt += Take;
-            To += Take;
-            Size -= Take;
-            AtStart = false;
-        }
-        return true;
-    }
-    int32_t Number()
-    {
-        unsigned char B[4];
-        Bytes(reinterpret_cast<char*>(B), 4);
-        return static_cast<int32_t>(uint32_t(B[0]) | uint32_t(B[1]) << 8 | uint32_t(B[2]) << 16 | uint32_t(B[3]) << 24);
-    }
-    void TextOf(std::string& T, uint32_t Limit)
-    {
-        const auto Length = static_cast<uint32_t>(Number());
-        if (Length > Limit) ::_exit(ScriptExitInput);
-        T.resize(Length);
-        if (Length) Bytes(T.data(), Length);
-    }
+    TRecordInput FIn{ScriptExitInput};
 };
 
 void Write(const std::string& Out)

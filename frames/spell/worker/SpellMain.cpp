@@ -4,6 +4,7 @@
 // memory or the time used up ends this process, which the program starts
 // again for the next request, leaving out the word that did it.
 #include "frames/spell/SpellJobs.h"
+#include "frames/worker/RecordInput.h"
 
 #include <hunspell/hunspell.hxx>
 
@@ -49,61 +50,15 @@ void At(int32_t Request, int32_t Word)
 }
 
 // Standard input, a record at a time; the program's end is its end.
-class TInput {
+class TInput : public TRecordInput {
 public:
-    // False at the end of the input, before a record.
-    bool Kind(char& K) { return Bytes(&K, 1, true); }
-    int32_t Number()
-    {
-        unsigned char B[4];
-        Bytes(reinterpret_cast<char*>(B), 4);
-        return static_cast<int32_t>(uint32_t(B[0]) | uint32_t(B[1]) << 8 | uint32_t(B[2]) << 16 | uint32_t(B[3]) << 24);
-    }
-    uint32_t Count()
-    {
-        const auto N = static_cast<uint32_t>(Number());
-        if (N > SpellCountLimit) ::_exit(SpellExitInput);
-        return N;
-    }
-    void Text(std::string& T, uint32_t Limit)
-    {
-        const auto Length = static_cast<uint32_t>(Number());
-        if (Length > Limit) ::_exit(SpellExitInput);
-        T.resize(Length);
-        if (Length) Bytes(T.data(), Length);
-    }
+    TInput() : TRecordInput(SpellExitInput) {}
+    uint32_t Count() { return TRecordInput::Count(SpellCountLimit); }
     std::vector<std::string> Words()
     {
         std::vector<std::string> W(Count());
         for (std::string& T : W) Text(T, SpellWordLimit);
         return W;
-    }
-
-private:
-    char FBuffer[1 << 16];
-    size_t FAt = 0, FHeld = 0;
-
-    bool Bytes(char* To, size_t Size, bool AtStart = false)
-    {
-        while (Size > 0) {
-            if (FAt == FHeld) {
-                const ssize_t N = ::read(STDIN_FILENO, FBuffer, sizeof FBuffer);
-                if (N < 0 && errno == EINTR) continue;
-                if (N <= 0) {
-                    if (AtStart) return false;
-                    ::_exit(SpellExitInput); // a record cut short
-                }
-                FAt = 0;
-                FHeld = size_t(N);
-            }
-            const size_t Take = std::min(Size, FHeld - FAt);
-            std::memcpy(To, FBuffer + FAt, Take);
-            FAt += Take;
-            To += Take;
-            Size -= Take;
-            AtStart = false;
-        }
-        return true;
     }
 };
 
